@@ -1,0 +1,7 @@
+function(aq_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(AQ_SANITIZE)
+    target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()

@@ -30,7 +30,8 @@ void Mesh::RecalculateNormals() {
     normals.assign(vertices.size(), glm::vec3(0.0f));
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const auto a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size())
+            continue;
         const glm::vec3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
         normals[a] += n;
         normals[b] += n;

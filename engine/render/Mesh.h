@@ -16,7 +16,7 @@ using Color = glm::vec4;
 // Every write that a front end must see bumps `version`, so a renderer re-uploads only
 // what changed.
 class Mesh {
-public:
+  public:
     std::string name;
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;

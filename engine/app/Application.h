@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+struct CalendarDate {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+};
+
+enum class ShadowQuality { Disable, HardOnly, All };
+
+// Application services as the game sees them: the data directory, the target frame rate,
+// quitting, opening a link, the device's date, language and region, the screen size and the
+// shadow quality. Front ends fill these in and act on them.
+class Application {
+  public:
+    std::filesystem::path persistentDataPath;
+    int targetFrameRate = 60;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    CalendarDate localDate = TodayFromSystem();
+    std::string language = "en";
+    std::string region = "US";
+    ShadowQuality shadowQuality = ShadowQuality::All;
+
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Opens a link with the platform's opener; false when there is none or it failed.
+    std::function<bool(const std::string& url)> openUrl;
+    bool OpenURL(const std::string& url) const { return openUrl ? openUrl(url) : false; }
+
+    static CalendarDate TodayFromSystem();
+
+  private:
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

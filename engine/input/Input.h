@@ -1,0 +1,72 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class World;
+class Collider;
+class GameObject;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};
+    glm::vec2 deltaPosition{0.0f};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Escape };
+
+// Touches and keys. Front ends (and scripts) report raw pointer and key events; the input phase
+// of the next frame turns them into this frame's touches and delivers the first touch as a
+// finger would: to the screen layer's element under it, or else through the main camera's ray to
+// the nearest collider (pressed, released, and released on the same collider).
+class Input {
+  public:
+    void PointerDown(int id, glm::vec2 position);
+    void PointerMove(int id, glm::vec2 position);
+    void PointerUp(int id, glm::vec2 position);
+    void KeyUp(Key key);
+
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+    const std::vector<Touch>& touches() const { return touches_; }
+    bool GetKeyUp(Key key) const;
+    // The collider under a screen point, as a tap would find it (none if the screen layer
+    // takes the point first).
+    Collider* ColliderAt(World& world, glm::vec2 position) const;
+    GameObject* ScreenElementAt(World& world, glm::vec2 position) const;
+
+    void BeginFrame(World& world);
+    void EndFrame();
+
+  private:
+    struct RawEvent {
+        enum class Kind { Down, Move, Up, KeyUp } kind;
+        int id = 0;
+        glm::vec2 position{0.0f};
+        Key key = Key::Escape;
+    };
+    void ApplyRaw();
+    void DeliverPrimary(World& world);
+    void PressAt(World& world, const Touch& touch);
+    void ReleaseAt(World& world, const Touch& touch);
+
+    std::deque<RawEvent> raw_;
+    std::vector<Touch> touches_;
+    std::vector<Key> keysUp_;
+    std::optional<int> primary_;
+    Ref<GameObject> pressedElement_;
+    bool pressedElementInside_ = false;
+    Ref<Collider> pressedCollider_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Component;
+
+// The scheduler's bookkeeping for one started task.
+struct TaskRecord {
+    enum class Wait { None, Frame, Seconds, Task };
+
+    std::coroutine_handle<> root;     // the started coroutine; owns every nested frame
+    std::coroutine_handle<> current;  // the innermost frame to resume
+    Ref<Component> owner;
+    Wait wait = Wait::None;
+    double resumeAt = 0.0;  // for Wait::Seconds, in scene time
+    std::shared_ptr<TaskRecord> awaited;
+    int running = 0;  // > 0 while one of its steps executes
+    bool done = false;
+    bool stopped = false;
+
+    bool Finished() const { return done || stopped; }
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <coroutine>
+
+#include "engine/tasks/Task.h"
+#include "engine/tasks/TaskHandle.h"
+
+namespace engine {
+
+// `co_await NextFrame{}`: continue in the next frame's task phase.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Task::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// `co_await WaitSeconds{s}`: continue in the first frame whose scene time is at least s later.
+// Made once and reused, like any value.
+struct WaitSeconds {
+    float seconds = 0.0f;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Task::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// `co_await WaitFor{handle}`: continue once another started task has ended or was stopped.
+struct WaitFor {
+    TaskHandle handle;
+    bool await_ready() const noexcept { return !handle.Running(); }
+    void await_suspend(Task::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+}  // namespace engine

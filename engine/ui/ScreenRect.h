@@ -1,0 +1,37 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Placement of a screen-layer element, in reference pixels of a 1280 x 720 screen scaled to
+// the real screen's height. The anchors are fractions of the parent's rectangle (the screen
+// for a canvas); with both anchors equal the element has a fixed size around the anchor point,
+// otherwise it stretches between them.
+class ScreenRect final : public Component {
+  public:
+    static constexpr float kReferenceHeight = 720.0f;
+
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 offset{0.0f};  // from the anchor point, reference pixels
+    glm::vec2 size{100.0f};  // reference pixels, for a fixed-size element
+    glm::vec2 pivot{0.5f};
+
+    struct Rect {
+        glm::vec2 min{0.0f}, max{0.0f};
+        bool Contains(const glm::vec2& p) const {
+            return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y;
+        }
+        glm::vec2 Center() const { return (min + max) * 0.5f; }
+    };
+    // The rectangle on the real screen, in pixels with the origin at the bottom left.
+    Rect ScreenRectangle() const;
+    static float Scale();
+
+    bool WantsFrames() const override { return false; }
+};
+
+}  // namespace engine

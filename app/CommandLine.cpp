@@ -1,0 +1,144 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace aqueduct {
+namespace {
+
+bool ParseNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseDate(const std::string& text, engine::CalendarDate& out) {
+    int y = 0, m = 0, d = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return false;
+    if (!ParseInt(text.substr(0, 4), y) || !ParseInt(text.substr(5, 2), m) ||
+        !ParseInt(text.substr(8, 2), d))
+        return false;
+    static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || m < 1 || m > 12 || d < 1 || d > days[m - 1])
+        return false;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (m == 2 && d == 29 && !leap)
+        return false;
+    out = {y, m, d};
+    return true;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: aqueduct [--headless] [options]\n"
+           "  --headless            run the game loop without window or sound\n"
+           "  --data-dir DIR        where the save file and the preferences live\n"
+           "  --content DIR         extra content folder, searched before the built-in content\n"
+           "  --script FILE         scripted input (a JSON array of steps)\n"
+           "  --events              print each game event as one JSON object per line\n"
+           "  --seconds N           stop after N simulated (headless) or real (window) seconds\n"
+           "  --dt S                fixed step of the headless loop (default 1/60)\n"
+           "  --date YYYY-MM-DD     the device date the game sees\n"
+           "  --lang CODE           the device language the game sees\n"
+           "  --cloud-dir DIR       folder that stands in for the cloud saved game\n"
+           "  --screenshot FILE     write the frame at time --at T to a PNG and exit (window)\n"
+           "  --at T                time of the screenshot in seconds\n"
+           "  --stats               print frame rate, draw calls and start-up time (window)\n"
+           "  --size WxH            window size (default 1280x720)\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+    CommandLine cl;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--events") {
+            cl.events = true;
+        } else if (a == "--stats") {
+            cl.stats = true;
+        } else if (a == "--data-dir" || a == "--content" || a == "--script" || a == "--lang" ||
+                   a == "--screenshot" || a == "--cloud-dir") {
+            if (!value(v))
+                return std::nullopt;
+            if (v.empty()) {
+                error = a + " needs a non-empty value";
+                return std::nullopt;
+            }
+            if (a == "--data-dir")
+                cl.dataDir = v;
+            if (a == "--content")
+                cl.contentDir = v;
+            if (a == "--script")
+                cl.scriptPath = v;
+            if (a == "--lang")
+                cl.lang = v;
+            if (a == "--screenshot")
+                cl.screenshot = v;
+            if (a == "--cloud-dir")
+                cl.cloudDir = v;
+        } else if (a == "--seconds" || a == "--dt" || a == "--at") {
+            if (!value(v))
+                return std::nullopt;
+            double n = 0;
+            if (!ParseNumber(v, n) || n < 0 || (a == "--dt" && (n <= 0 || n > 1))) {
+                error = a + " takes a number" +
+                        std::string(a == "--dt" ? " in (0, 1]" : " of seconds, 0 or more") +
+                        ", not \"" + v + "\"";
+                return std::nullopt;
+            }
+            if (a == "--seconds")
+                cl.seconds = n;
+            if (a == "--dt")
+                cl.dt = static_cast<float>(n);
+            if (a == "--at")
+                cl.screenshotAt = n;
+        } else if (a == "--date") {
+            if (!value(v))
+                return std::nullopt;
+            engine::CalendarDate date;
+            if (!ParseDate(v, date)) {
+                error = "--date takes a date YYYY-MM-DD, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            cl.date = date;
+        } else if (a == "--size") {
+            if (!value(v))
+                return std::nullopt;
+            const auto x = v.find('x');
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), cl.width) ||
+                !ParseInt(v.substr(x + 1), cl.height) || cl.width < 64 || cl.height < 64 ||
+                cl.width > 8192 || cl.height > 8192) {
+                error = "--size takes WIDTHxHEIGHT, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+}  // namespace aqueduct

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+
+namespace aqueduct {
+
+// The options of the `aqueduct` command. Parse reports the first bad argument by name.
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> contentDir;
+    std::optional<std::string> scriptPath;
+    std::optional<std::string> cloudDir;
+    bool events = false;
+    std::optional<double> seconds;
+    float dt = 1.0f / 60.0f;
+    std::optional<engine::CalendarDate> date;
+    std::optional<std::string> lang;
+    std::optional<std::string> screenshot;
+    double screenshotAt = 0.0;
+    bool stats = false;
+    int width = 1280;
+    int height = 720;
+
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
+                                            std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace aqueduct

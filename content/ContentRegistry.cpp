@@ -1,0 +1,66 @@
+#include "content/ContentRegistry.h"
+
+#include <string>
+
+#include "content/scenes/MainSceneBuilder.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "game/board/AssetReader.h"
+#include "game/board/ChaptersAsset.h"
+#include "game/board/LevelAsset.h"
+#include "game/board/StyleAsset.h"
+
+namespace aqueduct {
+namespace {
+
+// A data asset read from "Resources/<path>.json"; a malformed one is reported and yields none.
+template <class T>
+void AddJsonAsset(engine::Resources& resources, bool (*accepts)(std::string_view)) {
+    resources.AddProvider<T>([&resources, accepts](std::string_view path) -> std::shared_ptr<T> {
+        if (!accepts(path))
+            return nullptr;
+        auto file =
+            resources.FindFile(std::filesystem::path("Resources") / (std::string(path) + ".json"));
+        if (!file)
+            return nullptr;
+        std::string error;
+        auto json = AssetReader::ParseFile(file->string(), error);
+        std::shared_ptr<T> asset =
+            json ? T::FromJson(*json, file->filename().string(), error) : nullptr;
+        if (!asset)
+            engine::Log::Error("Data asset " + std::string(path) + " is unusable: " + error);
+        return asset;
+    });
+}
+
+bool IsLevel(std::string_view path) {
+    return path.starts_with("Level_");
+}
+bool IsChapters(std::string_view path) {
+    return path == "Chapters";
+}
+bool IsStyle(std::string_view path) {
+    return path == "Style";
+}
+
+}  // namespace
+
+std::filesystem::path ContentRegistry::BuiltInFolder() {
+    return AQ_CONTENT_DIR;
+}
+
+void ContentRegistry::Register(engine::World& world,
+                               const std::optional<std::filesystem::path>& extraFolder) {
+    auto& resources = world.resources();
+    if (extraFolder)
+        resources.AddSearchFolder(*extraFolder);
+    resources.AddSearchFolder(BuiltInFolder());
+    AddJsonAsset<LevelAsset>(resources, IsLevel);
+    AddJsonAsset<ChaptersAsset>(resources, IsChapters);
+    AddJsonAsset<StyleAsset>(resources, IsStyle);
+    world.scenes().Register("MainScene", MainSceneBuilder::Build);
+}
+
+}  // namespace aqueduct

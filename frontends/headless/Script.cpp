@@ -1,0 +1,148 @@
+#include "frontends/headless/Script.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace aqueduct {
+namespace {
+
+bool PositiveNumber(const nlohmann::json& v) {
+    return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0.0;
+}
+
+bool ParseTap(const nlohmann::json& tap, ScriptStep& step, std::string& why) {
+    if (!tap.is_object() || tap.size() != 1) {
+        why = "\"tap\" takes one of {\"cell\": N}, {\"object\": NAME} or {\"screen\": [x, y]}";
+        return false;
+    }
+    if (auto it = tap.find("cell"); it != tap.end()) {
+        if (!it->is_number_integer() || it->get<long long>() < 0) {
+            why = "\"cell\" must be a cell index (0 or more)";
+            return false;
+        }
+        step.target = ScriptStep::Target::Cell;
+        step.cell = it->get<int>();
+        return true;
+    }
+    if (auto it = tap.find("object"); it != tap.end()) {
+        if (!it->is_string() || it->get<std::string>().empty()) {
+            why = "\"object\" must be an object's name";
+            return false;
+        }
+        step.target = ScriptStep::Target::Object;
+        step.object = it->get<std::string>();
+        return true;
+    }
+    if (auto it = tap.find("screen"); it != tap.end()) {
+        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+            why = "\"screen\" must be [x, y] in pixels";
+            return false;
+        }
+        step.target = ScriptStep::Target::Screen;
+        step.screen = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        return true;
+    }
+    why = "\"tap\" takes one of \"cell\", \"object\" or \"screen\"";
+    return false;
+}
+
+bool ParseStep(const nlohmann::json& item, ScriptStep& step, std::string& why) {
+    if (!item.is_object()) {
+        why = "a step must be an object";
+        return false;
+    }
+    step.text = item.dump();
+    if (auto it = item.find("wait"); it != item.end()) {
+        if (!PositiveNumber(*it)) {
+            why = "\"wait\" must be a number of seconds";
+            return false;
+        }
+        step.kind = ScriptStep::Kind::Wait;
+        step.seconds = it->get<double>();
+        return true;
+    }
+    if (auto it = item.find("waitFor"); it != item.end()) {
+        if (!it->is_string() || it->get<std::string>().empty()) {
+            why = "\"waitFor\" must be an event name";
+            return false;
+        }
+        step.kind = ScriptStep::Kind::WaitFor;
+        step.event = it->get<std::string>();
+        if (auto t = item.find("timeout"); t != item.end()) {
+            if (!PositiveNumber(*t)) {
+                why = "\"timeout\" must be a number of seconds";
+                return false;
+            }
+            step.timeout = t->get<double>();
+        }
+        if (auto w = item.find("with"); w != item.end()) {
+            if (!w->is_object()) {
+                why = "\"with\" must be an object of fields";
+                return false;
+            }
+            step.with = nlohmann::ordered_json::parse(w->dump());
+        }
+        return true;
+    }
+    if (auto it = item.find("tap"); it != item.end()) {
+        step.kind = ScriptStep::Kind::Tap;
+        return ParseTap(*it, step, why);
+    }
+    if (auto it = item.find("key"); it != item.end()) {
+        if (!it->is_string() || it->get<std::string>() != "escape") {
+            why = "\"key\" must be \"escape\"";
+            return false;
+        }
+        step.kind = ScriptStep::Kind::Key;
+        step.key = "escape";
+        return true;
+    }
+    if (auto it = item.find("quit"); it != item.end()) {
+        step.kind = ScriptStep::Kind::Quit;
+        return true;
+    }
+    why = "unknown step (expected wait, waitFor, tap, key or quit)";
+    return false;
+}
+
+}  // namespace
+
+std::optional<Script> Script::Parse(const nlohmann::json& json, std::string& error) {
+    if (!json.is_array()) {
+        error = "a script must be a JSON array of steps";
+        return std::nullopt;
+    }
+    Script script;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        ScriptStep step;
+        std::string why;
+        if (!ParseStep(json[i], step, why)) {
+            error = "step " + std::to_string(i + 1) + ": " + why;
+            return std::nullopt;
+        }
+        script.steps.push_back(std::move(step));
+    }
+    return script;
+}
+
+std::optional<Script> Script::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read script " + path;
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    auto json = nlohmann::json::parse(buffer.str(), nullptr, false);
+    if (json.is_discarded()) {
+        error = "script " + path + " is not valid JSON";
+        return std::nullopt;
+    }
+    auto script = Parse(json, error);
+    if (!script)
+        error = "script " + path + ": " + error;
+    return script;
+}
+
+}  // namespace aqueduct

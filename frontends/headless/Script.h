@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+namespace aqueduct {
+
+// One step of a scripted run.
+struct ScriptStep {
+    enum class Kind { Wait, WaitFor, Tap, Key, Quit };
+    enum class Target { Cell, Object, Screen };
+
+    Kind kind = Kind::Wait;
+    double seconds = 0.0;  // wait
+    std::string event;     // waitFor
+    nlohmann::ordered_json with = nlohmann::ordered_json::object();
+    double timeout = 30.0;
+    Target target = Target::Screen;  // tap
+    int cell = -1;
+    std::string object;
+    glm::vec2 screen{0.0f};
+    std::string key;   // key
+    std::string text;  // the step as written, for messages
+};
+
+// A JSON array of steps, checked as a whole before anything runs.
+class Script {
+  public:
+    static std::optional<Script> Parse(const nlohmann::json& json, std::string& error);
+    static std::optional<Script> Load(const std::string& path, std::string& error);
+
+    std::vector<ScriptStep> steps;
+};
+
+}  // namespace aqueduct

@@ -1,0 +1,33 @@
+#include "game/board/ChaptersAsset.h"
+
+#include "game/board/AssetReader.h"
+
+namespace aqueduct {
+
+std::shared_ptr<ChaptersAsset> ChaptersAsset::FromJson(const nlohmann::json& json,
+                                                       const std::string& file,
+                                                       std::string& error) {
+    AssetReader r(file);
+    auto asset = std::make_shared<ChaptersAsset>();
+    if (const auto* list = r.Field(json, "", "Chapters", true)) {
+        if (!list->is_array())
+            r.Fail("Chapters", "must be a list");
+        for (std::size_t i = 0; r.ok() && list->is_array() && i < list->size(); ++i) {
+            const std::string path = "Chapters[" + std::to_string(i) + "]";
+            ChapterStruct chapter;
+            r.String((*list)[i], path, "name", chapter.name, false);
+            r.Int((*list)[i], path, "levelsCount", chapter.levelsCount);
+            r.Vec3((*list)[i], path, "finalLevelCameraPos", chapter.finalLevelCameraPos, false);
+            if (r.ok() && chapter.levelsCount < 0)
+                r.Fail(path + ".levelsCount", "must not be negative");
+            asset->Chapters.push_back(chapter);
+        }
+    }
+    if (!r.ok()) {
+        error = r.error();
+        return nullptr;
+    }
+    return asset;
+}
+
+}  // namespace aqueduct

@@ -1,0 +1,70 @@
+#include "game/board/LevelAsset.h"
+
+#include "game/board/AssetReader.h"
+
+namespace aqueduct {
+
+std::shared_ptr<LevelAsset> LevelAsset::FromJson(const nlohmann::json& json,
+                                                 const std::string& file, std::string& error) {
+    AssetReader r(file);
+    auto asset = std::make_shared<LevelAsset>();
+    if (const auto* id = r.Field(json, "", "id", false)) {
+        r.Int(*id, "id", "ChapterNum", asset->id.ChapterNum, false);
+        r.Int(*id, "id", "LevelNum", asset->id.LevelNum, false);
+    }
+    r.Int(json, "", "Cols", asset->Cols);
+    r.Int(json, "", "Rows", asset->Rows);
+    if (r.ok() && (asset->Cols < 0 || asset->Rows < 0 || asset->Cols > 256 || asset->Rows > 256))
+        r.Fail(asset->Cols < 0 || asset->Cols > 256 ? "Cols" : "Rows", "must lie in 0 .. 256");
+    if (const auto* grid = r.Field(json, "", "LevelGrid", true)) {
+        if (!grid->is_array())
+            r.Fail("LevelGrid", "must be a list of cells");
+        for (std::size_t i = 0; r.ok() && grid->is_array() && i < grid->size(); ++i) {
+            const std::string path = "LevelGrid[" + std::to_string(i) + "]";
+            LevelGridEntry entry;
+            r.Vec3((*grid)[i], path, "Position", entry.Position);
+            r.Vec3((*grid)[i], path, "Rotation", entry.Rotation, false);
+            r.Enum((*grid)[i], path, "ShapeType", entry.ShapeType, 0, 9);
+            r.Enum((*grid)[i], path, "LinkType", entry.LinkType, 0, 2, false);
+            asset->LevelGrid.push_back(entry);
+        }
+    }
+    if (const auto* features = r.Field(json, "", "LevelFeatures", false)) {
+        r.Enum(*features, "LevelFeatures", "GameMode", asset->Features.GameMode, 0, 2);
+        r.Int(*features, "LevelFeatures", "StepsNum", asset->Features.StepsNum, false);
+        r.Int(*features, "LevelFeatures", "WaterNum", asset->Features.WaterNum, false);
+    }
+    if (!r.ok()) {
+        error = r.error();
+        return nullptr;
+    }
+    return asset;
+}
+
+nlohmann::ordered_json LevelAsset::ToJson() const {
+    nlohmann::ordered_json grid = nlohmann::ordered_json::array();
+    for (const auto& e : LevelGrid) {
+        grid.push_back({{"Position", {e.Position.x, e.Position.y, e.Position.z}},
+                        {"Rotation", {e.Rotation.x, e.Rotation.y, e.Rotation.z}},
+                        {"ShapeType", engine::EnumNames<ShapeTypeEnum>::Name(e.ShapeType)},
+                        {"LinkType", engine::EnumNames<LinkTypeEnum>::Name(e.LinkType)}});
+    }
+    return {{"id", {{"ChapterNum", id.ChapterNum}, {"LevelNum", id.LevelNum}}},
+            {"Cols", Cols},
+            {"Rows", Rows},
+            {"LevelGrid", grid},
+            {"LevelFeatures",
+             {{"GameMode", engine::EnumNames<GameModesEnum>::Name(Features.GameMode)},
+              {"StepsNum", Features.StepsNum},
+              {"WaterNum", Features.WaterNum}}}};
+}
+
+std::string LevelAsset::ResourceName(int chapter, int level) {
+    return "Level_" + std::to_string(chapter) + "_" + std::to_string(level);
+}
+
+std::string LevelAsset::EnvironmentName(int chapter, int level) {
+    return "Levels_environments/level_" + std::to_string(chapter) + "_" + std::to_string(level);
+}
+
+}  // namespace aqueduct

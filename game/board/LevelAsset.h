@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "game/board/SharedEnums.h"
+
+namespace aqueduct {
+
+struct LevelAndChapterNum {
+    std::int32_t ChapterNum = 0;
+    std::int32_t LevelNum = 0;
+};
+
+// One cell of a level: grid coordinate (x column, z row, border cells on the ring around the
+// interior), its Euler angles, the piece it holds and its role.
+struct LevelGridEntry {
+    glm::vec3 Position{0.0f};
+    glm::vec3 Rotation{0.0f};
+    ShapeTypeEnum ShapeType = ShapeTypeEnum::Empty;
+    LinkTypeEnum LinkType = LinkTypeEnum::Regular;
+};
+
+struct LevelFeatures {
+    GameModesEnum GameMode = GameModesEnum::Simple;
+    std::int32_t StepsNum = 0;
+    std::int32_t WaterNum = 0;
+};
+
+// The data of one level, found by the name "Level_<chapter>_<level>".
+struct LevelAsset {
+    LevelAndChapterNum id;
+    std::int32_t Cols = 0;
+    std::int32_t Rows = 0;
+    std::vector<LevelGridEntry> LevelGrid;
+    LevelFeatures Features;
+
+    // Reads an asset; on a problem returns none and names the file and the field in `error`.
+    static std::shared_ptr<LevelAsset> FromJson(const nlohmann::json& json, const std::string& file,
+                                                std::string& error);
+    nlohmann::ordered_json ToJson() const;
+
+    static std::string ResourceName(int chapter, int level);
+    static std::string EnvironmentName(int chapter, int level);
+};
+
+}  // namespace aqueduct

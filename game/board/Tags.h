@@ -1,0 +1,29 @@
+#pragma once
+
+namespace aqueduct {
+
+// Scene names and preference keys shared across the game.
+struct Tags {
+    static constexpr const char* SCENE_MENU = "Menu";
+    static constexpr const char* SCENE_GAME = "LevelScene";
+    static constexpr const char* SCENE_GENERATION_ROOM = "demoscene";
+    static constexpr const char* SCENE_ICON_ROOM = "iconscene";
+    static constexpr const char* SCENE_MAIN = "MainScene";
+
+    static constexpr const char* SAVE_NAME = "sluvet_save";
+    static constexpr const char* FIRST_START = "First Start";
+    static constexpr const char* SESSIONS_COUNT = "Session count";
+    static constexpr const char* QUALITY_LEVEL = "QualityLevel";
+    static constexpr const char* SOUND_ON = "sound";
+    static constexpr const char* TUTORIAL = "tutorial";
+    static constexpr const char* CURRENT_LEVEL = "Current level";
+    static constexpr const char* CURRENT_CHAPTER = "Current chapter";
+    static constexpr const char* SAVED_LEVEL = "Saved Level";
+    static constexpr const char* FIRST_START_SECOND_LEVEL = "First Start Second Level";
+    static constexpr const char* FIRST_DEATH = "First Death";
+    static constexpr const char* GAME_PASSED = "Game passed";
+    static constexpr const char* MAX_LEVEL_NUM = "Max level number";
+    static constexpr const char* STARS_AMOUNT = "Stars Amount";
+};
+
+}  // namespace aqueduct

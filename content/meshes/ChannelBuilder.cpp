@@ -11,8 +11,8 @@ namespace {
 constexpr float kInner = kChannelHalfWidth;
 constexpr float kOuter = kOuterHalfWidth;
 constexpr float kCapHeight = 0.03f;
-constexpr float kCapLip = 0.01f;     // coping overhangs the outer face of a wall
-constexpr float kBandAt = 0.40f;     // iron band position along an arm
+constexpr float kCapLip = 0.01f;  // coping overhangs the outer face of a wall
+constexpr float kBandAt = 0.40f;  // iron band position along an arm
 constexpr float kBandHalf = 0.015f;
 constexpr float kBandDepth = 0.01f;
 constexpr float kPi = 3.14159265359f;
@@ -61,7 +61,8 @@ void ChannelBuilder::AddArm(int slot) {
                     Shade(palette_.cap, StoneTone(++blockCount_)));
         }
     }
-    if (palette_.ironBands) AddArmBands(slot);
+    if (palette_.ironBands)
+        AddArmBands(slot);
 }
 
 void ChannelBuilder::AddClosedSide(int slot) {
@@ -69,7 +70,8 @@ void ChannelBuilder::AddClosedSide(int slot) {
             Shade(palette_.wall, StoneTone(++blockCount_)));
     SlotBox(slot, kInner, kOuter + kCapLip, -kInner, kInner, kRimY - kCapHeight, kRimY,
             Shade(palette_.cap, StoneTone(++blockCount_)));
-    if (!palette_.ironBands) return;
+    if (!palette_.ironBands)
+        return;
     SlotBox(slot, kOuter, kOuter + kBandDepth, -kBandHalf, kBandHalf, 0.015f, kRimY - kCapHeight,
             palette_.iron);
     SlotBox(slot, kInner, kOuter + kCapLip + kBandDepth, -kBandHalf, kBandHalf, kRimY,
@@ -133,7 +135,8 @@ void ChannelBuilder::AddCornerWall(float r0, float r1, bool outerFacesOut) {
         builder_.AddArcBlock(kCornerPivot, capR0, capR1, a0, a1, kRimY - kCapHeight, kRimY,
                              Shade(palette_.cap, StoneTone(++blockCount_)));
     }
-    if (!palette_.ironBands) return;
+    if (!palette_.ironBands)
+        return;
     const float bandR0 = outerFacesOut ? r1 : r0 - kBandDepth;
     const float bandR1 = outerFacesOut ? r1 + kBandDepth : r0;
     for (const float angle : {0.3f, 0.5f * kPi - 0.3f}) {

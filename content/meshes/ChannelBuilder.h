@@ -11,13 +11,13 @@ namespace content::meshes {
 // one square junction with an arm towards every open slot and a wall across every closed one;
 // the corner bends about the cell corner between R90 and R180.
 class ChannelBuilder {
-public:
+  public:
     ChannelBuilder(MeshBuilder& builder, const ChannelPalette& palette);
 
     void AddJunction(const OpenSlots& open);
     void AddCorner();
 
-private:
+  private:
     // An axis-aligned box given in the frame of slot k: `a` along the slot's direction,
     // `b` along the next slot's direction.
     void SlotBox(int slot, float a0, float a1, float b0, float b1, float y0, float y1,

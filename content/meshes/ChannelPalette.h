@@ -15,12 +15,16 @@ struct ChannelPalette {
     engine::Color bolt{0.50f, 0.50f, 0.54f, 1.0f};
 
     static ChannelPalette Sandstone() {
-        return {{0.86f, 0.65f, 0.42f, 1.0f}, {0.95f, 0.80f, 0.57f, 1.0f},
-                {0.60f, 0.45f, 0.31f, 1.0f}, false};
+        return {{0.86f, 0.65f, 0.42f, 1.0f},
+                {0.95f, 0.80f, 0.57f, 1.0f},
+                {0.60f, 0.45f, 0.31f, 1.0f},
+                false};
     }
     static ChannelPalette Slate() {
-        return {{0.30f, 0.33f, 0.39f, 1.0f}, {0.40f, 0.43f, 0.49f, 1.0f},
-                {0.21f, 0.23f, 0.27f, 1.0f}, true};
+        return {{0.30f, 0.33f, 0.39f, 1.0f},
+                {0.40f, 0.43f, 0.49f, 1.0f},
+                {0.21f, 0.23f, 0.27f, 1.0f},
+                true};
     }
 };
 

@@ -27,7 +27,9 @@ constexpr glm::vec3 SlotDirection(int slot) {
 }
 
 // The point on the cell edge where a connector in slot k sits (at ground height).
-constexpr glm::vec3 SlotEdgePoint(int slot) { return SlotDirection(slot) * 0.5f; }
+constexpr glm::vec3 SlotEdgePoint(int slot) {
+    return SlotDirection(slot) * 0.5f;
+}
 
 constexpr OpenSlots OpenSlotsOf(PieceLook look) {
     switch (look) {

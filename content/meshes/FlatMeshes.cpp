@@ -9,8 +9,8 @@ namespace content::meshes {
 std::shared_ptr<engine::Mesh> FlatMeshes::BuildUnitQuad() {
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = "UnitQuad";
-    mesh->vertices = {{-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f},
-                      {-0.5f, 0.5f, 0.0f}};
+    mesh->vertices = {
+        {-0.5f, -0.5f, 0.0f}, {0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}, {-0.5f, 0.5f, 0.0f}};
     mesh->normals.assign(4, glm::vec3(0.0f, 0.0f, 1.0f));
     mesh->colors.assign(4, engine::Color(1.0f));
     mesh->uv = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
@@ -28,9 +28,8 @@ std::shared_ptr<engine::Mesh> FlatMeshes::BuildGroundShadow() {
             const float x = static_cast<float>(column) / (kSide - 1) - 0.5f;
             const float z = 0.5f - static_cast<float>(row) / (kSide - 1);
             // A rounded square falloff: full in the middle, zero on the border.
-            const float d = std::pow(std::pow(std::abs(2.0f * x), 4.0f) +
-                                         std::pow(std::abs(2.0f * z), 4.0f),
-                                     0.25f);
+            const float d = std::pow(
+                std::pow(std::abs(2.0f * x), 4.0f) + std::pow(std::abs(2.0f * z), 4.0f), 0.25f);
             const float t = std::clamp((d - 0.45f) / 0.55f, 0.0f, 1.0f);
             const float fade = 1.0f - t * t * (3.0f - 2.0f * t);
             mesh->vertices.emplace_back(x, kShadowHeight, z);

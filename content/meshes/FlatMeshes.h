@@ -8,7 +8,7 @@ namespace content::meshes {
 
 // Small flat meshes for sprites, billboards and shadows.
 class FlatMeshes {
-public:
+  public:
     // A 1 x 1 quad centred on the origin in the x-y plane, facing +z, white, uv 0..1 with
     // (0, 0) at the lower left.
     static std::shared_ptr<engine::Mesh> UnitQuad();

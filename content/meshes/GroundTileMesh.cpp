@@ -42,7 +42,8 @@ void AddPaving(MeshBuilder& builder) {
 
 void AddSides(MeshBuilder& builder, float top) {
     const float y0 = -GroundTileMesh::kSideDepth;
-    const glm::vec3 corners[4] = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}};
+    const glm::vec3 corners[4] = {
+        {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}};
     for (int i = 0; i < 4; ++i) {
         const glm::vec3 p = corners[i], q = corners[(i + 1) % 4];
         const glm::vec3 outward = (p + q) * 0.5f;

@@ -40,7 +40,8 @@ void MeshBuilder::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm:
                               const glm::vec3& outward, const engine::Color& color) {
     glm::vec3 normal = FaceNormal(a, b, c);
     const bool flip = glm::dot(normal, outward) < 0.0f;
-    if (flip) normal = -normal;
+    if (flip)
+        normal = -normal;
     const auto ia = AddVertex(a, normal, color);
     const auto ib = AddVertex(flip ? c : b, normal, color);
     const auto ic = AddVertex(flip ? b : c, normal, color);
@@ -54,7 +55,8 @@ void MeshBuilder::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec
     const float length = glm::length(normal);
     normal = length > 0.0f ? normal / length : glm::vec3(0.0f, 1.0f, 0.0f);
     const bool flip = glm::dot(normal, outward) < 0.0f;
-    if (flip) normal = -normal;
+    if (flip)
+        normal = -normal;
     const auto ia = AddVertex(a, normal, color);
     const auto ib = AddVertex(flip ? d : b, normal, color);
     const auto ic = AddVertex(c, normal, color);
@@ -66,7 +68,8 @@ void MeshBuilder::AddBlock(const std::array<glm::vec3, 4>& bottom,
                            const std::array<glm::vec3, 4>& top, const engine::Color& color,
                            bool withBottom) {
     glm::vec3 centre(0.0f);
-    for (int i = 0; i < 4; ++i) centre += bottom[i] + top[i];
+    for (int i = 0; i < 4; ++i)
+        centre += bottom[i] + top[i];
     centre /= 8.0f;
     const glm::vec3 topCentre = (top[0] + top[1] + top[2] + top[3]) * 0.25f;
     const glm::vec3 bottomCentre = (bottom[0] + bottom[1] + bottom[2] + bottom[3]) * 0.25f;
@@ -87,7 +90,8 @@ void MeshBuilder::AddBox(const glm::vec3& lo, const glm::vec3& hi, const engine:
     const std::array<glm::vec3, 4> bottom{glm::vec3(lo.x, lo.y, lo.z), glm::vec3(hi.x, lo.y, lo.z),
                                           glm::vec3(hi.x, lo.y, hi.z), glm::vec3(lo.x, lo.y, hi.z)};
     std::array<glm::vec3, 4> top = bottom;
-    for (auto& corner : top) corner.y = hi.y;
+    for (auto& corner : top)
+        corner.y = hi.y;
     AddBlock(bottom, top, color, withBottom);
 }
 
@@ -106,7 +110,8 @@ void MeshBuilder::AddArcBlock(const glm::vec3& pivot, float r0, float r1, float 
 void MeshBuilder::AddCylinder(const glm::vec3& base, const glm::vec3& axis, float radius,
                               int segments, const engine::Color& color, bool withCaps) {
     const float length = glm::length(axis);
-    if (length <= 0.0f || segments < 3) return;
+    if (length <= 0.0f || segments < 3)
+        return;
     const glm::vec3 along = axis / length;
     const auto [u, v] = Perpendiculars(along);
     const float step = 6.28318530718f / static_cast<float>(segments);

@@ -15,7 +15,7 @@ namespace content::meshes {
 // flat normal, and its winding is chosen from an outward hint, so callers only say where a face
 // is and which side is its outside.
 class MeshBuilder {
-public:
+  public:
     explicit MeshBuilder(std::string meshName);
 
     // A flat polygon (3 or 4 corners, in either order around it) facing `outward`.
@@ -44,7 +44,7 @@ public:
     // Hands out the finished mesh; the builder is empty afterwards.
     std::shared_ptr<engine::Mesh> Finish();
 
-private:
+  private:
     std::uint32_t AddVertex(const glm::vec3& position, const glm::vec3& normal,
                             const engine::Color& color);
 

@@ -22,7 +22,8 @@ void PieceDecorations::AddWatermillFrame(MeshBuilder& builder) {
     const float axleY = kWheelAxlePosition.y;
     for (const float side : {1.0f, -1.0f}) {
         const float x0 = side * (kOuterHalfWidth + 0.012f), x1 = side * (kOuterHalfWidth + 0.07f);
-        const glm::vec3 lo(std::min(x0, x1), 0.0f, -0.03f), hi(std::max(x0, x1), axleY + 0.05f, 0.03f);
+        const glm::vec3 lo(std::min(x0, x1), 0.0f, -0.03f),
+            hi(std::max(x0, x1), axleY + 0.05f, 0.03f);
         builder.AddBox(lo, hi, kTimber);
         // Raking struts either side of the post.
         for (const float dz : {1.0f, -1.0f}) {
@@ -74,8 +75,9 @@ void PieceDecorations::AddGeyserSpout(MeshBuilder& builder) {
         builder.AddArcBlock(centre, 0.11f, 0.135f, step * i, step * (i + 1), kFloorY,
                             kFloorY + 0.03f, Shade(kPaleStone, StoneTone(i)));
     }
-    builder.AddCylinder(glm::vec3(0.0f, kFloorY, 0.0f), glm::vec3(0.0f, kRimY + 0.02f - kFloorY, 0.0f),
-                        0.06f, 12, kPaleStone, false);
+    builder.AddCylinder(glm::vec3(0.0f, kFloorY, 0.0f),
+                        glm::vec3(0.0f, kRimY + 0.02f - kFloorY, 0.0f), 0.06f, 12, kPaleStone,
+                        false);
     builder.AddCylinder(glm::vec3(0.0f, kRimY, 0.0f), glm::vec3(0.0f, 0.03f, 0.0f), 0.085f, 12,
                         Shade(kPaleStone, 1.08f));
     builder.AddCylinder(glm::vec3(0.0f, kRimY + 0.03f, 0.0f), glm::vec3(0.0f, 0.002f, 0.0f), 0.05f,
@@ -101,7 +103,8 @@ void PieceDecorations::AddSourceHead(MeshBuilder& builder) {
 void PieceDecorations::AddExitSluice(MeshBuilder& builder) {
     const float top = 0.46f;
     for (const float side : {1.0f, -1.0f}) {
-        const float x0 = side * (kChannelHalfWidth + 0.005f), x1 = side * (kOuterHalfWidth + 0.005f);
+        const float x0 = side * (kChannelHalfWidth + 0.005f),
+                    x1 = side * (kOuterHalfWidth + 0.005f);
         builder.AddBox(glm::vec3(std::min(x0, x1), kRimY, -0.035f),
                        glm::vec3(std::max(x0, x1), top, 0.035f), kTimber);
     }
@@ -110,8 +113,8 @@ void PieceDecorations::AddExitSluice(MeshBuilder& builder) {
     // The gate itself, wound up clear of the water.
     builder.AddBox(glm::vec3(-kChannelHalfWidth + 0.01f, kRimY + 0.04f, -0.015f),
                    glm::vec3(kChannelHalfWidth - 0.01f, top - 0.02f, 0.015f), kTimber, true);
-    builder.AddCylinder(glm::vec3(0.0f, top + 0.04f, 0.0f), glm::vec3(0.0f, 0.06f, 0.0f), 0.012f,
-                        8, kIron);
+    builder.AddCylinder(glm::vec3(0.0f, top + 0.04f, 0.0f), glm::vec3(0.0f, 0.06f, 0.0f), 0.012f, 8,
+                        kIron);
     builder.AddCylinder(glm::vec3(0.0f, top + 0.1f, -0.015f), glm::vec3(0.0f, 0.0f, 0.03f), 0.05f,
                         12, kIron);
     // Drain grate: a dark opening with iron bars across the flow.
@@ -119,8 +122,8 @@ void PieceDecorations::AddExitSluice(MeshBuilder& builder) {
                    kDeepWater);
     for (int i = 0; i < 5; ++i) {
         const float z = 0.09f + 0.04f * static_cast<float>(i);
-        builder.AddBox(glm::vec3(-0.12f, kFloorY + 0.002f, z), glm::vec3(0.12f, kFloorY + 0.01f, z + 0.012f),
-                       kIron);
+        builder.AddBox(glm::vec3(-0.12f, kFloorY + 0.002f, z),
+                       glm::vec3(0.12f, kFloorY + 0.01f, z + 0.012f), kIron);
     }
 }
 

@@ -7,7 +7,7 @@ namespace content::meshes {
 // The fittings that make the special pieces recognisable, laid on top of a channel body.
 // None of them stands in the channel's open ends, so water still flows through.
 class PieceDecorations {
-public:
+  public:
     // Two timber posts with bearing blocks that carry the wheel's axle across a straight channel.
     static void AddWatermillFrame(MeshBuilder& builder);
     // An Archimedes screw lying along a straight channel, hung from two beams over the walls.

@@ -10,10 +10,10 @@
 namespace content::meshes {
 
 // Channel body.
-inline constexpr float kFloorY = 0.07f;              // top of the channel floor
-inline constexpr float kRimY = 0.22f;                // top of the channel walls
-inline constexpr float kChannelHalfWidth = 0.17f;    // inner face of the walls
-inline constexpr float kWallThickness = 0.08f;       // so the outer face is at 0.25
+inline constexpr float kFloorY = 0.07f;            // top of the channel floor
+inline constexpr float kRimY = 0.22f;              // top of the channel walls
+inline constexpr float kChannelHalfWidth = 0.17f;  // inner face of the walls
+inline constexpr float kWallThickness = 0.08f;     // so the outer face is at 0.25
 inline constexpr float kOuterHalfWidth = kChannelHalfWidth + kWallThickness;
 // A corner channel bends about the cell corner (+x, -z) with its centre line on this radius.
 inline constexpr float kCornerRadius = 0.5f;
@@ -22,10 +22,10 @@ inline constexpr glm::vec3 kCornerPivot{0.5f, 0.0f, -0.5f};
 // Water surface. Its mesh lies flat at y = 0 and its vertices are raised from 0 up to
 // kWaterFullHeight (the style asset's yAtFullFilled) in mesh units; the water object is placed
 // at kWaterLocalPosition with kWaterLocalScale so a full surface stands just below the rim.
-inline constexpr float kWaterHalfWidth = 0.16f;      // just inside the walls
+inline constexpr float kWaterHalfWidth = 0.16f;  // just inside the walls
 inline constexpr float kWaterFullHeight = 0.05f;
 inline constexpr float kWaterBaseY = kFloorY + 0.005f;
-inline constexpr float kWaterScaleY = 2.6f;          // full water at y = 0.205, rim at 0.22
+inline constexpr float kWaterScaleY = 2.6f;  // full water at y = 0.205, rim at 0.22
 inline constexpr glm::vec3 kWaterLocalPosition{0.0f, kWaterBaseY, 0.0f};
 inline constexpr glm::vec3 kWaterLocalScale{1.0f, kWaterScaleY, 1.0f};
 inline constexpr float kWaterTopY = kWaterBaseY + kWaterFullHeight * kWaterScaleY;

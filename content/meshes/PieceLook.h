@@ -20,9 +20,9 @@ enum class PieceLook {
 };
 
 inline constexpr std::array<PieceLook, 11> kAllPieceLooks{
-    PieceLook::Straight,   PieceLook::Corner,     PieceLook::Tee,    PieceLook::StraightFixed,
-    PieceLook::CornerFixed, PieceLook::TeeFixed,  PieceLook::Watermill, PieceLook::Screw,
-    PieceLook::Geyser,     PieceLook::Source,     PieceLook::Exit,
+    PieceLook::Straight,    PieceLook::Corner,   PieceLook::Tee,       PieceLook::StraightFixed,
+    PieceLook::CornerFixed, PieceLook::TeeFixed, PieceLook::Watermill, PieceLook::Screw,
+    PieceLook::Geyser,      PieceLook::Source,   PieceLook::Exit,
 };
 
 const char* PieceLookName(PieceLook look);

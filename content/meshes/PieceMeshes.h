@@ -10,7 +10,7 @@ namespace content::meshes {
 // The channel meshes of the pieces, built once on first use and shared afterwards. Callers that
 // want to change a mesh take their own copy (engine::Mesh::Clone) first.
 class PieceMeshes {
-public:
+  public:
     static std::shared_ptr<engine::Mesh> Channel(PieceLook look);
     // The watermill's wheel, a mesh of its own so that it can turn (see WatermillWheel).
     static std::shared_ptr<engine::Mesh> Wheel();

@@ -18,7 +18,7 @@ constexpr engine::Color kWaterBlue{0.22f, 0.52f, 0.86f, 0.0f};
 
 // Positions (x, z) of the surface's vertices and its triangles, always wound to face up.
 class Surface {
-public:
+  public:
     explicit Surface(std::size_t vertexCount) : points_(vertexCount) {}
 
     void Place(std::uint32_t index, float x, float z) { points_.at(index) = {x, z}; }
@@ -48,9 +48,8 @@ public:
         while (i + 1 < rowA.size() || j + 1 < rowB.size()) {
             const bool advanceA =
                 j + 1 >= rowB.size() ||
-                (i + 1 < rowA.size() &&
-                 glm::distance(points_[rowA[i + 1]], points_[rowB[j]]) <
-                     glm::distance(points_[rowA[i]], points_[rowB[j + 1]]));
+                (i + 1 < rowA.size() && glm::distance(points_[rowA[i + 1]], points_[rowB[j]]) <
+                                            glm::distance(points_[rowA[i]], points_[rowB[j + 1]]));
             if (advanceA) {
                 Triangle(rowA[i], rowA[i + 1], rowB[j]);
                 ++i;
@@ -75,7 +74,7 @@ public:
         return mesh;
     }
 
-private:
+  private:
     std::vector<glm::vec2> points_;
     std::vector<std::uint32_t> triangles_;
 };
@@ -86,7 +85,8 @@ Surface Straight() {
         const float z = 0.5f - 0.25f * static_cast<float>(i);
         surface.Place(2 * i, kW, z);
         surface.Place(2 * i + 1, -kW, z);
-        if (i > 0) surface.Quad(2 * i - 2, 2 * i - 1, 2 * i + 1, 2 * i);
+        if (i > 0)
+            surface.Quad(2 * i - 2, 2 * i - 1, 2 * i + 1, 2 * i);
     }
     return surface;
 }
@@ -103,12 +103,14 @@ Surface LongStraight() {
         surface.Place(2 * i + 1, -kW, z);
         std::vector<std::uint32_t> row{2 * i, 2 * i + 1};
         for (const auto& extra : extraRows) {
-            if (extra[0] != i) continue;
+            if (extra[0] != i)
+                continue;
             surface.Place(extra[1], kW / 3.0f, z);
             surface.Place(extra[2], -kW / 3.0f, z);
             row = {2 * i, extra[1], extra[2], 2 * i + 1};
         }
-        if (!previous.empty()) surface.Stitch(previous, row);
+        if (!previous.empty())
+            surface.Stitch(previous, row);
         previous = row;
     }
     return surface;
@@ -123,7 +125,8 @@ Surface Corner() {
         const float inner = kCornerRadius - kW, outer = kCornerRadius + kW;
         surface.Place(2 * j, kCornerPivot.x - inner * c, kCornerPivot.z + inner * s);
         surface.Place(2 * j + 1, kCornerPivot.x - outer * c, kCornerPivot.z + outer * s);
-        if (j > 0) surface.Quad(2 * j - 2, 2 * j - 1, 2 * j + 1, 2 * j);
+        if (j > 0)
+            surface.Quad(2 * j - 2, 2 * j - 1, 2 * j + 1, 2 * j);
     }
     return surface;
 }

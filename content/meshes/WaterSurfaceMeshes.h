@@ -29,7 +29,7 @@ namespace content::meshes {
 // Every vertex has y = 0, normal +y and colour water blue with alpha 0 (the animation writes
 // heights and alpha). The surface object sits at kWaterLocalPosition with kWaterLocalScale.
 class WaterSurfaceMeshes {
-public:
+  public:
     // Shared, built once; the water animation takes its own copy before writing.
     static std::shared_ptr<engine::Mesh> Build(WaterSurfaceKind kind);
     // A fresh, uncached surface.

@@ -54,11 +54,12 @@ std::shared_ptr<engine::Mesh> WaterfallMesh::BuildFresh() {
                 const glm::vec3 p = SheetPoint(u, v);
                 // The normal of the surface (x, y(u), z(u)) in the mesh's own units.
                 const float du = 1e-3f;
-                const glm::vec3 alongFall = SheetPoint(std::min(u + du, 1.0f), v) -
-                                            SheetPoint(std::max(u - du, 0.0f), v);
+                const glm::vec3 alongFall =
+                    SheetPoint(std::min(u + du, 1.0f), v) - SheetPoint(std::max(u - du, 0.0f), v);
                 const glm::vec3 acrossSheet = glm::vec3(1.0f, 0.0f, 0.0f);
                 glm::vec3 normal = glm::normalize(glm::cross(acrossSheet, alongFall));
-                if (normal.z < 0.0f) normal = -normal;
+                if (normal.z < 0.0f)
+                    normal = -normal;
                 mesh->vertices.push_back(p);
                 mesh->normals.push_back(normal * facing);
                 mesh->colors.push_back(SheetColor(u, v));
@@ -90,8 +91,7 @@ std::shared_ptr<engine::Mesh> WaterfallMesh::Build() {
 glm::vec3 WaterfallMesh::SplashPoint() {
     const glm::vec3 foot = SheetPoint(1.0f, 0.0f);
     // The ground (piece height 0) in the sheet's frame when it stands at full height.
-    const float groundY =
-        -(kConnectorY / kWaterScaleY) - (kWaterFullHeight - kWaterfallSheetTopY);
+    const float groundY = -(kConnectorY / kWaterScaleY) - (kWaterFullHeight - kWaterfallSheetTopY);
     return {0.0f, groundY, foot.z};
 }
 

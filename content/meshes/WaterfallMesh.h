@@ -19,9 +19,9 @@ namespace content::meshes {
 // and the sheet reaches below the ground even at its lowest. Vertex colours are white-blue,
 // alpha 1 along the top fading towards the foot.
 class WaterfallMesh {
-public:
-    static constexpr int kRows = 14;     // along the fall
-    static constexpr int kColumns = 9;   // across the sheet
+  public:
+    static constexpr int kRows = 14;    // along the fall
+    static constexpr int kColumns = 9;  // across the sheet
 
     // Shared, built once; a waterfall takes its own copy before writing colours.
     static std::shared_ptr<engine::Mesh> Build();

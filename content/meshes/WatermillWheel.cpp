@@ -41,7 +41,8 @@ std::shared_ptr<engine::Mesh> WatermillWheel::Build() {
     for (const float side : {1.0f, -1.0f}) {
         const float x0 = side * rimX - rimHalf, x1 = side * rimX + rimHalf;
         for (int i = 0; i < kRimSegments; ++i) {
-            const float a0 = 2.0f * kPi * i / kRimSegments, a1 = 2.0f * kPi * (i + 1) / kRimSegments;
+            const float a0 = 2.0f * kPi * i / kRimSegments,
+                        a1 = 2.0f * kPi * (i + 1) / kRimSegments;
             AddWheelBlock(builder, x0, x1,
                           {glm::vec2(rimInner, a0), glm::vec2(rimOuter, a0),
                            glm::vec2(rimOuter, a1), glm::vec2(rimInner, a1)},
@@ -58,13 +59,14 @@ std::shared_ptr<engine::Mesh> WatermillWheel::Build() {
     }
     for (int i = 0; i < kPaddles; ++i) {
         const float angle = 2.0f * kPi * i / kPaddles, half = 0.008f / kWheelRadius;
-        AddWheelBlock(builder, -rimX - rimHalf, rimX + rimHalf,
-                      {glm::vec2(rimInner - 0.04f, angle - half), glm::vec2(kWheelRadius, angle - half),
-                       glm::vec2(kWheelRadius, angle + half), glm::vec2(rimInner - 0.04f, angle + half)},
-                      Shade(kPaddle, StoneTone(40 + i)));
+        AddWheelBlock(
+            builder, -rimX - rimHalf, rimX + rimHalf,
+            {glm::vec2(rimInner - 0.04f, angle - half), glm::vec2(kWheelRadius, angle - half),
+             glm::vec2(kWheelRadius, angle + half), glm::vec2(rimInner - 0.04f, angle + half)},
+            Shade(kPaddle, StoneTone(40 + i)));
     }
-    builder.AddCylinder(glm::vec3(-rimX - 0.02f, 0.0f, 0.0f), glm::vec3(2.0f * (rimX + 0.02f), 0.0f, 0.0f),
-                        0.05f, 12, kTimber);
+    builder.AddCylinder(glm::vec3(-rimX - 0.02f, 0.0f, 0.0f),
+                        glm::vec3(2.0f * (rimX + 0.02f), 0.0f, 0.0f), 0.05f, 12, kTimber);
     const float axleHalf = kOuterHalfWidth + 0.08f;
     builder.AddCylinder(glm::vec3(-axleHalf, 0.0f, 0.0f), glm::vec3(2.0f * axleHalf, 0.0f, 0.0f),
                         0.016f, 8, kIron);

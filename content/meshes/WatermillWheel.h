@@ -10,7 +10,7 @@ namespace content::meshes {
 // Its origin is the middle of the axle and it turns about its own x axis; its object is placed
 // at kWheelAxlePosition in the piece, where the lowest paddles dip into the water.
 class WatermillWheel {
-public:
+  public:
     static std::shared_ptr<engine::Mesh> Build();
 };
 

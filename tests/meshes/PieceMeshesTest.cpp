@@ -14,13 +14,15 @@
 using namespace content::meshes;
 
 namespace content::meshes {
-void PrintTo(PieceLook look, std::ostream* os) { *os << PieceLookName(look); }
+void PrintTo(PieceLook look, std::ostream* os) {
+    *os << PieceLookName(look);
+}
 }  // namespace content::meshes
 
 namespace {
 
 class ChannelTest : public testing::TestWithParam<PieceLook> {
-protected:
+  protected:
     const engine::Mesh& mesh() const { return *PieceMeshes::Channel(GetParam()); }
 };
 
@@ -48,7 +50,8 @@ std::vector<glm::vec3> OpeningSamples(int slot, float distance) {
 TEST_P(ChannelTest, WaterPassesOutOfEveryOpenEnd) {
     const OpenSlots open = OpenSlotsOf(GetParam());
     for (int slot = 0; slot < 4; ++slot) {
-        if (!open[static_cast<std::size_t>(slot)]) continue;
+        if (!open[static_cast<std::size_t>(slot)])
+            continue;
         for (const glm::vec3& p : OpeningSamples(slot, 0.40f)) {
             const glm::vec3 beyond = p + SlotDirection(slot) * 0.12f;
             EXPECT_FALSE(meshes_test::FirstHit(mesh(), p, beyond).has_value())
@@ -68,15 +71,19 @@ TEST_P(ChannelTest, WallsCloseEveryOtherSide) {
     // Start from the middle of the water surface the piece carries, inside the channel.
     const auto& water = *WaterSurfaceMeshes::Build(WaterSurfaceFor(GetParam()));
     glm::vec3 middle(0.0f);
-    for (const glm::vec3& p : water.vertices) middle += p;
+    for (const glm::vec3& p : water.vertices)
+        middle += p;
     middle /= static_cast<float>(water.vertices.size());
     middle.y = kWaterTopY;
     for (int slot = 0; slot < 4; ++slot) {
-        if (open[static_cast<std::size_t>(slot)]) continue;
+        if (open[static_cast<std::size_t>(slot)])
+            continue;
         const glm::vec3 edge = SlotEdgePoint(slot);
         glm::vec3 target = middle;
-        if (edge.x != 0.0f) target.x = edge.x;
-        if (edge.z != 0.0f) target.z = edge.z;
+        if (edge.x != 0.0f)
+            target.x = edge.x;
+        if (edge.z != 0.0f)
+            target.z = edge.z;
         EXPECT_TRUE(meshes_test::FirstHit(mesh(), middle, target).has_value()) << "slot " << slot;
     }
 }
@@ -93,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Looks, ChannelTest, testing::ValuesIn(kAllPieceLooks),
 TEST(PieceMeshes, FixedLooksDifferFromTurnableOnes) {
     const auto mean = [](const engine::Mesh& mesh) {
         glm::vec3 sum(0.0f);
-        for (const auto& c : mesh.colors) sum += glm::vec3(c);
+        for (const auto& c : mesh.colors)
+            sum += glm::vec3(c);
         return sum / static_cast<float>(mesh.colors.size());
     };
     const glm::vec3 turnable = mean(*PieceMeshes::Channel(PieceLook::Straight));

@@ -24,9 +24,9 @@ using Table = std::vector<std::vector<int>>;
 struct SurfaceTables {
     WaterSurfaceKind kind;
     std::size_t vertexCount;
-    std::array<std::vector<int>, 4> perSlot;   // empty where the piece has no connector
-    std::map<int, Table> singleEntry;          // entry slot -> fill table
-    std::vector<Table> otherFills;             // multi-entry fill tables
+    std::array<std::vector<int>, 4> perSlot;  // empty where the piece has no connector
+    std::map<int, Table> singleEntry;         // entry slot -> fill table
+    std::vector<Table> otherFills;            // multi-entry fill tables
 };
 
 void PrintTo(const SurfaceTables& tables, std::ostream* os) {
@@ -35,7 +35,8 @@ void PrintTo(const SurfaceTables& tables, std::ostream* os) {
 
 Table LongFrom0() {
     Table bands;
-    for (int i = 0; i < 25; ++i) bands.push_back({2 * i, 2 * i + 1});
+    for (int i = 0; i < 25; ++i)
+        bands.push_back({2 * i, 2 * i + 1});
     bands[4] = {8, 9, 50, 51};
     bands[8] = {16, 17, 53, 52};
     bands[12] = {24, 25, 54, 55};
@@ -122,19 +123,23 @@ double ExpectedArea(WaterSurfaceKind kind) {
 // Whether a point (x, z) lies in the water channel of a junction with the given open slots.
 bool InJunction(const OpenSlots& open, glm::vec2 p) {
     const float c = kChannelHalfWidth + 1e-4f;
-    if (std::abs(p.x) <= c && std::abs(p.y) <= c) return true;
+    if (std::abs(p.x) <= c && std::abs(p.y) <= c)
+        return true;
     for (int slot = 0; slot < 4; ++slot) {
-        if (!open[static_cast<std::size_t>(slot)]) continue;
+        if (!open[static_cast<std::size_t>(slot)])
+            continue;
         const glm::vec3 along = SlotDirection(slot), across = SlotDirection(slot + 1);
         const float a = p.x * along.x + p.y * along.z, b = p.x * across.x + p.y * across.z;
-        if (a >= -c && a <= 0.5f + 1e-4f && std::abs(b) <= c) return true;
+        if (a >= -c && a <= 0.5f + 1e-4f && std::abs(b) <= c)
+            return true;
     }
     return false;
 }
 
 bool SegmentInJunction(const OpenSlots& open, glm::vec2 from, glm::vec2 to) {
     for (int i = 0; i <= 200; ++i) {
-        if (!InJunction(open, from + (to - from) * (static_cast<float>(i) / 200.0f))) return false;
+        if (!InJunction(open, from + (to - from) * (static_cast<float>(i) / 200.0f)))
+            return false;
     }
     return true;
 }
@@ -154,13 +159,15 @@ float ChannelDistance(WaterSurfaceKind kind, int slot, glm::vec2 p) {
             return kCornerRadius * (slot == 2 ? angle : 0.5f * static_cast<float>(M_PI) - angle);
         }
         default: {
-            const OpenSlots open = kind == WaterSurfaceKind::Tee ? OpenSlots{true, true, true, false}
-                                                                 : OpenSlots{true, true, true, true};
-            if (SegmentInJunction(open, edge, p)) return glm::distance(edge, p);
+            const OpenSlots open = kind == WaterSurfaceKind::Tee
+                                       ? OpenSlots{true, true, true, false}
+                                       : OpenSlots{true, true, true, true};
+            if (SegmentInJunction(open, edge, p))
+                return glm::distance(edge, p);
             float best = 1e9f;
             const float c = kChannelHalfWidth;
-            for (const glm::vec2 corner : {glm::vec2(c, c), glm::vec2(-c, c), glm::vec2(-c, -c),
-                                           glm::vec2(c, -c)}) {
+            for (const glm::vec2 corner :
+                 {glm::vec2(c, c), glm::vec2(-c, c), glm::vec2(-c, -c), glm::vec2(c, -c)}) {
                 if (SegmentInJunction(open, edge, corner) && SegmentInJunction(open, corner, p)) {
                     best = std::min(best, glm::distance(edge, corner) + glm::distance(corner, p));
                 }
@@ -171,7 +178,7 @@ float ChannelDistance(WaterSurfaceKind kind, int slot, glm::vec2 p) {
 }
 
 class WaterSurfaceTest : public testing::TestWithParam<SurfaceTables> {
-protected:
+  protected:
     const engine::Mesh& mesh() const { return *WaterSurfaceMeshes::Build(GetParam().kind); }
     glm::vec2 Flat(int vertex) const {
         const glm::vec3 p = mesh().vertices.at(static_cast<std::size_t>(vertex));
@@ -195,13 +202,15 @@ TEST_P(WaterSurfaceTest, HasTheTableVertexCountLyingFlatAndInvisible) {
 TEST_P(WaterSurfaceTest, SlotVerticesLieAcrossTheChannelOnTheirEdge) {
     for (int slot = 0; slot < 4; ++slot) {
         const auto& listed = GetParam().perSlot[static_cast<std::size_t>(slot)];
-        if (listed.empty()) continue;
+        if (listed.empty())
+            continue;
         ASSERT_EQ(listed.size(), 2u);
         const glm::vec3 along = SlotDirection(slot), across = SlotDirection(slot + 1);
         float sides[2];
         for (int k = 0; k < 2; ++k) {
             const glm::vec3 p = mesh().vertices.at(static_cast<std::size_t>(listed[k]));
-            EXPECT_NEAR(glm::dot(p, along), 0.5f, 1e-5f) << "slot " << slot << " vertex " << listed[k];
+            EXPECT_NEAR(glm::dot(p, along), 0.5f, 1e-5f)
+                << "slot " << slot << " vertex " << listed[k];
             sides[k] = glm::dot(p, across);
             EXPECT_LE(std::abs(sides[k]), kChannelHalfWidth) << "inside the walls";
             EXPECT_GT(std::abs(sides[k]), 0.5f * kWaterHalfWidth) << "at the channel's side";
@@ -212,7 +221,8 @@ TEST_P(WaterSurfaceTest, SlotVerticesLieAcrossTheChannelOnTheirEdge) {
 
 TEST_P(WaterSurfaceTest, OnlySlotVerticesLieOnTheCellEdge) {
     std::vector<int> onEdge;
-    for (const auto& listed : GetParam().perSlot) onEdge.insert(onEdge.end(), listed.begin(), listed.end());
+    for (const auto& listed : GetParam().perSlot)
+        onEdge.insert(onEdge.end(), listed.begin(), listed.end());
     for (std::size_t i = 0; i < mesh().VertexCount(); ++i) {
         const glm::vec3 p = mesh().vertices[i];
         const bool edge = std::max(std::abs(p.x), std::abs(p.z)) > 0.5f - 1e-5f;
@@ -223,10 +233,12 @@ TEST_P(WaterSurfaceTest, OnlySlotVerticesLieOnTheCellEdge) {
 
 TEST_P(WaterSurfaceTest, EveryFillTableListsEachVertexOnce) {
     std::vector<Table> tables = GetParam().otherFills;
-    for (const auto& [slot, table] : GetParam().singleEntry) tables.push_back(table);
+    for (const auto& [slot, table] : GetParam().singleEntry)
+        tables.push_back(table);
     for (const Table& table : tables) {
         std::vector<int> all;
-        for (const auto& band : table) all.insert(all.end(), band.begin(), band.end());
+        for (const auto& band : table)
+            all.insert(all.end(), band.begin(), band.end());
         std::sort(all.begin(), all.end());
         std::vector<int> expected(GetParam().vertexCount);
         std::iota(expected.begin(), expected.end(), 0);
@@ -239,7 +251,8 @@ TEST_P(WaterSurfaceTest, SingleEntryBandsRunAwayFromTheirEntry) {
         float previous = -1.0f;
         for (std::size_t band = 0; band < table.size(); ++band) {
             float sum = 0.0f;
-            for (const int v : table[band]) sum += DistanceFromSlot(v, slot);
+            for (const int v : table[band])
+                sum += DistanceFromSlot(v, slot);
             const float mean = sum / static_cast<float>(table[band].size());
             EXPECT_LT(mean, 2.0f) << "every vertex is reachable inside the channel";
             EXPECT_GT(mean, previous + 0.01f) << "entry slot " << slot << ", band " << band;
@@ -255,11 +268,13 @@ TEST_P(WaterSurfaceTest, TrianglesFaceUpAndCoverTheChannelOnce) {
         const glm::vec3 cross = meshes_test::FaceCross(mesh(), t);
         EXPECT_GT(cross.y, 1e-6f) << "triangle " << t << " faces up";
         area += 0.5 * cross.y;
-        for (int k = 0; k < 3; ++k) ++used[mesh().triangles[t * 3 + k]];
+        for (int k = 0; k < 3; ++k)
+            ++used[mesh().triangles[t * 3 + k]];
     }
     // All faces point up, so overlaps or gaps would change the summed area.
     EXPECT_NEAR(area, ExpectedArea(GetParam().kind), 1e-4);
-    for (std::size_t i = 0; i < used.size(); ++i) EXPECT_GT(used[i], 0) << "vertex " << i;
+    for (std::size_t i = 0; i < used.size(); ++i)
+        EXPECT_GT(used[i], 0) << "vertex " << i;
 }
 
 TEST_P(WaterSurfaceTest, FullWaterStandsJustBelowTheRim) {
@@ -288,10 +303,10 @@ TEST(WaterSurfaceFor, EachLookCarriesTheSurfaceOfItsShape) {
         const auto& mesh = *WaterSurfaceMeshes::Build(WaterSurfaceFor(look));
         for (int slot = 0; slot < 4; ++slot) {
             const glm::vec3 edge = SlotEdgePoint(slot);
-            const bool reaches = std::any_of(mesh.vertices.begin(), mesh.vertices.end(),
-                                             [&](const glm::vec3& p) {
-                                                 return glm::dot(p, SlotDirection(slot)) > 0.5f - 1e-5f;
-                                             });
+            const bool reaches =
+                std::any_of(mesh.vertices.begin(), mesh.vertices.end(), [&](const glm::vec3& p) {
+                    return glm::dot(p, SlotDirection(slot)) > 0.5f - 1e-5f;
+                });
             EXPECT_EQ(reaches, open[static_cast<std::size_t>(slot)])
                 << PieceLookName(look) << " slot " << slot << " at " << edge.x << "," << edge.z;
         }

@@ -58,7 +58,8 @@ TEST(WaterfallMesh, IsOpaqueAtTheTopAndFadesDownwards) {
     for (int column = 0; column < WaterfallMesh::kColumns; ++column) {
         float previous = 2.0f;
         for (int row = 0; row < WaterfallMesh::kRows; ++row) {
-            const auto& color = sheet.colors[static_cast<std::size_t>(row * WaterfallMesh::kColumns + column)];
+            const auto& color =
+                sheet.colors[static_cast<std::size_t>(row * WaterfallMesh::kColumns + column)];
             if (row == 0) {
                 EXPECT_EQ(color.a, 1.0f);
             }
@@ -90,7 +91,8 @@ TEST(FlatMeshes, GroundShadowIsDarkInTheMiddleAndFadesToNothing) {
         if (std::max(std::abs(p.x), std::abs(p.z)) > 0.5f - 1e-5f) {
             EXPECT_EQ(shadow.colors[i].a, 0.0f);
         }
-        if (p.x == 0.0f && p.z == 0.0f) centreAlpha = shadow.colors[i].a;
+        if (p.x == 0.0f && p.z == 0.0f)
+            centreAlpha = shadow.colors[i].a;
     }
     EXPECT_FLOAT_EQ(centreAlpha, FlatMeshes::kShadowAlpha);
     for (std::size_t t = 0; t < shadow.triangles.size() / 3; ++t) {

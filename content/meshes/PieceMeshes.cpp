@@ -1,0 +1,77 @@
+#include "content/meshes/PieceMeshes.h"
+
+#include <array>
+#include <string>
+
+#include "content/meshes/ChannelBuilder.h"
+#include "content/meshes/ConnectorSlots.h"
+#include "content/meshes/PieceDecorations.h"
+#include "content/meshes/WatermillWheel.h"
+
+namespace content::meshes {
+
+namespace {
+
+bool IsFixed(PieceLook look) {
+    return look == PieceLook::StraightFixed || look == PieceLook::CornerFixed ||
+           look == PieceLook::TeeFixed;
+}
+
+bool IsCorner(PieceLook look) {
+    return look == PieceLook::Corner || look == PieceLook::CornerFixed;
+}
+
+void AddFittings(PieceLook look, MeshBuilder& builder) {
+    switch (look) {
+        case PieceLook::Watermill:
+            PieceDecorations::AddWatermillFrame(builder);
+            break;
+        case PieceLook::Screw:
+            PieceDecorations::AddScrew(builder);
+            break;
+        case PieceLook::Geyser:
+            PieceDecorations::AddGeyserSpout(builder);
+            break;
+        case PieceLook::Source:
+            PieceDecorations::AddSourceHead(builder);
+            break;
+        case PieceLook::Exit:
+            PieceDecorations::AddExitSluice(builder);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Mesh> PieceMeshes::BuildChannel(PieceLook look) {
+    MeshBuilder builder(std::string("Channel_") + PieceLookName(look));
+    ChannelBuilder channel(builder,
+                           IsFixed(look) ? ChannelPalette::Slate() : ChannelPalette::Sandstone());
+    if (IsCorner(look)) {
+        channel.AddCorner();
+    } else {
+        channel.AddJunction(OpenSlotsOf(look));
+    }
+    AddFittings(look, builder);
+    return builder.Finish();
+}
+
+std::shared_ptr<engine::Mesh> PieceMeshes::Channel(PieceLook look) {
+    static const auto cache = [] {
+        std::array<std::shared_ptr<engine::Mesh>, kAllPieceLooks.size()> meshes;
+        for (const PieceLook each : kAllPieceLooks) {
+            meshes[static_cast<std::size_t>(each)] = BuildChannel(each);
+        }
+        return meshes;
+    }();
+    return cache.at(static_cast<std::size_t>(look));
+}
+
+std::shared_ptr<engine::Mesh> PieceMeshes::Wheel() {
+    static const auto wheel = WatermillWheel::Build();
+    return wheel;
+}
+
+}  // namespace content::meshes

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/audio/OscillatorBank.h"
 #include "content/audio/SampleRate.h"
-#include "content/audio/SineOscillator.h"
 
 namespace content {
 
@@ -12,6 +12,8 @@ namespace {
 
 // Partials above this would fold back as audible aliases.
 constexpr double kHighestPartialHz = 16000.0;
+// A partial is no longer computed once it has died away below this level (-80 dB).
+constexpr double kSilentLevel = 1e-4;
 
 }  // namespace
 
@@ -36,24 +38,40 @@ float DecayingVoice::Edge(std::size_t frame, std::size_t frames) const {
 void DecayingVoice::Play(MonoTrack& track, std::int64_t startSample, double frequency, float gain,
                          double lengthSeconds) const {
     const auto frames = static_cast<std::size_t>(lengthSeconds * kSampleRate);
-    std::vector<float> note(frames, 0.0f);
+    // One scratch buffer per thread: a fresh buffer for every note would cost more in
+    // allocation and page faults than the synthesis itself.
+    thread_local std::vector<float> note;
+    note.assign(frames, 0.0f);
+    OscillatorBank bank;
+    std::size_t bankFrames = 0;
     for (const Partial& partial : partials_) {
         const double partialHz = frequency * partial.ratio;
-        if (partialHz >= kHighestPartialHz) {
+        if (partialHz >= kHighestPartialHz || partial.amplitude <= kSilentLevel) {
             continue;
         }
-        SineOscillator oscillator(partialHz, kSampleRate);
-        double envelope = partial.amplitude;
         const double decayPerFrame = std::exp(-1.0 / (partial.decaySeconds * kSampleRate));
-        for (float& sample : note) {
-            sample += static_cast<float>(oscillator.Next() * envelope);
-            envelope *= decayPerFrame;
+        const auto audibleFrames = static_cast<std::size_t>(
+            partial.decaySeconds * kSampleRate * std::log(partial.amplitude / kSilentLevel));
+        bank.Add(partialHz, kSampleRate, partial.amplitude, decayPerFrame);
+        bankFrames = std::max(bankFrames, std::min(frames, audibleFrames));
+        if (bank.Full()) {
+            bank.Render(note.data(), bankFrames);
+            bank = OscillatorBank();
+            bankFrames = 0;
         }
     }
-    for (std::size_t frame = 0; frame < frames; ++frame) {
-        track.Add(startSample + static_cast<std::int64_t>(frame),
-                  note[frame] * gain * Edge(frame, frames));
+    if (!bank.Empty()) {
+        bank.Render(note.data(), bankFrames);
     }
+    const std::size_t rising = std::min(attackFrames_, frames);
+    const std::size_t falling = std::min(releaseFrames_, frames);
+    for (std::size_t frame = 0; frame < rising; ++frame) {
+        note[frame] *= Edge(frame, frames);
+    }
+    for (std::size_t frame = std::max(rising, frames - falling); frame < frames; ++frame) {
+        note[frame] *= Edge(frame, frames);
+    }
+    track.AddSpan(startSample, note.data(), frames, gain);
 }
 
 }  // namespace content

@@ -62,20 +62,28 @@ std::vector<MusicNote> MelodyWriter::Compose() {
 void MelodyWriter::WritePhrase(int firstBar, bool closing, std::vector<MusicNote>& notes) {
     for (int bar = firstBar; bar < firstBar + kPhraseBars; ++bar) {
         const bool lastBar = bar == firstBar + kPhraseBars - 1;
-        WriteBar(bar, lastBar ? kPhraseEnd : PickRhythm(), lastBar && closing, notes);
+        if (!lastBar) {
+            WriteBar(bar, PickRhythm(), Landing::Free, notes);
+        } else {
+            WriteBar(bar, kPhraseEnd, closing ? Landing::Home : Landing::ChordTone, notes);
+        }
     }
 }
 
-void MelodyWriter::WriteBar(int bar, const std::vector<int>& onsets, bool homeAtEnd,
+void MelodyWriter::WriteBar(int bar, const std::vector<int>& onsets, Landing landing,
                             std::vector<MusicNote>& notes) {
     for (std::size_t i = 0; i < onsets.size(); ++i) {
         const int onset = onsets[i];
         const int next = i + 1 < onsets.size() ? onsets[i + 1] : BarEighths();
+        const int previous = current_;
         current_ = WalkFrom(current_);
-        if (onset == 0) {
+        const bool lastNote = i + 1 == onsets.size();
+        if (lastNote && landing == Landing::ChordTone) {
+            current_ = NearestChordTone(current_, bar, previous);
+        } else if (onset == 0) {
             current_ = NearestChordTone(current_, bar);
         }
-        if (homeAtEnd && i + 1 == onsets.size()) {
+        if (lastNote && landing == Landing::Home) {
             current_ = NearestPitchClass(current_, PitchClass(style_.keyMidi));
         }
         const float accent = onset == 0 ? 1.0f : (onset % 2 == 0 ? 0.85f : 0.7f);
@@ -97,7 +105,7 @@ int MelodyWriter::WalkFrom(int index) {
     return std::clamp(moved, 0, last);
 }
 
-int MelodyWriter::NearestChordTone(int index, int bar) const {
+int MelodyWriter::NearestChordTone(int index, int bar, int avoid) const {
     const MusicChord& chord = style_.chords[static_cast<std::size_t>(bar) % style_.chords.size()];
     int best = index;
     int bestDistance = 1 << 20;
@@ -105,7 +113,7 @@ int MelodyWriter::NearestChordTone(int index, int bar) const {
         const bool inChord = std::any_of(
             chord.padNotes.begin(), chord.padNotes.end(),
             [&](int padNote) { return PitchClass(padNote) == PitchClass(scale_[candidate]); });
-        const int distance = std::abs(candidate - index);
+        const int distance = std::abs(candidate - index) + (candidate == avoid ? 3 : 0);
         if (inChord && distance < bestDistance) {
             best = candidate;
             bestDistance = distance;

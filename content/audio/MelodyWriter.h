@@ -20,11 +20,17 @@ class MelodyWriter {
     static constexpr int kPhraseBars = 4;
 
     void WritePhrase(int firstBar, bool closing, std::vector<MusicNote>& notes);
-    void WriteBar(int bar, const std::vector<int>& onsets, bool homeAtEnd,
+    // How the last note of a bar is chosen: freely, on a tone of the bar's chord (the end of
+    // a phrase), or on the key note (the end of the piece).
+    enum class Landing { Free, ChordTone, Home };
+
+    void WriteBar(int bar, const std::vector<int>& onsets, Landing landing,
                   std::vector<MusicNote>& notes);
     const std::vector<int>& PickRhythm();
     int WalkFrom(int index);
-    int NearestChordTone(int index, int bar) const;
+    // The chord tone nearest to index; `avoid` (an index, or -1) is passed over when another
+    // chord tone lies within two steps, so that a phrase does not end on a repeated note.
+    int NearestChordTone(int index, int bar, int avoid = -1) const;
     int NearestPitchClass(int index, int pitchClass) const;
     int BarEighths() const { return style_.beatsPerBar * 2; }
 

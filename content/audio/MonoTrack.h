@@ -14,6 +14,8 @@ class MonoTrack {
     MonoTrack(std::size_t length, bool wraps);
 
     void Add(std::int64_t index, float value);
+    // Adds a run of samples starting at index; much cheaper than one Add per sample.
+    void AddSpan(std::int64_t index, const float* values, std::size_t count, float gain = 1.0f);
     void AddTrack(const MonoTrack& other, float gain, std::int64_t offset = 0);
 
     std::size_t Length() const { return samples_.size(); }

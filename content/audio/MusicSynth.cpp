@@ -30,16 +30,18 @@ DecayingVoice PluckVoice(double brightness, double decayScale) {
 
 }  // namespace
 
+// The melody stays apart until the mix because its echoes are made from it; everything else
+// goes straight into the left and right channels.
 struct MusicSynth::Layers {
     explicit Layers(std::size_t frames)
-        : melody(frames, true),
-          padLeft(frames, true),
-          padRight(frames, true),
-          bass(frames, true),
-          arpeggio(frames, true),
-          shaker(frames, true) {}
+        : melody(frames, true), left(frames, true), right(frames, true) {}
 
-    MonoTrack melody, padLeft, padRight, bass, arpeggio, shaker;
+    void AddCentred(const MonoTrack& track, float leftGain, float rightGain) {
+        left.AddTrack(track, leftGain);
+        right.AddTrack(track, rightGain);
+    }
+
+    MonoTrack melody, left, right;
 };
 
 MusicStyle MusicSynth::MenuStyle() {
@@ -71,16 +73,28 @@ MusicStyle MusicSynth::GameStyle() {
 }
 
 std::vector<float> MusicSynth::Render(const MusicStyle& style) {
-    const auto frames = static_cast<std::size_t>(style.bars) *
-                        static_cast<std::size_t>(style.beatsPerBar) *
-                        static_cast<std::size_t>(style.beatFrames);
-    Layers layers(frames);
+    const std::size_t barFrames =
+        static_cast<std::size_t>(style.beatsPerBar) * static_cast<std::size_t>(style.beatFrames);
+    Layers layers(static_cast<std::size_t>(style.bars) * barFrames);
     AddMelody(style, layers);
-    AddPad(style, layers);
-    AddBass(style, layers);
-    AddArpeggio(style, layers);
+    // The accompaniment repeats with the chords: render one round of them as a loop of its
+    // own and lay it down as often as it fits.
+    MusicStyle round = style;
+    if (!style.chords.empty() && style.bars % static_cast<int>(style.chords.size()) == 0) {
+        round.bars = static_cast<int>(style.chords.size());
+    }
+    Layers accompaniment(static_cast<std::size_t>(round.bars) * barFrames);
+    AddPad(round, accompaniment);
+    AddBass(round, accompaniment);
+    AddArpeggio(round, accompaniment);
     if (style.shaker) {
-        AddShaker(style, layers);
+        AddShaker(round, accompaniment);
+    }
+    for (std::size_t offset = 0; offset < layers.melody.Length();
+         offset += accompaniment.left.Length()) {
+        const auto at = static_cast<std::int64_t>(offset);
+        layers.left.AddTrack(accompaniment.left, 1.0f, at);
+        layers.right.AddTrack(accompaniment.right, 1.0f, at);
     }
     return Mix(layers, style.beatFrames / 2);
 }
@@ -107,8 +121,8 @@ void MusicSynth::AddPad(const MusicStyle& style, Layers& layers) {
         for (int note : chord.padNotes) {
             const double hz = MidiHz(note);
             const std::int64_t start = bar * barFrames - early;
-            pad.Play(layers.padLeft, start, hz * (1.0 - kPadDetune), 0.13f, seconds);
-            pad.Play(layers.padRight, start, hz * (1.0 + kPadDetune), 0.13f, seconds);
+            pad.Play(layers.left, start, hz * (1.0 - kPadDetune), 0.13f, seconds);
+            pad.Play(layers.right, start, hz * (1.0 + kPadDetune), 0.13f, seconds);
         }
     }
 }
@@ -118,12 +132,13 @@ void MusicSynth::AddBass(const MusicStyle& style, Layers& layers) {
     const double seconds = 1.8 * style.beatFrames / kSampleRate;
     const int strikesPerBar = style.eighthArpeggio ? 2 : 1;
     const int beatsApart = style.beatsPerBar / strikesPerBar;
+    MonoTrack low(layers.left.Length(), true);
     for (int bar = 0; bar < style.bars; ++bar) {
         const MusicChord& chord = style.chords[static_cast<std::size_t>(bar) % style.chords.size()];
         const double hz = MidiHz(36 + chord.rootPitchClass);
         for (int strike = 0; strike < strikesPerBar; ++strike) {
             const std::int64_t beat = bar * style.beatsPerBar + strike * beatsApart;
-            bass.Play(layers.bass, beat * style.beatFrames, hz, strike == 0 ? 0.4f : 0.3f, seconds);
+            bass.Play(low, beat * style.beatFrames, hz, strike == 0 ? 0.4f : 0.3f, seconds);
         }
     }
 }
@@ -134,6 +149,7 @@ void MusicSynth::AddArpeggio(const MusicStyle& style, Layers& layers) {
     const int stepFrames = style.eighthArpeggio ? style.beatFrames / 2 : style.beatFrames;
     const int stepsPerBar = style.beatsPerBar * style.beatFrames / stepFrames;
     const double seconds = 2.0 * stepFrames / kSampleRate + 0.3;
+    MonoTrack arpeggio(layers.left.Length(), true);
     for (int bar = 0; bar < style.bars; ++bar) {
         const MusicChord& chord = style.chords[static_cast<std::size_t>(bar) % style.chords.size()];
         for (int step = 0; step < stepsPerBar; ++step) {
@@ -141,10 +157,11 @@ void MusicSynth::AddArpeggio(const MusicStyle& style, Layers& layers) {
                 static_cast<std::size_t>(kOrder[step % 4]) % chord.padNotes.size();
             const std::int64_t start =
                 (static_cast<std::int64_t>(bar) * stepsPerBar + step) * stepFrames;
-            pluck.Play(layers.arpeggio, start, MidiHz(chord.padNotes[tone] + 12),
+            pluck.Play(arpeggio, start, MidiHz(chord.padNotes[tone] + 12),
                        step == 0 ? 0.16f : 0.12f, seconds);
         }
     }
+    layers.AddCentred(arpeggio, 0.7f, 0.9f);
 }
 
 void MusicSynth::AddShaker(const MusicStyle& style, Layers& layers) {
@@ -155,35 +172,30 @@ void MusicSynth::AddShaker(const MusicStyle& style, Layers& layers) {
     const auto frames = static_cast<std::int64_t>(0.05 * kSampleRate);
     const double decayFrames = 0.012 * kSampleRate;
     const double attackFrames = 0.002 * kSampleRate;
+    MonoTrack shaker(layers.left.Length(), true);
     for (int eighth = 1; eighth < eighths; eighth += 2) {
         const float gain = eighth % 4 == 3 ? 0.09f : 0.06f;
         const std::int64_t start = static_cast<std::int64_t>(eighth) * eighthFrames;
         for (std::int64_t frame = 0; frame < frames; ++frame) {
             const double envelope = std::exp(-frame / decayFrames) *
                                     std::min(1.0, static_cast<double>(frame) / attackFrames);
-            layers.shaker.Add(start + frame, hiss.HighPass(random.Bipolar()) *
-                                                 static_cast<float>(envelope) * gain);
+            shaker.Add(start + frame,
+                       hiss.HighPass(random.Bipolar()) * static_cast<float>(envelope) * gain);
         }
     }
+    layers.AddCentred(shaker, 0.7f, 1.0f);
 }
 
-std::vector<float> MusicSynth::Mix(const Layers& layers, int eighthFrames) {
+std::vector<float> MusicSynth::Mix(Layers& layers, int eighthFrames) {
+    layers.left.AddTrack(layers.melody, 0.3f, 3 * eighthFrames);
+    layers.right.AddTrack(layers.melody, 0.22f, 6 * eighthFrames);
+    layers.left.AddTrack(layers.melody, 0.1f, 9 * eighthFrames);
     const std::size_t frames = layers.melody.Length();
-    MonoTrack echoLeft(frames, true);
-    MonoTrack echoRight(frames, true);
-    echoLeft.AddTrack(layers.melody, 0.3f, 3 * eighthFrames);
-    echoRight.AddTrack(layers.melody, 0.22f, 6 * eighthFrames);
-    echoLeft.AddTrack(layers.melody, 0.1f, 9 * eighthFrames);
     std::vector<float> stereo(frames * 2);
     for (std::size_t i = 0; i < frames; ++i) {
-        const float common = layers.bass.Samples()[i];
         const float melody = layers.melody.Samples()[i];
-        const float arpeggio = layers.arpeggio.Samples()[i];
-        const float shaker = layers.shaker.Samples()[i];
-        stereo[2 * i] = layers.padLeft.Samples()[i] + 0.85f * melody + echoLeft.Samples()[i] +
-                        0.7f * arpeggio + common + 0.7f * shaker;
-        stereo[2 * i + 1] = layers.padRight.Samples()[i] + 0.75f * melody + echoRight.Samples()[i] +
-                            0.9f * arpeggio + common + shaker;
+        stereo[2 * i] = layers.left.Samples()[i] + 0.85f * melody;
+        stereo[2 * i + 1] = layers.right.Samples()[i] + 0.75f * melody;
     }
     return stereo;
 }

@@ -30,7 +30,7 @@ class MusicSynth {
     static void AddBass(const MusicStyle& style, Layers& layers);
     static void AddArpeggio(const MusicStyle& style, Layers& layers);
     static void AddShaker(const MusicStyle& style, Layers& layers);
-    static std::vector<float> Mix(const Layers& layers, int eighthFrames);
+    static std::vector<float> Mix(Layers& layers, int eighthFrames);
 };
 
 }  // namespace content

@@ -41,16 +41,34 @@ void WaterTexture::AddBubble(MonoTrack& track, std::int64_t start, double startH
     // Smaller bubbles ring higher and die sooner.
     const double decaySeconds = random_.Range(0.006, 0.014) * std::sqrt(600.0 / startHz);
     const double rise = random_.Range(0.1, 0.5) / decaySeconds;
-    const auto frames = static_cast<std::int64_t>(decaySeconds * 5.0 * kSampleRate);
+    const auto frames = static_cast<std::size_t>(decaySeconds * 5.0 * kSampleRate);
     const double attackFrames = 0.0004 * kSampleRate;
-    double phase = 0.0;
-    for (std::int64_t frame = 0; frame < frames; ++frame) {
-        const double seconds = static_cast<double>(frame) / kSampleRate;
-        const double envelope = std::exp(-seconds / decaySeconds) *
-                                std::min(1.0, static_cast<double>(frame) / attackFrames);
-        track.Add(start + frame, static_cast<float>(std::sin(phase) * envelope) * gain);
-        phase += 2.0 * std::numbers::pi * startHz * (1.0 + rise * seconds) / kSampleRate;
+    const double decayPerFrame = std::exp(-1.0 / (decaySeconds * kSampleRate));
+    // The pitch glides, so the sine is a rotating phasor whose step is retuned every few
+    // samples (and its length kept at 1) instead of a call to sin per sample.
+    constexpr std::size_t kRetuneEvery = 16;
+    std::vector<float> bubble(frames);
+    double re = 1.0, im = 0.0, stepRe = 1.0, stepIm = 0.0;
+    double envelope = 1.0;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        if (frame % kRetuneEvery == 0) {
+            const double seconds = static_cast<double>(frame) / kSampleRate;
+            const double step =
+                2.0 * std::numbers::pi * startHz * (1.0 + rise * seconds) / kSampleRate;
+            stepRe = std::cos(step);
+            stepIm = std::sin(step);
+            const double length = std::hypot(re, im);
+            re /= length;
+            im /= length;
+        }
+        const double attack = std::min(1.0, static_cast<double>(frame) / attackFrames);
+        bubble[frame] = static_cast<float>(im * envelope * attack);
+        const double nextRe = re * stepRe - im * stepIm;
+        im = re * stepIm + im * stepRe;
+        re = nextRe;
+        envelope *= decayPerFrame;
     }
+    track.AddSpan(start, bubble.data(), bubble.size(), gain);
 }
 
 void WaterTexture::AddSplashes(MonoTrack& track, int count, float gain) {
@@ -65,15 +83,18 @@ void WaterTexture::AddSplash(MonoTrack& track, std::int64_t start, double decayS
                              double brightHz, float gain) {
     OnePoleFilter tone(brightHz, kSampleRate);
     OnePoleFilter body(200.0, kSampleRate);
-    const auto frames = static_cast<std::int64_t>(decaySeconds * 5.0 * kSampleRate);
+    const auto frames = static_cast<std::size_t>(decaySeconds * 5.0 * kSampleRate);
     const double attackFrames = 0.003 * kSampleRate;
-    for (std::int64_t frame = 0; frame < frames; ++frame) {
-        const double seconds = static_cast<double>(frame) / kSampleRate;
-        const double envelope = std::exp(-seconds / decaySeconds) *
-                                std::min(1.0, static_cast<double>(frame) / attackFrames);
+    const double decayPerFrame = std::exp(-1.0 / (decaySeconds * kSampleRate));
+    std::vector<float> splash(frames);
+    double envelope = 1.0;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const double attack = std::min(1.0, static_cast<double>(frame) / attackFrames);
         const float noise = body.HighPass(tone.Process(random_.Bipolar()));
-        track.Add(start + frame, noise * static_cast<float>(envelope) * gain);
+        splash[frame] = noise * static_cast<float>(envelope * attack);
+        envelope *= decayPerFrame;
     }
+    track.AddSpan(start, splash.data(), splash.size(), gain);
 }
 
 void WaterTexture::Swell(MonoTrack& track, int cycles, float depth, double phase) {

@@ -81,7 +81,9 @@ void WaterTexture::AddSplashes(MonoTrack& track, int count, float gain) {
 
 void WaterTexture::AddSplash(MonoTrack& track, std::int64_t start, double decaySeconds,
                              double brightHz, float gain) {
+    // Two smoothing stages: one alone leaves a harsh hiss far above the splash's colour.
     OnePoleFilter tone(brightHz, kSampleRate);
+    OnePoleFilter softer(brightHz, kSampleRate);
     OnePoleFilter body(200.0, kSampleRate);
     const auto frames = static_cast<std::size_t>(decaySeconds * 5.0 * kSampleRate);
     const double attackFrames = 0.003 * kSampleRate;
@@ -90,7 +92,7 @@ void WaterTexture::AddSplash(MonoTrack& track, std::int64_t start, double decayS
     double envelope = 1.0;
     for (std::size_t frame = 0; frame < frames; ++frame) {
         const double attack = std::min(1.0, static_cast<double>(frame) / attackFrames);
-        const float noise = body.HighPass(tone.Process(random_.Bipolar()));
+        const float noise = body.HighPass(softer.Process(tone.Process(random_.Bipolar())));
         splash[frame] = noise * static_cast<float>(envelope * attack);
         envelope *= decayPerFrame;
     }

@@ -34,8 +34,8 @@ public:
 };
 
 TEST(Lifecycle, CallBacksComeInOrderForOneComponent) {
-    TestWorld t;
     Journal j;
+    TestWorld t;
     auto& o = t.Create("a");
     o.AddComponent<Probe>(j, "a");
     EXPECT_EQ(j.entries, (std::vector<std::string>{"a.create", "a.enable"}));
@@ -48,8 +48,8 @@ TEST(Lifecycle, CallBacksComeInOrderForOneComponent) {
 }
 
 TEST(Lifecycle, ConstructionDefersCreationUntilTheHierarchyIsComplete) {
-    TestWorld t;
     Journal j;
+    TestWorld t;
     {
         engine::ConstructionScope scope;
         auto& root = t.Create("root");
@@ -62,8 +62,8 @@ TEST(Lifecycle, ConstructionDefersCreationUntilTheHierarchyIsComplete) {
 }
 
 TEST(Lifecycle, FirstFramesRunInCreationOrderIncludingThoseCreatedDuringThePhase) {
-    TestWorld t;
     Journal j;
+    TestWorld t;
     t.Create("b").AddComponent<Spawner>(j);
     t.Create("c").AddComponent<Probe>(j, "c");
     t.Step();
@@ -76,8 +76,8 @@ TEST(Lifecycle, FirstFramesRunInCreationOrderIncludingThoseCreatedDuringThePhase
 }
 
 TEST(Lifecycle, SwitchingOffDisablesAndSwitchingOnEnablesWithoutANewFirstFrame) {
-    TestWorld t;
     Journal j;
+    TestWorld t;
     auto& parent = t.Create("parent");
     auto& child = t.Create("child", &parent.transform());
     child.AddComponent<Probe>(j, "c");
@@ -92,8 +92,8 @@ TEST(Lifecycle, SwitchingOffDisablesAndSwitchingOnEnablesWithoutANewFirstFrame) 
 }
 
 TEST(Lifecycle, ComponentsOfAnInactiveObjectAreCreatedWhenItIsSwitchedOn) {
-    TestWorld t;
     Journal j;
+    TestWorld t;
     auto& o = t.Create("o");
     o.SetActive(false);
     o.AddComponent<Probe>(j, "p");
@@ -116,8 +116,8 @@ TEST(Lifecycle, DestroyedObjectsReadAsNone) {
 }
 
 TEST(Lifecycle, DestroyingAParentTakesItsChildrenAtTheEndOfTheFrame) {
-    TestWorld t;
     Journal j;
+    TestWorld t;
     auto& parent = t.Create("parent");
     auto& child = t.Create("child", &parent.transform());
     child.AddComponent<Probe>(j, "c");

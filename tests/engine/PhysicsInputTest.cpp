@@ -24,8 +24,8 @@ struct Tappable : engine::Component {
 };
 
 struct InputTest : ::testing::Test {
-    TestWorld t;
     Journal j;
+    TestWorld t;
     void SetUp() override {
         auto& cam = t.Create("camera");
         cam.transform().localPosition = {0, 10, 0};

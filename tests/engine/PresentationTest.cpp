@@ -109,7 +109,7 @@ TEST(Animation, AnAnimatorFollowsItsTriggers) {
     auto hidden = std::make_shared<engine::AnimationClip>();
     hidden->tracks.push_back({"", engine::AnimationClip::Property::ScaleAll, engine::Curve::Constant(0)});
     controller->states = {{"Hidden", hidden}, {"Shown", shown}};
-    controller->transitions = {{"", "Shown", "show"}, {"", "Hidden", "hide"}};
+    controller->transitions = {{"", "Shown", "show", "", true, false}, {"", "Hidden", "hide", "", true, false}};
     auto& animator = o.AddComponent<engine::Animator>();
     animator.controller = controller;
     t.Step(2);

@@ -47,8 +47,8 @@ public:
 };
 
 struct TaskTest : ::testing::Test {
-    TestWorld t;
     Journal j;
+    TestWorld t;
     Runner& runner = t.Create("runner").AddComponent<Runner>();
     void SetUp() override { runner.journal = &j; }
 };

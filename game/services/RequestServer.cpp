@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <future>
-#include <regex>
 #include <thread>
 
 #include <httplib.h>
@@ -90,6 +89,25 @@ std::chrono::microseconds ToDuration(float seconds) {
     return std::chrono::microseconds(static_cast<long long>(seconds * 1e6f));
 }
 
+// "http://host:port/path" as the client's origin ("http://host:port") and the path.
+struct Address {
+    std::string origin;
+    std::string path;
+};
+
+std::optional<Address> SplitAddress(const std::string& url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos ||
+        (url.substr(0, scheme) != "http" && url.substr(0, scheme) != "https"))
+        return std::nullopt;
+    const auto pathStart = url.find_first_of("/?#", scheme + 3);
+    Address address{url.substr(0, pathStart),
+                    pathStart == std::string::npos ? "/" : url.substr(pathStart)};
+    if (address.origin.size() == scheme + 3 || address.path.front() != '/')
+        return std::nullopt;
+    return address;
+}
+
 RequestServer::Reply Failed(std::string error) {
     RequestServer::Reply reply;
     reply.transportError = std::move(error);
@@ -99,11 +117,10 @@ RequestServer::Reply Failed(std::string error) {
 }  // namespace
 
 RequestServer::Reply RequestServer::Post(const Form& form) {
-    static const std::regex address(R"(^(https?://[^/?#]+)(/[^#]*)?$)");
-    std::smatch parts;
-    if (!std::regex_match(form.url, parts, address))
+    const auto address = SplitAddress(form.url);
+    if (!address)
         return Failed("Switch request: \"" + form.url + "\" is not an http address");
-    httplib::Client client(parts[1].str());
+    httplib::Client client(address->origin);
     const auto timeout = ToDuration(form.timeoutSeconds);
     client.set_connection_timeout(timeout);
     client.set_read_timeout(timeout);
@@ -111,8 +128,7 @@ RequestServer::Reply RequestServer::Post(const Form& form) {
     const httplib::Params fields{{"gameid", std::to_string(form.gameId)},
                                  {"platid", std::to_string(form.platId)},
                                  {"versionnumber", std::to_string(form.versionCode)}};
-    const std::string path = parts[2].matched ? parts[2].str() : "/";
-    auto result = client.Post(path, fields);
+    auto result = client.Post(address->path, fields);
     if (!result)
         return Failed("Switch request failed: " + httplib::to_string(result.error()));
     Reply reply;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -27,7 +28,8 @@ class NrbfObjectTable {
 
   private:
     std::map<std::int32_t, NrbfObject> objects_;
-    std::vector<NrbfClassInfo> classes_;
+    // A deque keeps references to earlier classes valid while nested records add more.
+    std::deque<NrbfClassInfo> classes_;
     std::map<std::int32_t, std::size_t> classByObject_;
     std::set<std::int32_t> libraries_;
 };

@@ -59,14 +59,22 @@ const NrbfObject& NrbfGraphBuilder::ClassObject(const NrbfValue& value, const st
     return object;
 }
 
-const NrbfValue& NrbfGraphBuilder::Member(const NrbfObject& object, const char* member,
-                                          const std::string& what) {
+const NrbfValue* NrbfGraphBuilder::FindMember(const NrbfObject& object, const char* member) const {
     const auto& names = table_.Class(object.classIndex).memberNames;
     auto found = std::find(names.begin(), names.end(), member);
     if (found == names.end()) {
+        return nullptr;
+    }
+    return &object.values[static_cast<std::size_t>(found - names.begin())];
+}
+
+const NrbfValue& NrbfGraphBuilder::Member(const NrbfObject& object, const char* member,
+                                          const std::string& what) {
+    const NrbfValue* value = FindMember(object, member);
+    if (value == nullptr) {
         throw NrbfError(what + " has no member " + member);
     }
-    return object.values[static_cast<std::size_t>(found - names.begin())];
+    return *value;
 }
 
 void NrbfGraphBuilder::ListItems(const NrbfValue& listValue, const std::string& what,
@@ -137,29 +145,34 @@ LevelsData NrbfGraphBuilder::Chapter(const NrbfValue& value, std::int32_t index)
     }
     const std::string listName = what + " level list";
     ListItems(levels, listName, [&](const NrbfValue& item, std::int32_t level) {
-        result.LevelsState.push_back(LevelState(item, listName + " item " + std::to_string(level)));
+        result.LevelsState.push_back(LevelState(item, listName, level));
     });
     return result;
 }
 
-std::int32_t NrbfGraphBuilder::LevelState(const NrbfValue& value, const std::string& what) {
-    std::int32_t state = value.number;
+std::int32_t NrbfGraphBuilder::LevelState(const NrbfValue& value, const std::string& listName,
+                                          std::int32_t level) {
+    // The message is composed only on failure: this runs once per level of every chapter.
+    auto where = [&] { return listName + " item " + std::to_string(level); };
+    const NrbfValue* number = &value;
     if (value.kind == NrbfValue::Kind::Reference) {
         // A boxed enum value: a class instance whose one member "value__" holds the number.
-        const NrbfObject& boxed = ClassObject(value, what);
-        Visit visit(*this, value.number);
-        const NrbfValue& inner = Member(boxed, nrbf::kEnumValueMember, what);
-        if (inner.kind != NrbfValue::Kind::Int32) {
-            throw NrbfError(what + " is not an Int32 enum value");
+        // Nothing is followed from it, so it cannot close a cycle.
+        const NrbfObject* boxed = table_.FindObject(value.number);
+        bool isClass = boxed != nullptr && boxed->kind == NrbfObject::Kind::Class;
+        number = isClass ? FindMember(*boxed, nrbf::kEnumValueMember) : nullptr;
+        if (number == nullptr) {
+            const std::string what = where();
+            number = &Member(ClassObject(value, what), nrbf::kEnumValueMember, what);
         }
-        state = inner.number;
-    } else if (value.kind != NrbfValue::Kind::Int32) {
-        throw NrbfError(what + " is not a level state");
     }
-    if (state < kLowestState || state > kHighestState) {
-        throw NrbfError(what + " holds unknown level state " + std::to_string(state));
+    if (number->kind != NrbfValue::Kind::Int32) {
+        throw NrbfError(where() + " is not an Int32 level state");
     }
-    return state;
+    if (number->number < kLowestState || number->number > kHighestState) {
+        throw NrbfError(where() + " holds unknown level state " + std::to_string(number->number));
+    }
+    return number->number;
 }
 
 std::string NrbfGraphBuilder::Name(const NrbfValue& value, const std::string& what) {

@@ -33,13 +33,15 @@ class NrbfGraphBuilder {
 
     const NrbfObject& Resolve(const NrbfValue& value, const std::string& what);
     const NrbfObject& ClassObject(const NrbfValue& value, const std::string& what);
+    const NrbfValue* FindMember(const NrbfObject& object, const char* member) const;
     const NrbfValue& Member(const NrbfObject& object, const char* member, const std::string& what);
     // Calls `each` with the first `_size` elements of a list object, nulls included.
     void ListItems(const NrbfValue& list, const std::string& what,
                    const std::function<void(const NrbfValue&, std::int32_t)>& each);
     std::vector<LevelsData> Chapters(const NrbfValue& list);
     LevelsData Chapter(const NrbfValue& value, std::int32_t index);
-    std::int32_t LevelState(const NrbfValue& value, const std::string& what);
+    std::int32_t LevelState(const NrbfValue& value, const std::string& listName,
+                            std::int32_t level);
     std::string Name(const NrbfValue& value, const std::string& what);
     void Spend(std::size_t entries);
 

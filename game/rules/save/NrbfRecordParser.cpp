@@ -118,7 +118,7 @@ std::int32_t NrbfRecordParser::ObjectRecord(RecordType type, int depth) {
             return PrimitiveArray();
         case RecordType::ArraySingleObject:
         case RecordType::ArraySingleString:
-            return ObjectArray(type, depth);
+            return ObjectArray(depth);
         default:
             in_.Fail("unexpected record type " + std::to_string(static_cast<int>(type)));
     }
@@ -272,7 +272,7 @@ std::int32_t NrbfRecordParser::PrimitiveArray() {
     return AddArray(id, std::move(array));
 }
 
-std::int32_t NrbfRecordParser::ObjectArray(RecordType, int depth) {
+std::int32_t NrbfRecordParser::ObjectArray(int depth) {
     std::int32_t id = in_.Int32();
     NrbfObject array;
     // A run of nulls covers many elements in a few bytes, so the length is checked against

@@ -32,7 +32,7 @@ class NrbfRecordParser {
     void CheckLibrary(std::int32_t libraryId);
     std::int32_t Members(std::int32_t objectId, std::size_t classIndex, int depth);
     std::int32_t PrimitiveArray();
-    std::int32_t ObjectArray(nrbf::RecordType type, int depth);
+    std::int32_t ObjectArray(int depth);  // ArraySingleObject and ArraySingleString
     std::int32_t BinaryArray(int depth);
     std::int32_t AddArray(std::int32_t id, NrbfObject array);
     void RecordElements(NrbfObject& array, int depth);

@@ -14,6 +14,7 @@ class NrbfWriter {
     // list that has grown carries (chapter slots are null, level slots hold 0).
     explicit NrbfWriter(std::int32_t spareCapacity = 0) : spareCapacity_(spareCapacity) {}
 
+    // Raises std::length_error for a list longer than the format's 32-bit counts allow.
     std::vector<std::uint8_t> Write(const Saves& saves) const;
 
   private:

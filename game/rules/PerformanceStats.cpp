@@ -19,8 +19,7 @@ void PerformanceStats::OnFirstFrame() {
 
 void PerformanceStats::OnFrame() {
     // Single precision throughout: (1.0f - 0.9f) is 0.10000002f, not 0.1.
-    avgUpdateTime =
-        avgUpdateTime * kSmoothing + engine::Time::deltaTime() * (1.0f - kSmoothing);
+    avgUpdateTime = avgUpdateTime * kSmoothing + engine::Time::deltaTime() * (1.0f - kSmoothing);
 }
 
 void PerformanceStats::TestFPS() {

@@ -127,19 +127,20 @@ void SoundManager::RandomizeSfx(const std::vector<Clip>& clips) {
         return;
     // Multiply-shift maps the generator's 32 bits onto the entries evenly and the same way on
     // every platform.
-    const auto index = static_cast<std::size_t>(
-        (static_cast<std::uint64_t>(random_()) * clips.size()) >> 32);
+    const auto index =
+        static_cast<std::size_t>((static_cast<std::uint64_t>(random_()) * clips.size()) >> 32);
     EfxSource->volume = 0.3f;
     EfxSource->clip = clips[index];
     EfxSource->Play();
 }
 
 engine::TaskHandle SoundManager::PlayClipAndFade(Clip clip, AudioFade fadeState,
-                                                 engine::Ref<engine::AudioSource> source,
-                                                 bool loop, float maxVolume, float fadeSpeed) {
+                                                 engine::Ref<engine::AudioSource> source, bool loop,
+                                                 float maxVolume, float fadeSpeed) {
     switch (fadeState) {
         case AudioFade::FadeIn:
-            return StartTask(FadeIn(std::move(clip), std::move(source), loop, maxVolume, fadeSpeed));
+            return StartTask(
+                FadeIn(std::move(clip), std::move(source), loop, maxVolume, fadeSpeed));
         case AudioFade::FadeOut:
             return StartTask(FadeOut(std::move(source), fadeSpeed));
     }
@@ -181,7 +182,8 @@ engine::Task SoundManager::FadeOut(engine::Ref<engine::AudioSource> source, floa
 
 engine::Task SoundManager::LoadMenuMusic() {
     co_await engine::WaitSeconds{kMusicDelaySeconds};
-    auto request = engine::World::Current().resources().LoadAsync<engine::AudioClip>(kMenuMusicPath);
+    auto request =
+        engine::World::Current().resources().LoadAsync<engine::AudioClip>(kMenuMusicPath);
     while (!request->isDone())
         co_await engine::NextFrame{};
     MenuMusic = request->asset;
@@ -216,7 +218,8 @@ void SoundManager::PlayMusic(AudioClipEnum clipEnum, const Clip& clip, float max
 }
 
 void SoundManager::Announce(AudioClipEnum clipEnum) {
-    engine::EventLog::Emit("PlaySound", {{"clip", engine::EnumNames<AudioClipEnum>::Name(clipEnum)}});
+    engine::EventLog::Emit("PlaySound",
+                           {{"clip", engine::EnumNames<AudioClipEnum>::Name(clipEnum)}});
 }
 
 }  // namespace aqueduct

@@ -85,8 +85,9 @@ class SoundManager : public engine::Component {
 
     void PlayOneShot(AudioClipEnum clipEnum, const engine::Ref<engine::AudioSource>& source,
                      const Clip& clip, float volume);
-    engine::TaskHandle PlayLoop(AudioClipEnum clipEnum, const engine::Ref<engine::AudioSource>& source,
-                                const Clip& clip, float maxVolume, float fadeSpeed);
+    engine::TaskHandle PlayLoop(AudioClipEnum clipEnum,
+                                const engine::Ref<engine::AudioSource>& source, const Clip& clip,
+                                float maxVolume, float fadeSpeed);
     void PlayMusic(AudioClipEnum clipEnum, const Clip& clip, float maxVolume);
     static void Announce(AudioClipEnum clipEnum);
     bool IsSharedInstance() const { return Instance.get() == this; }

@@ -169,7 +169,11 @@ engine::Task SoundManager::FadeIn(Clip clip, engine::Ref<engine::AudioSource> so
 }
 
 engine::Task SoundManager::FadeOut(engine::Ref<engine::AudioSource> source, float fadeSpeed) {
-    while (source) {
+    // A fade-out belongs to the play it began on. Once a new sound starts on the source, it
+    // ends: left running, it would pull the new fade-in down and then stop the source, and
+    // the music switched back on soon after switching it off would stay silent.
+    const std::uint64_t play = source ? source->playId() : 0;
+    while (source && source->playId() == play) {
         if (source->volume <= 0.01f) {
             source->volume = 0.0f;
             source->Stop();

@@ -390,5 +390,35 @@ TEST_F(SoundManagerTest, ASecondManagerDestroysItselfAndTheFirstSurvivesSceneLoa
     EXPECT_EQ(first.gameObject().scene(), world.PersistentScene());
 }
 
+// A fade-out still running when a new sound starts on its source must not silence the new one.
+TEST_F(SoundManagerTest, SoundSwitchedBackOnSoonAfterSwitchingOffPlaysTheMusic) {
+    Build();
+    sound->MenuMusic = MakeClip("menu");
+    world.Step(kDt);
+    sound->PlaySound(AudioClipEnum::MenuMusic);
+    StepSeconds(2.5);
+    ASSERT_FALSE(sound->SoundOnOff());
+    StepSeconds(0.2);
+    ASSERT_TRUE(sound->SoundOnOff());
+    StepSeconds(2.5);
+    auto& music = Source(&SoundManager::MusicSource);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_GE(music.volume, 0.2f);
+}
+
+TEST_F(SoundManagerTest, AStreamStartedWhileTheLastLevelsStreamFadesOutKeepsPlaying) {
+    Build();
+    world.Step(kDt);
+    sound->PlaySound(AudioClipEnum::WaterStreamIn);
+    StepSeconds(1.5);
+    sound->OnBeforeSceneUnload("LevelScene");
+    StepSeconds(0.3);
+    sound->PlaySound(AudioClipEnum::WaterStreamIn);
+    StepSeconds(2.0);
+    auto& stream = Source(&SoundManager::WaterStreamSource);
+    EXPECT_TRUE(stream.isPlaying());
+    EXPECT_GE(stream.volume, 0.1f);
+}
+
 }  // namespace
 }  // namespace aqueduct

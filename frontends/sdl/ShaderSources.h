@@ -4,7 +4,7 @@
 // the version header in front).
 namespace desktop::shaders {
 
-// Meshes: vertex colours with alpha, a directional light with ambient, planar-free shadow map,
+// Meshes: vertex colours with alpha, a directional light with ambient, a shadow map,
 // the piece, island, water and winter material properties.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
@@ -56,11 +56,13 @@ float Shadow() {
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     p.z -= 0.002;
     if (uShadowMode == 1) return texture(uShadowMap, p);
+    // Four filtered taps (each a 2 x 2 compare) give soft edges at a software renderer's cost.
     float lit = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
-    return lit / 9.0;
+    for (int k = 0; k < 4; ++k) {
+        vec2 o = vec2(float(k % 2) - 0.5, float(k / 2) - 0.5) * 1.5 * uShadowTexel;
+        lit += texture(uShadowMap, vec3(p.xy + o, p.z));
+    }
+    return lit * 0.25;
 }
 
 void main() {

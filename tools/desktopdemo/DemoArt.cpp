@@ -42,7 +42,7 @@ std::shared_ptr<engine::Sprite> DemoArt::Star(int size, float pixelsPerUnit) {
             notch(0.40f * std::sin(sector / 2), 0.40f * std::cos(sector / 2));
         const glm::vec2 edge = glm::normalize(notch - tip), normal(edge.y, -edge.x);
         const float inside = glm::dot(q - tip, normal);
-        return -inside * static_cast<float>(size) * 0.5f;
+        return inside * static_cast<float>(size) * 0.5f;
     });
 }
 

@@ -23,7 +23,7 @@ namespace {
 // Float equality within the tolerance the engine uses for opacities.
 bool Approximately(float a, float b) {
     const float scale = std::max(std::fabs(a), std::fabs(b));
-    return std::fabs(a - b) < std::max(1e-6f * scale, std::numeric_limits<float>::epsilon() * 8);
+    return std::fabs(a - b) < std::max(1e-6f * scale, std::numeric_limits<float>::denorm_min() * 8);
 }
 
 float MoveTowards(float current, float target, float maxDelta) {

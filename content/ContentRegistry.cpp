@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/MainSceneBuilder.h"
+#include "content/templates/WaterfallTemplate.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -60,6 +61,10 @@ void ContentRegistry::Register(engine::World& world,
     AddJsonAsset<LevelAsset>(resources, IsLevel);
     AddJsonAsset<ChaptersAsset>(resources, IsChapters);
     AddJsonAsset<StyleAsset>(resources, IsStyle);
+    resources.AddProvider<engine::Template>(
+        [](std::string_view path) -> std::shared_ptr<engine::Template> {
+            return path == WaterfallTemplate::kName ? WaterfallTemplate::Make() : nullptr;
+        });
     world.scenes().Register("MainScene", MainSceneBuilder::Build);
 }
 

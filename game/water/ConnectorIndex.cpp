@@ -17,7 +17,8 @@ std::uint32_t ConnectorIndex::Number(const engine::Ref<ModuleConnector>& connect
     return it->second;
 }
 
-void ConnectorIndex::Rebuild(const ConnectorList& modules, const std::vector<ConnectorList>& groups) {
+void ConnectorIndex::Rebuild(const ConnectorList& modules,
+                             const std::vector<ConnectorList>& groups) {
     modules_ = &modules;
     moduleCount_ = modules.size();
     ids_.clear();

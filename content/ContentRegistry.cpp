@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/MainSceneBuilder.h"
+#include "content/templates/TemplateLibrary.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -57,6 +58,7 @@ void ContentRegistry::Register(engine::World& world,
     if (extraFolder)
         resources.AddSearchFolder(*extraFolder);
     resources.AddSearchFolder(BuiltInFolder());
+    TemplateLibrary::Register(resources);
     AddJsonAsset<LevelAsset>(resources, IsLevel);
     AddJsonAsset<ChaptersAsset>(resources, IsChapters);
     AddJsonAsset<StyleAsset>(resources, IsStyle);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/MainSceneBuilder.h"
+#include "content/templates/TemplateLibrary.h"
 #include "content/templates/WaterfallTemplate.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -58,6 +59,7 @@ void ContentRegistry::Register(engine::World& world,
     if (extraFolder)
         resources.AddSearchFolder(*extraFolder);
     resources.AddSearchFolder(BuiltInFolder());
+    TemplateLibrary::Register(resources);
     AddJsonAsset<LevelAsset>(resources, IsLevel);
     AddJsonAsset<ChaptersAsset>(resources, IsChapters);
     AddJsonAsset<StyleAsset>(resources, IsStyle);

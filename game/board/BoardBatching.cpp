@@ -6,6 +6,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Curve.h"
+#include "engine/tasks/Waits.h"
 #include "game/board/BoardManager.h"
 #include "game/board/ShapeMesh.h"
 #include "game/board/Style.h"

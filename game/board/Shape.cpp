@@ -11,6 +11,7 @@
 #include "game/board/BoardManager.h"
 #include "game/board/Style.h"
 #include "game/flow/GameManager.h"
+#include "game/rules/PowerManager.h"
 
 namespace aqueduct {
 namespace {
@@ -55,7 +56,9 @@ AbstractCell* Shape::Cell() {
 void Shape::OnClick() {
     if (rotating)
         return;
-    // The frame-rate governor is woken here, before the checks below, once it exists.
+    // Any tap counts as the player being busy, even one the checks below then refuse.
+    if (PowerManager* governor = PowerManager::Instance.get())
+        governor->Action();
     StartRotating();
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "content/ContentRegistry.h"
+#include "content/meshes/WaterfallMesh.h"
 #include "content/templates/WaterfallTemplate.h"
+#include "engine/resources/Resources.h"
 #include "game/board/StyleAsset.h"
 #include "game/water/StraightWaterMeshAnim.h"
 #include "game/water/Waterfall.h"
@@ -139,6 +142,22 @@ TEST_F(WaterfallTest, AWaterfallWithoutPoolIsDestroyedOnReturn) {
     fall->ReturnToPool();
     w.Step();
     EXPECT_FALSE(alive);
+}
+
+TEST(WaterfallTemplateResource, IsRegisteredWithItsSheetAndSpray) {
+    WaterWorld w;
+    aqueduct::ContentRegistry::Register(w.world, std::nullopt);
+    auto found = w.world.resources().Load<engine::Template>("Waterfall");
+    ASSERT_NE(found, nullptr);
+    auto* fall = found->Get<Waterfall>();
+    ASSERT_NE(fall, nullptr);
+    ASSERT_TRUE(fall->meshFilter);
+    EXPECT_EQ(fall->meshFilter->mesh->VertexCount(),
+              content::meshes::WaterfallMesh::Build()->VertexCount());
+    EXPECT_FALSE(fall->meshFilter->gameObject().GetComponent<engine::MeshRenderer>()->enabled())
+        << "hidden until it pours";
+    EXPECT_TRUE(fall->particleSystem);
+    EXPECT_EQ(w.world.resources().Load<engine::Template>("NoSuchTemplate"), nullptr);
 }
 
 }  // namespace

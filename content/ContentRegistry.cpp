@@ -4,6 +4,7 @@
 
 #include "content/scenes/MainSceneBuilder.h"
 #include "content/templates/TemplateLibrary.h"
+#include "content/templates/WaterfallTemplate.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -62,6 +63,10 @@ void ContentRegistry::Register(engine::World& world,
     AddJsonAsset<LevelAsset>(resources, IsLevel);
     AddJsonAsset<ChaptersAsset>(resources, IsChapters);
     AddJsonAsset<StyleAsset>(resources, IsStyle);
+    resources.AddProvider<engine::Template>(
+        [](std::string_view path) -> std::shared_ptr<engine::Template> {
+            return path == WaterfallTemplate::kName ? WaterfallTemplate::Make() : nullptr;
+        });
     world.scenes().Register("MainScene", MainSceneBuilder::Build);
 }
 

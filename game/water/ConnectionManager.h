@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "game/board/SharedEnums.h"
+#include "game/water/ConnectorIndex.h"
 
 namespace aqueduct {
 
@@ -15,6 +16,7 @@ class AfterRotateDust;
 class BoardManager;
 class ModuleConnector;
 class Shape;
+class WaterMeshAnim;
 
 // The water network of one level. It knows which pieces are joined (two pieces meet where a
 // connector of each stands at the same place on the floor plane), lets the water in at the
@@ -53,6 +55,8 @@ class ConnectionManager : public engine::Component {
     bool IsFinalModuleBeforeLoseFound = false;
     std::vector<engine::Ref<Shape>> rotatedShapes;
 
+    ConnectionManager();
+
     // Life cycle.
     void OnCreate() override;
     void OnEnable() override;
@@ -88,8 +92,19 @@ class ConnectionManager : public engine::Component {
     friend class ConnectionManagerProbe;
 
     void InitConnections();
+    void GroupModules();
+    static WaterMeshAnim* SurfaceOf(AbstractShape* piece);
+    void SubscribeSky(bool subscribe);
+    void FindPathByScan(ModuleConnector* start);
     void StartWaterFromZeroConnector();
     void BrakeChain();
+    // A neighbour's level as its surface last recorded it at that end.
+    static float RecordedLevel(const ModuleConnector* connector);
+    void StartWaterFallAt(ModuleConnector* connector);
+    // Turns every watered end on the path that faces the piece into a waterfall; returns how many.
+    int PourAtEndsFacing(Shape* shape);
+    void DrainIfValve(ModuleConnector* connector);
+    void RaiseAbout(engine::Event<>& event, ModuleConnector* connector);
 
     void OnSkyBecomeClear();
     void OnRestart();
@@ -99,6 +114,9 @@ class ConnectionManager : public engine::Component {
 
     bool hasTeeSluvet_ = false;
     bool useSpatialIndex_ = true;
+    ConnectorIndex index_;
+    // The connector the event being raised is about, for the "cell" of its event line.
+    engine::Ref<ModuleConnector> loggedConnector_;
 };
 
 }  // namespace aqueduct

@@ -15,6 +15,8 @@ class CornerWaterMeshAnim : public WaterMeshAnim {
     const VertexGroups vertexGroupsFrom90and180{{0, 1, 8, 9}, {2, 3, 6, 7}, {4, 5}};
     const VertexGroups vertexGroupsFlat{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
 
+    CornerWaterMeshAnim();
+
     void OnFirstFrame() override;
     void FillFromConnector(ModuleConnector* connector, bool slow) override;
     void FillFromConnectors(const std::vector<ModuleConnector*>& connectors, bool slow) override;

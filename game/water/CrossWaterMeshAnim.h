@@ -43,12 +43,18 @@ class CrossWaterMeshAnim : public WaterMeshAnim {
     const VertexGroups vertexGroupsFlat{
         {1, 4, 16, 17, 10, 12, 8, 9, 2, 0, 5, 15, 3, 6, 11, 13, 7, 14}};
 
+    CrossWaterMeshAnim();
+
     void OnFirstFrame() override;
     void FillFromConnector(ModuleConnector* connector, bool slow) override;
     void FillFromConnectors(const std::vector<ModuleConnector*>& connectors, bool slow) override;
     void DrainFromConnector(ModuleConnector* connector, bool slow) override;
 
   private:
+    // The table the choosing rule names for these slots, or none when no row matches.
+    const VertexGroups* MatchRow(const std::vector<ModuleConnectorType>& slots) const;
+    // The table filling from exactly this set of slots, or none.
+    const VertexGroups* ForSlots(unsigned mask) const;
     const VertexGroups& GetAnimVertexArray(const std::vector<ModuleConnector*>& connectors) const;
 };
 

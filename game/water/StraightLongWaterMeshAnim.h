@@ -16,6 +16,8 @@ class StraightLongWaterMeshAnim : public WaterMeshAnim {
     const VertexGroups vertexGroupsFrom0and180 = BandsFrom0();
     const VertexGroups vertexGroupsFlat = AllInOrder();
 
+    StraightLongWaterMeshAnim();
+
     void OnFirstFrame() override;
     void FillFromConnector(ModuleConnector* connector, bool slow) override;
     void FillFromConnectors(const std::vector<ModuleConnector*>& connectors, bool slow) override;

@@ -26,12 +26,18 @@ class TeeWaterMeshAnim : public WaterMeshAnim {
                                                     {3, 14, 6, 11, 12, 13, 7, 15, 4, 10}};
     const VertexGroups vertexGroupsFlat{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}};
 
+    TeeWaterMeshAnim();
+
     void OnFirstFrame() override;
     void FillFromConnector(ModuleConnector* connector, bool slow) override;
     void FillFromConnectors(const std::vector<ModuleConnector*>& connectors, bool slow) override;
     void DrainFromConnector(ModuleConnector* connector, bool slow) override;
 
   private:
+    // The table the choosing rule names for these slots, or none when no row matches.
+    const VertexGroups* MatchRow(const std::vector<ModuleConnectorType>& slots) const;
+    // The table filling from exactly this set of slots, or none.
+    const VertexGroups* ForSlots(unsigned mask) const;
     const VertexGroups& GetAnimVertexArray(const std::vector<ModuleConnector*>& connectors) const;
 };
 

@@ -85,8 +85,13 @@ class WaterMeshAnim : public engine::Component {
     void RecordLevels();
     void ReportVisibleConnectors(const std::vector<int>& entryBand);
     void PlaceEntryBand(FillState& state);
-    bool RaiseBands(FillState& state, bool slow);
+    void RaiseBands(FillState& state, bool slow);
     float NeighbourLevel(int slot) const;
+    void TakeMesh();
+    WaterFillingAnimationsEventsHandler* Handler();
+    int FirstVertexOf(int slot) const;
+    int SlotOf(int vertex) const;
+    bool HasVertex(int vertex) const;
     // Raises vertices pairwise in index order; kept, never started.
     engine::Task FillInVerticeOrder();
 

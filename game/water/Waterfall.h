@@ -58,6 +58,7 @@ class Waterfall : public engine::Component {
     bool WantsFrames() const override { return false; }
 
   private:
+    void TakeMesh();
     float ConnectorLevel() const;
     void SetSheetVisible(bool visible);
     void SetSheetAlpha(float alpha);

@@ -29,9 +29,14 @@ float Camera::aspect() const {
 }
 
 glm::mat4 Camera::ViewMatrix() const {
+    // Camera space has x to the right, y up and z forward, like every other object's frame; the
+    // view flips z so that forward looks down the renderer's -z. The flip is a mirror: seen from
+    // above with z up the screen, +x lies to the right and a positive turn about y is clockwise.
+    // It reverses the screen winding of every triangle, so front faces are clockwise on screen.
     const Transform& t = transform();
-    const glm::vec3 eye = t.position();
-    return glm::lookAt(eye, eye + t.forward(), t.up());
+    glm::mat4 world = glm::mat4_cast(t.rotation());
+    world[3] = glm::vec4(t.position(), 1.0f);
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(world);
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// A camera looking along its transform's forward (+z) axis. Screen points are in pixels with the
-// origin at the bottom left.
+// A camera looking along its transform's forward (+z) axis, with its +x to the right of the screen.
+// Screen points are in pixels with the origin at the bottom left. ViewMatrix mirrors z, so a
+// renderer treats clockwise screen triangles as front faces.
 class Camera final : public Component {
   public:
     bool orthographic = true;

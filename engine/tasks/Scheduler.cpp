@@ -57,7 +57,7 @@ void WaitSeconds::await_suspend(Task::Handle h) const noexcept {
 void WaitFor::await_suspend(Task::Handle h) const noexcept {
     if (auto* r = h.promise().record) {
         r->wait = TaskRecord::Wait::Task;
-        r->awaited = handle.Lock();
+        r->awaited = record_->shared_from_this();
         r->current = h;
     }
 }

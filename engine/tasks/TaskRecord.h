@@ -12,7 +12,7 @@ namespace engine {
 class Component;
 
 // The scheduler's bookkeeping for one started task.
-struct TaskRecord {
+struct TaskRecord : std::enable_shared_from_this<TaskRecord> {
     enum class Wait { None, Frame, Seconds, Task };
 
     std::coroutine_handle<> root;     // the started coroutine; owns every nested frame

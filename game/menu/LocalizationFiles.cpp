@@ -42,8 +42,8 @@ std::optional<Language> ReadLanguage(const Json& entry, const std::string& where
         return std::nullopt;
     }
     const auto name = entry.find("name");
-    language.name = name != entry.end() && name->is_string() ? name->get<std::string>()
-                                                             : language.code;
+    language.name =
+        name != entry.end() && name->is_string() ? name->get<std::string>() : language.code;
     return language;
 }
 
@@ -71,8 +71,8 @@ std::optional<LocalizationFiles::LanguageList> LocalizationFiles::ReadLanguages(
     }
     LanguageList list;
     for (std::size_t i = 0; i < entries->size(); ++i)
-        if (auto language = ReadLanguage((*entries)[i], where + ": languages[" +
-                                                             std::to_string(i) + "]"))
+        if (auto language =
+                ReadLanguage((*entries)[i], where + ": languages[" + std::to_string(i) + "]"))
             list.languages.push_back(std::move(*language));
     const auto fallback = json->find("default");
     if (fallback != json->end() && fallback->is_string())

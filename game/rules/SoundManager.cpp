@@ -1,5 +1,7 @@
 #include "game/rules/SoundManager.h"
 
+#include "game/board/Tags.h"
+
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -39,11 +41,11 @@ void SoundManager::OnDestroy() {
 }
 
 bool SoundManager::soundOn() const {
-    return engine::World::Current().prefs().GetInt(kSoundKey, 1) == 1;
+    return engine::World::Current().prefs().GetInt(Tags::SOUND_ON, 1) == 1;
 }
 
 void SoundManager::SetSoundOn(bool on) {
-    engine::World::Current().prefs().SetInt(kSoundKey, on ? 1 : 0);
+    engine::World::Current().prefs().SetInt(Tags::SOUND_ON, on ? 1 : 0);
 }
 
 void SoundManager::PlaySound(AudioClipEnum clipEnum) {
@@ -127,19 +129,20 @@ void SoundManager::RandomizeSfx(const std::vector<Clip>& clips) {
         return;
     // Multiply-shift maps the generator's 32 bits onto the entries evenly and the same way on
     // every platform.
-    const auto index = static_cast<std::size_t>(
-        (static_cast<std::uint64_t>(random_()) * clips.size()) >> 32);
+    const auto index =
+        static_cast<std::size_t>((static_cast<std::uint64_t>(random_()) * clips.size()) >> 32);
     EfxSource->volume = 0.3f;
     EfxSource->clip = clips[index];
     EfxSource->Play();
 }
 
 engine::TaskHandle SoundManager::PlayClipAndFade(Clip clip, AudioFade fadeState,
-                                                 engine::Ref<engine::AudioSource> source,
-                                                 bool loop, float maxVolume, float fadeSpeed) {
+                                                 engine::Ref<engine::AudioSource> source, bool loop,
+                                                 float maxVolume, float fadeSpeed) {
     switch (fadeState) {
         case AudioFade::FadeIn:
-            return StartTask(FadeIn(std::move(clip), std::move(source), loop, maxVolume, fadeSpeed));
+            return StartTask(
+                FadeIn(std::move(clip), std::move(source), loop, maxVolume, fadeSpeed));
         case AudioFade::FadeOut:
             return StartTask(FadeOut(std::move(source), fadeSpeed));
     }
@@ -168,7 +171,11 @@ engine::Task SoundManager::FadeIn(Clip clip, engine::Ref<engine::AudioSource> so
 }
 
 engine::Task SoundManager::FadeOut(engine::Ref<engine::AudioSource> source, float fadeSpeed) {
-    while (source) {
+    // A fade-out belongs to the play it began on. Once a new sound starts on the source, it
+    // ends: left running, it would pull the new fade-in down and then stop the source, and
+    // the music switched back on soon after switching it off would stay silent.
+    const std::uint64_t play = source ? source->playId() : 0;
+    while (source && source->playId() == play) {
         if (source->volume <= 0.01f) {
             source->volume = 0.0f;
             source->Stop();
@@ -181,7 +188,8 @@ engine::Task SoundManager::FadeOut(engine::Ref<engine::AudioSource> source, floa
 
 engine::Task SoundManager::LoadMenuMusic() {
     co_await engine::WaitSeconds{kMusicDelaySeconds};
-    auto request = engine::World::Current().resources().LoadAsync<engine::AudioClip>(kMenuMusicPath);
+    auto request =
+        engine::World::Current().resources().LoadAsync<engine::AudioClip>(kMenuMusicPath);
     while (!request->isDone())
         co_await engine::NextFrame{};
     MenuMusic = request->asset;
@@ -216,7 +224,8 @@ void SoundManager::PlayMusic(AudioClipEnum clipEnum, const Clip& clip, float max
 }
 
 void SoundManager::Announce(AudioClipEnum clipEnum) {
-    engine::EventLog::Emit("PlaySound", {{"clip", engine::EnumNames<AudioClipEnum>::Name(clipEnum)}});
+    engine::EventLog::Emit("PlaySound",
+                           {{"clip", engine::EnumNames<AudioClipEnum>::Name(clipEnum)}});
 }
 
 }  // namespace aqueduct

@@ -24,7 +24,6 @@ namespace aqueduct {
 // scene for the whole run.
 class SoundManager : public engine::Component {
   public:
-    static constexpr const char* kSoundKey = "sound";
     static constexpr const char* kMenuMusicPath = "Music/main";
     static constexpr float kMusicDelaySeconds = 10.0f;
 
@@ -85,8 +84,9 @@ class SoundManager : public engine::Component {
 
     void PlayOneShot(AudioClipEnum clipEnum, const engine::Ref<engine::AudioSource>& source,
                      const Clip& clip, float volume);
-    engine::TaskHandle PlayLoop(AudioClipEnum clipEnum, const engine::Ref<engine::AudioSource>& source,
-                                const Clip& clip, float maxVolume, float fadeSpeed);
+    engine::TaskHandle PlayLoop(AudioClipEnum clipEnum,
+                                const engine::Ref<engine::AudioSource>& source, const Clip& clip,
+                                float maxVolume, float fadeSpeed);
     void PlayMusic(AudioClipEnum clipEnum, const Clip& clip, float maxVolume);
     static void Announce(AudioClipEnum clipEnum);
     bool IsSharedInstance() const { return Instance.get() == this; }

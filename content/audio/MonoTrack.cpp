@@ -1,0 +1,56 @@
+#include "content/audio/MonoTrack.h"
+
+#include <algorithm>
+
+namespace content {
+
+MonoTrack::MonoTrack(std::size_t length, bool wraps) : samples_(length, 0.0f), wraps_(wraps) {}
+
+void MonoTrack::Add(std::int64_t index, float value) {
+    const auto length = static_cast<std::int64_t>(samples_.size());
+    if (length == 0) {
+        return;
+    }
+    if (wraps_) {
+        index %= length;
+        if (index < 0) {
+            index += length;
+        }
+    } else if (index < 0 || index >= length) {
+        return;
+    }
+    samples_[static_cast<std::size_t>(index)] += value;
+}
+
+void MonoTrack::AddSpan(std::int64_t index, const float* values, std::size_t count, float gain) {
+    const auto length = static_cast<std::int64_t>(samples_.size());
+    if (length == 0) {
+        return;
+    }
+    if (!wraps_) {
+        const std::int64_t first = std::max<std::int64_t>(index, 0);
+        const std::int64_t end =
+            std::min<std::int64_t>(index + static_cast<std::int64_t>(count), length);
+        for (std::int64_t i = first; i < end; ++i) {
+            samples_[static_cast<std::size_t>(i)] += values[i - index] * gain;
+        }
+        return;
+    }
+    std::int64_t position = ((index % length) + length) % length;
+    std::size_t done = 0;
+    while (done < count) {
+        const auto run = std::min(count - done, static_cast<std::size_t>(length - position));
+        float* target = samples_.data() + position;
+        for (std::size_t i = 0; i < run; ++i) {
+            target[i] += values[done + i] * gain;
+        }
+        done += run;
+        position = 0;
+    }
+}
+
+void MonoTrack::AddTrack(const MonoTrack& other, float gain, std::int64_t offset) {
+    AddSpan(offset, other.Samples().data(), other.Length(), gain);
+}
+
+}  // namespace content

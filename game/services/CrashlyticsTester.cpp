@@ -1,0 +1,14 @@
+#include "game/services/CrashlyticsTester.h"
+
+#include "engine/log/Log.h"
+
+namespace aqueduct {
+
+void CrashlyticsTester::OnFrame() {
+    if (--framesLeft_ >= 0)
+        return;
+    framesLeft_ = 60;
+    engine::Log::Error("CrashlyticsTester: test error");
+}
+
+}  // namespace aqueduct

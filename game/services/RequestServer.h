@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/tasks/Task.h"
+
+namespace aqueduct {
+
+// The switch request: asks the publisher's server which advertising features are on for this
+// game, platform and build, and writes the answer into the switches of Const. The request blocks,
+// so it runs on a worker thread; the frame task only looks for the reply once per frame and
+// never holds up the frame loop.
+class RequestServer {
+  public:
+    struct Form {
+        std::string url;  // scheme, host, optional port and path
+        int gameId = 0;
+        int platId = 0;
+        int versionCode = 0;
+        float timeoutSeconds = 10.0f;  // for connecting, and for each read and write
+    };
+    struct Reply {
+        std::optional<std::string> transportError;  // set when no HTTP reply came back
+        int status = 0;
+        std::string body;
+    };
+
+    // The frame task: posts the form and applies the reply; every failure ends it with an error
+    // line in the log and leaves the switches as they were.
+    static engine::Task Run(Form form);
+    // The blocking HTTP form POST ("gameid", "platid", "versionnumber").
+    static Reply Post(const Form& form);
+    // Decodes a reply body (a JSON string holding a JSON object) and sets the switches it names.
+    // A malformed body changes no switch and returns false with the reason.
+    static bool ApplyReply(const std::string& body, std::string& error);
+};
+
+}  // namespace aqueduct

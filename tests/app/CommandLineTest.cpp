@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/DeviceLocale.h"
+
+namespace {
+
+using aqueduct::CommandLine;
+
+TEST(CommandLine, ReadsEveryOption) {
+    std::string error;
+    auto cl = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--events", "--seconds", "2.5", "--dt", "0.02",
+                                  "--date", "2024-02-29", "--lang", "zh", "--size", "720x1280"},
+                                 error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->headless);
+    EXPECT_EQ(*cl->dataDir, "/tmp/d");
+    EXPECT_DOUBLE_EQ(*cl->seconds, 2.5);
+    EXPECT_FLOAT_EQ(cl->dt, 0.02f);
+    EXPECT_EQ(cl->date->day, 29);
+    EXPECT_EQ(cl->height, 1280);
+}
+
+struct BadArguments {
+    std::vector<std::string> args;
+    std::string mentions;
+};
+
+class BadCommandLine : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(BadCommandLine, IsRefusedNamingTheProblem) {
+    std::string error;
+    EXPECT_FALSE(CommandLine::Parse(GetParam().args, error));
+    EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadCommandLine,
+                         ::testing::Values(BadArguments{{"--frobnicate"}, "--frobnicate"},
+                                           BadArguments{{"--seconds"}, "--seconds"},
+                                           BadArguments{{"--seconds", "soon"}, "soon"},
+                                           BadArguments{{"--dt", "0"}, "--dt"},
+                                           BadArguments{{"--date", "2023-02-29"}, "2023-02-29"},
+                                           BadArguments{{"--date", "24-12-2026"}, "--date"},
+                                           BadArguments{{"--size", "huge"}, "--size"},
+                                           BadArguments{{"--data-dir", "--events"}, "--data-dir"}));
+
+TEST(DeviceLocale, LanguageAndRegionComeFromTheLocaleName) {
+    EXPECT_EQ(aqueduct::DeviceLocale::Parse("zh_CN.UTF-8").language, "zh");
+    EXPECT_EQ(aqueduct::DeviceLocale::Parse("zh_CN.UTF-8").region, "CN");
+    EXPECT_EQ(aqueduct::DeviceLocale::Parse("en_GB@euro").region, "GB");
+    EXPECT_EQ(aqueduct::DeviceLocale::Parse("C").language, "en");
+}
+
+// The game binary itself: exit status and event lines.
+std::string RunGame(const std::string& args, int& status) {
+    const std::string out = std::string(AQ_BINARY_DIR) + "/headless-run.out";
+    const std::string command = std::string(AQ_BINARY_DIR) + "/app/aqueduct " + args + " > " + out + " 2>&1";
+    status = WEXITSTATUS(std::system(command.c_str()));
+    std::ifstream in(out);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(HeadlessGame, RunsForTheGivenSecondsAndPrintsEventLines) {
+    int status = -1;
+    const std::string output = RunGame("--headless --seconds 2 --events --data-dir " + std::string(AQ_BINARY_DIR) +
+                                       "/headless-data",
+                                   status);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find(R"("event":"SceneLoaded","scene":"MainScene")"), std::string::npos) << output;
+}
+
+TEST(HeadlessGame, ABadOptionExitsWithStatus2) {
+    int status = -1;
+    const std::string output = RunGame("--headless --warp 9", status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(output.find("--warp"), std::string::npos);
+}
+
+TEST(HeadlessGame, AMalformedScriptIs2AndAStepThatCannotBeDoneIs3) {
+    const std::string dir = AQ_BINARY_DIR;
+    std::ofstream(dir + "/bad-script.json") << R"([{"wait": -1}])";
+    std::ofstream(dir + "/stuck-script.json") << R"([{"waitFor": "NeverRaised", "timeout": 0.5}])";
+    int status = -1;
+    RunGame("--headless --script " + dir + "/bad-script.json", status);
+    EXPECT_EQ(status, 2);
+    const std::string output = RunGame("--headless --data-dir " + dir + "/headless-data --script " + dir +
+                                       "/stuck-script.json",
+                                   status);
+    EXPECT_EQ(status, 3);
+    EXPECT_NE(output.find("NeverRaised"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenButton.h"
+#include "engine/ui/ScreenRect.h"
+#include "support/TestWorld.h"
+
+using testing_support::Journal;
+using testing_support::TestWorld;
+
+namespace {
+
+struct Tappable : engine::Component {
+    Journal* journal = nullptr;
+    void OnPress() override { journal->Add(gameObject().name + ".press"); }
+    void OnRelease() override { journal->Add(gameObject().name + ".release"); }
+    void OnTap() override { journal->Add(gameObject().name + ".tap"); }
+};
+
+struct InputTest : ::testing::Test {
+    Journal j;
+    TestWorld t;
+    void SetUp() override {
+        auto& cam = t.Create("camera");
+        cam.transform().localPosition = {0, 10, 0};
+        cam.transform().SetLocalEulerAngles({90, 0, 0});  // looking straight down
+        auto& c = cam.AddComponent<engine::Camera>();
+        c.isMain = true;
+        c.orthographicSize = 5;
+    }
+    engine::GameObject& Box(const std::string& name, glm::vec3 at) {
+        auto& o = t.Create(name);
+        o.transform().localPosition = at;
+        o.AddComponent<engine::Collider>();
+        o.AddComponent<Tappable>().journal = &j;
+        return o;
+    }
+    glm::vec2 ScreenOf(glm::vec3 world) {
+        auto p = engine::Camera::main()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    void Tap(glm::vec2 down, glm::vec2 up) {
+        t.world.input().PointerDown(0, down);
+        t.Step();
+        t.world.input().PointerUp(0, up);
+        t.Step();
+    }
+};
+
+TEST_F(InputTest, ARayThroughAScreenPointFindsTheNearestCollider) {
+    Box("low", {0, 0, 0});
+    Box("high", {0, 2, 0});
+    auto ray = engine::Camera::main()->ScreenPointToRay(ScreenOf({0, 0, 0}));
+    auto hit = t.world.physics().Raycast(t.world, ray);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name, "high");
+}
+
+TEST_F(InputTest, ATapPressesReleasesAndTapsTheSameCollider) {
+    Box("piece", {2, 0, 1});
+    Tap(ScreenOf({2, 0, 1}), ScreenOf({2, 0, 1}));
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"piece.press", "piece.release", "piece.tap"}));
+}
+
+TEST_F(InputTest, SlidingOffBeforeReleasingIsNoTap) {
+    Box("piece", {2, 0, 1});
+    Tap(ScreenOf({2, 0, 1}), ScreenOf({-3, 0, -3}));
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"piece.press", "piece.release"}));
+}
+
+TEST_F(InputTest, TheScreenLayerTakesTouchesBeforeTheWorldUnlessItLetsThemThrough) {
+    Box("piece", {0, 0, 0});
+    auto& canvas = t.Create("canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& fader = t.Create("fader", &canvas.transform());
+    auto& rect = fader.AddComponent<engine::ScreenRect>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    fader.AddComponent<engine::Image>();
+    auto& group = fader.AddComponent<engine::CanvasGroup>();
+    Tap(ScreenOf({0, 0, 0}), ScreenOf({0, 0, 0}));
+    EXPECT_TRUE(j.entries.empty());
+    group.blocksTouches = false;
+    Tap(ScreenOf({0, 0, 0}), ScreenOf({0, 0, 0}));
+    EXPECT_EQ(j.entries.size(), 3u);
+}
+
+TEST_F(InputTest, AScreenButtonClicksWhenPressedAndReleasedOnIt) {
+    auto& canvas = t.Create("canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& button = t.Create("button", &canvas.transform());
+    auto& rect = button.AddComponent<engine::ScreenRect>();
+    rect.size = {200, 100};
+    auto& b = button.AddComponent<engine::ScreenButton>();
+    int clicks = 0;
+    b.onClick.Add(&clicks, [&] { ++clicks; });
+    const glm::vec2 centre = rect.ScreenRectangle().Center();
+    Tap(centre, centre);
+    EXPECT_EQ(clicks, 1);
+    Tap(centre, {5, 5});
+    EXPECT_EQ(clicks, 1);
+    b.interactable = false;
+    Tap(centre, centre);
+    EXPECT_EQ(clicks, 1);
+}
+
+struct BackKeyWatcher : engine::Component {
+    Journal* journal = nullptr;
+    void OnFrame() override {
+        if (engine::World::Current().input().GetKeyUp(engine::Key::Escape))
+            journal->Add(std::to_string(engine::Time::frameCount()));
+    }
+};
+
+TEST_F(InputTest, TouchesCarryTheirMovementAndTheBackKeyLastsOneFrame) {
+    Journal backKeyFrames;
+    t.Create("watcher").AddComponent<BackKeyWatcher>().journal = &backKeyFrames;
+    t.world.input().PointerDown(3, {10, 10});
+    t.Step();
+    ASSERT_EQ(t.world.input().touchCount(), 1);
+    EXPECT_EQ(t.world.input().GetTouch(0).phase, engine::TouchPhase::Began);
+    t.world.input().PointerMove(3, {22, 14});
+    t.world.input().KeyUp(engine::Key::Escape);
+    t.Step();
+    EXPECT_EQ(t.world.input().GetTouch(0).phase, engine::TouchPhase::Moved);
+    EXPECT_EQ(t.world.input().GetTouch(0).deltaPosition, glm::vec2(12, 4));
+    EXPECT_EQ(backKeyFrames.entries, (std::vector<std::string>{"2"}));
+    t.Step();
+    EXPECT_EQ(backKeyFrames.entries.size(), 1u);
+}
+
+}  // namespace

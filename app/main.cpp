@@ -16,6 +16,7 @@
 #include "frontends/headless/EventStream.h"
 #include "frontends/headless/HeadlessRunner.h"
 #include "frontends/headless/ScriptPlayer.h"
+#include "game/board/BoardManager.h"
 #ifdef AQ_HAVE_DESKTOP
 #include "frontends/sdl/DesktopRunner.h"
 #endif
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
         headless.seconds = cl->seconds;
         headless.dt = cl->dt;
         headless.printEvents = cl->events;
+        headless.cells = aqueduct::BoardManager::CellColliderObject;
 #ifdef AQ_HAVE_DESKTOP
         if (!cl->headless)
             status = RunInWindow(world, *cl, headless);

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "content/meshes/ConnectorSlots.h"
+#include "content/meshes/FlatMeshes.h"
 #include "content/meshes/PieceDimensions.h"
 #include "content/meshes/PieceMeshes.h"
 #include "content/meshes/WaterSurfaceKind.h"
 #include "content/meshes/WaterSurfaceMeshes.h"
-#include "content/meshes/FlatMeshes.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshFilter.h"
@@ -18,7 +18,16 @@
 #include "game/board/Shape.h"
 #include "game/board/ShapeClick.h"
 #include "game/board/ShapeMesh.h"
+#include "game/water/CornerWaterMeshAnim.h"
+#include "game/water/CrossWaterMeshAnim.h"
 #include "game/water/ModuleConnector.h"
+#include "game/water/StraightLongWaterMeshAnim.h"
+#include "game/water/StraightWaterMeshAnim.h"
+#include "game/water/TeeWaterMeshAnim.h"
+#include "game/water/WaterFilling.h"
+#include "game/water/WaterFillingAnimationsEventsHandler.h"
+#include "game/water/WaterMillSound.h"
+#include "game/water/Watermill.h"
 
 namespace aqueduct {
 namespace {
@@ -31,6 +40,22 @@ engine::Resources& Store() {
 
 engine::GameObject& Child(engine::GameObject& root, std::string name) {
     return engine::World::Current().CreateObject(std::move(name), &root.transform());
+}
+
+// The water animation whose vertex tables match the surface mesh of that kind.
+WaterMeshAnim& AddSurfaceAnimation(engine::GameObject& object, meshes::WaterSurfaceKind kind) {
+    switch (kind) {
+        case meshes::WaterSurfaceKind::LongStraight:
+            return object.AddComponent<StraightLongWaterMeshAnim>();
+        case meshes::WaterSurfaceKind::Corner:
+            return object.AddComponent<CornerWaterMeshAnim>();
+        case meshes::WaterSurfaceKind::Tee:
+            return object.AddComponent<TeeWaterMeshAnim>();
+        case meshes::WaterSurfaceKind::Cross:
+            return object.AddComponent<CrossWaterMeshAnim>();
+        default:
+            return object.AddComponent<StraightWaterMeshAnim>();
+    }
 }
 
 }  // namespace
@@ -63,8 +88,7 @@ void PieceTemplate::BuildInterior(engine::GameObject& root, ShapeTypeEnum type) 
     auto& shape = root.AddComponent<Shape>();
     shape.ShapeType = type;
     shape.meshFilter = &AddChannel(root, look);
-    AddConnectors(root, look);
-    AddWater(root, look);
+    AddWater(root, look, AddConnectors(root, look), shape);
     AddShadow(root);
     if (type == ShapeTypeEnum::Watermill)
         AddWheel(root);
@@ -73,10 +97,10 @@ void PieceTemplate::BuildInterior(engine::GameObject& root, ShapeTypeEnum type) 
 }
 
 void PieceTemplate::BuildBorder(engine::GameObject& root, meshes::PieceLook look) {
-    root.AddComponent<BorderShape>().ShapeType = ShapeTypeEnum::Straight;
+    auto& shape = root.AddComponent<BorderShape>();
+    shape.ShapeType = ShapeTypeEnum::Straight;
     AddChannel(root, look);
-    AddConnectors(root, look);
-    AddWater(root, look);
+    AddWater(root, look, AddConnectors(root, look), shape);
     AddShadow(root);
     AddCollider(root);
 }
@@ -91,7 +115,9 @@ engine::MeshFilter& PieceTemplate::AddChannel(engine::GameObject& root, meshes::
     return filter;
 }
 
-void PieceTemplate::AddConnectors(engine::GameObject& root, meshes::PieceLook look) {
+PieceTemplate::SlotConnectors PieceTemplate::AddConnectors(engine::GameObject& root,
+                                                           meshes::PieceLook look) {
+    SlotConnectors bySlot;
     const meshes::OpenSlots open = meshes::OpenSlotsOf(look);
     for (int slot = 0; slot < 4; ++slot) {
         if (!open[static_cast<std::size_t>(slot)])
@@ -100,19 +126,31 @@ void PieceTemplate::AddConnectors(engine::GameObject& root, meshes::PieceLook lo
         object.transform().localPosition =
             meshes::SlotEdgePoint(slot) + glm::vec3(0.0f, meshes::kConnectorY, 0.0f);
         object.transform().SetLocalEulerAngles({0.0f, 90.0f * static_cast<float>(slot), 0.0f});
-        object.AddComponent<ModuleConnector>().type = static_cast<ModuleConnectorType>(slot);
+        auto& connector = object.AddComponent<ModuleConnector>();
+        connector.type = static_cast<ModuleConnectorType>(slot);
+        bySlot[static_cast<std::size_t>(slot)] = &connector;
     }
+    return bySlot;
 }
 
-void PieceTemplate::AddWater(engine::GameObject& root, meshes::PieceLook look) {
+void PieceTemplate::AddWater(engine::GameObject& root, meshes::PieceLook look,
+                             const SlotConnectors& connectors, AbstractShape& shape) {
+    const meshes::WaterSurfaceKind kind = meshes::WaterSurfaceFor(look);
     engine::GameObject& object = Child(root, "Water");
     object.transform().localPosition = meshes::kWaterLocalPosition;
     object.transform().localScale = meshes::kWaterLocalScale;
-    object.AddComponent<engine::MeshFilter>().mesh =
-        meshes::WaterSurfaceMeshes::Build(meshes::WaterSurfaceFor(look));
+    object.AddComponent<engine::MeshFilter>().mesh = meshes::WaterSurfaceMeshes::Build(kind);
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     renderer.sharedMaterial = Store().Load<engine::Material>("Water");
     renderer.castShadows = false;
+    WaterMeshAnim& surface = AddSurfaceAnimation(object, kind);
+    for (std::size_t slot = 0; slot < connectors.size(); ++slot)
+        surface.moduleConnectors[slot] = connectors[slot];
+    object.AddComponent<WaterFillingAnimationsEventsHandler>();
+    auto& filling = root.AddComponent<WaterFilling>();
+    filling.waterfallTemplate = Store().Load<engine::Template>("Waterfall");
+    shape.RefWaterAnim = &surface;
+    shape.waterFilling = &filling;
 }
 
 void PieceTemplate::AddShadow(engine::GameObject& root) {
@@ -133,6 +171,9 @@ void PieceTemplate::AddWheel(engine::GameObject& root) {
     object.AddComponent<engine::MeshFilter>().mesh = meshes::PieceMeshes::Wheel();
     object.AddComponent<engine::MeshRenderer>().sharedMaterial =
         Store().Load<engine::Material>("Sluvet");
+    // The wheel turns about its axle, which runs across the channel (the piece's x axis).
+    object.AddComponent<Watermill>().rotationSpeed = {-120.0f, 0.0f, 0.0f};
+    root.AddComponent<WaterMillSound>();
 }
 
 void PieceTemplate::AddCollider(engine::GameObject& root) {

@@ -18,8 +18,8 @@ std::shared_ptr<engine::Sprite> ShadowSprite::Build() {
             // A rounded square: distance in the 4-norm, so the blob follows the cell's shape.
             const float u = (static_cast<float>(x) + 0.5f - half) / half;
             const float v = (static_cast<float>(y) + 0.5f - half) / half;
-            const float d = std::pow(std::pow(std::abs(u), 4.0f) + std::pow(std::abs(v), 4.0f),
-                                     0.25f);
+            const float d =
+                std::pow(std::pow(std::abs(u), 4.0f) + std::pow(std::abs(v), 4.0f), 0.25f);
             const float s = std::clamp((1.0f - d) / 0.45f, 0.0f, 1.0f);
             const float alpha = kCentreAlpha * s * s * (3.0f - 2.0f * s);
             sprite->rgba[static_cast<std::size_t>((y * kSize + x) * 4 + 3)] =

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "game/board/SharedEnums.h"
 
@@ -13,6 +14,8 @@ namespace aqueduct {
 
 class Shape;
 class ModuleConnector;
+class WaterMeshAnim;
+class WaterFilling;
 
 // Base of every piece: its kind, its turn events and its connectors.
 class AbstractShape : public engine::Component {
@@ -21,6 +24,8 @@ class AbstractShape : public engine::Component {
     engine::Event<Shape*> RotateStartEvent{"RotateStartEvent", {"cell"}};
 
     ShapeTypeEnum ShapeType = ShapeTypeEnum::Straight;
+    engine::Ref<WaterMeshAnim> RefWaterAnim;  // the piece's water surface, may be absent
+    engine::Ref<WaterFilling> waterFilling;   // the piece's filling controller, may be absent
 
     // Raise the turn events, only when someone listens.
     virtual void FinishRotateEvent(Shape* shape, RotationType rotationType);

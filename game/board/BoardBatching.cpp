@@ -187,8 +187,7 @@ engine::Task BoardBatching::RotationAnim(engine::Ref<ShapeMesh> piece, bool cloc
         const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
         const float angle = rotationCurve.Evaluate(t) * 90.0f * direction;
         const float lift = liftCurve.Evaluate(t) * liftHeight;
-        const glm::quat q =
-            engine::Transform::EulerToQuat({base.x, angle - previousAngle, base.z});
+        const glm::quat q = engine::Transform::EulerToQuat({base.x, angle - previousAngle, base.z});
         const glm::vec3 raise(0.0f, lift - previousLift, 0.0f);
         // A rebuild in the middle of a turn may have changed the arrays; stay inside them.
         const auto from = static_cast<std::size_t>(indicesGroups[k]);

@@ -33,9 +33,8 @@ const char* RoleName(LinkTypeEnum link) {
 engine::Ref<BoardManager> BoardManager::Instance;
 
 BoardManager::BoardManager() {
-    BoardLoadingFinishedEvent.SetLogExtra([this](nlohmann::ordered_json& line) {
-        line["cells"] = boardCellList.size();
-    });
+    BoardLoadingFinishedEvent.SetLogExtra(
+        [this](nlohmann::ordered_json& line) { line["cells"] = boardCellList.size(); });
 }
 
 void BoardManager::OnCreate() {
@@ -304,7 +303,8 @@ void BoardManager::ClearAllCells() {
             continue;
         // A board that grew beyond its level keeps the extra cells' own roles.
         const bool inLevel = level && i < level->LevelGrid.size();
-        cell->SetType(ShapeTypeEnum::Empty, inLevel ? level->LevelGrid[i].LinkType : cell->LinkType);
+        cell->SetType(ShapeTypeEnum::Empty,
+                      inLevel ? level->LevelGrid[i].LinkType : cell->LinkType);
     }
 }
 
@@ -318,8 +318,8 @@ void BoardManager::LayoutObjectAtRandom(
     for (int placed = 0; placed < wanted && !gridPosition.empty(); ++placed) {
         const auto& chosen = templates[static_cast<std::size_t>(
             RandomInt(0, static_cast<int>(templates.size()) - 1))];
-        const auto spot = static_cast<std::size_t>(
-            RandomInt(0, static_cast<int>(gridPosition.size()) - 1));
+        const auto spot =
+            static_cast<std::size_t>(RandomInt(0, static_cast<int>(gridPosition.size()) - 1));
         const glm::vec3 local = gridPosition[spot];
         gridPosition.erase(gridPosition.begin() + static_cast<long>(spot));
         if (!chosen)

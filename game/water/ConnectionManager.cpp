@@ -145,7 +145,7 @@ void ConnectionManager::GroupModules() {
 }
 
 WaterMeshAnim* ConnectionManager::SurfaceOf(AbstractShape* piece) {
-    return piece ? piece->gameObject().GetComponentInChildren<WaterMeshAnim>() : nullptr;
+    return piece ? piece->RefWaterAnim.get() : nullptr;
 }
 
 void ConnectionManager::Dispose() {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/scenes/LevelSceneBuilder.h"
 #include "content/scenes/MainSceneBuilder.h"
+#include "content/scenes/MenuSceneBuilder.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -11,6 +13,7 @@
 #include "game/board/ChaptersAsset.h"
 #include "game/board/LevelAsset.h"
 #include "game/board/StyleAsset.h"
+#include "game/board/Tags.h"
 
 namespace aqueduct {
 namespace {
@@ -60,7 +63,9 @@ void ContentRegistry::Register(engine::World& world,
     AddJsonAsset<LevelAsset>(resources, IsLevel);
     AddJsonAsset<ChaptersAsset>(resources, IsChapters);
     AddJsonAsset<StyleAsset>(resources, IsStyle);
-    world.scenes().Register("MainScene", MainSceneBuilder::Build);
+    world.scenes().Register(Tags::SCENE_MAIN, MainSceneBuilder::Build);
+    world.scenes().Register(Tags::SCENE_MENU, MenuSceneBuilder::Build);
+    world.scenes().Register(Tags::SCENE_GAME, LevelSceneBuilder::Build);
 }
 
 }  // namespace aqueduct

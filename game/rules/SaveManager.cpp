@@ -90,16 +90,19 @@ void SaveManager::SaveCurrentLevel(LevelStateEnum state) {
     if (!ChaptersData)
         ChaptersData.emplace(1, FirstLevelOpen());
     const auto chapter = static_cast<std::size_t>(CurrentChapterNum());
+    const std::int32_t levelNumber = loader->LevelNumber();
     const std::int32_t lastLevel = std::max(loader->CurrentLevelsCount() - 1, 0);
-    const auto level = static_cast<std::size_t>(std::clamp(loader->LevelNumber(), 0, lastLevel));
-    Entry(chapter, level) = static_cast<std::int32_t>(state);
+    Entry(chapter, static_cast<std::size_t>(std::clamp(levelNumber, 0, lastLevel))) =
+        static_cast<std::int32_t>(state);
 
     std::vector<::LevelsData>& chapters = *ChaptersData;
     std::vector<std::int32_t>& levels = chapters[chapter].LevelsState;
+    const bool wonTheNewest =
+        static_cast<std::int64_t>(levels.size()) == std::int64_t{levelNumber} + 1;
     if (loader->IsLastLevelAtChapter()) {
         if (chapter + 1 == chapters.size())
             chapters.push_back(FirstLevelOpen());
-    } else if (levels.size() == level + 1) {
+    } else if (wonTheNewest) {
         levels.push_back(kOpen);
     }
     SaveGame();

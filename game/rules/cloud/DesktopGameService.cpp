@@ -19,8 +19,8 @@ void DesktopGameService::Authenticate(SignedIn done) {
         if (!error && std::filesystem::is_directory(folder, error))
             folder_ = folder;
         else
-            engine::Log::Error("cloud folder " + folder.string() + " cannot be used: " +
-                               (error ? error.message() : "not a directory"));
+            engine::Log::Error("cloud folder " + folder.string() +
+                               " cannot be used: " + (error ? error.message() : "not a directory"));
     }
     if (done)
         done(IsAuthenticated());
@@ -28,8 +28,7 @@ void DesktopGameService::Authenticate(SignedIn done) {
 
 std::filesystem::path DesktopGameService::FileOf(const std::string& name) const {
     const std::filesystem::path file(name);
-    if (name.empty() || file.has_parent_path() || file.is_absolute() || name == "." ||
-        name == "..")
+    if (name.empty() || file.has_parent_path() || file.is_absolute() || name == "." || name == "..")
         return {};
     return folder_ / file;
 }

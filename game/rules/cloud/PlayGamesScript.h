@@ -57,8 +57,7 @@ class PlayGamesScript : public engine::Component {
     void Debug(const std::string& message) { DebugMessageEvent.Invoke(message); }
     bool SignedIn() const;
     void NoCloudProgress(const SaveManager* store);
-    void MergeWithLocal(const std::vector<LevelsData>& cloud,
-                        const std::vector<LevelsData>& local);
+    void MergeWithLocal(const std::vector<LevelsData>& cloud, const std::vector<LevelsData>& local);
 };
 
 }  // namespace aqueduct

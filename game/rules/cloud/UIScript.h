@@ -13,7 +13,9 @@ namespace aqueduct {
 
 class PlayGamesScript;
 
-// A small debug panel: its status line shows the cloud save's latest diagnostic message.
+// A small debug panel: its status line shows the cloud save's latest diagnostic message. It
+// listens to the cloud save that is the shared instance when the panel is created, so it is
+// created after it.
 class UIScript : public engine::Component {
   public:
     static engine::Ref<UIScript> Instance;

@@ -126,8 +126,8 @@ TEST_F(SaveGameSystemTest, EveryWriteIsReportedWithTheChaptersAsCloudText) {
     for (const auto& line : events.Lines())
         if (line["event"] == "SaveWritten")
             written.push_back(line["chapters"].get<std::string>());
-    EXPECT_EQ(written, (std::vector<std::string>{
-                           R"({"Items":[{"LevelsState":[2,-1],"name":""}]})", "null"}));
+    EXPECT_EQ(written, (std::vector<std::string>{R"({"Items":[{"LevelsState":[2,-1],"name":""}]})",
+                                                 "null"}));
 }
 
 TEST_F(SaveGameSystemTest, DeletingRemovesTheFileAndAFailedDeleteSaysSo) {

@@ -13,6 +13,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "frontends/headless/HeadlessRunner.h"
+#include "game/board/BoardManager.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
         headless.seconds = cl->seconds;
         headless.dt = cl->dt;
         headless.printEvents = cl->events;
+        headless.cells = aqueduct::BoardManager::CellColliderObject;
         if (!cl->headless)
             std::cerr
                 << "aqueduct: the desktop front end is not built yet; running the headless game\n";

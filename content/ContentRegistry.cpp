@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/scenes/MainSceneBuilder.h"
+#include "content/templates/TemplateLibrary.h"
+#include "content/templates/WaterfallTemplate.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -57,9 +59,14 @@ void ContentRegistry::Register(engine::World& world,
     if (extraFolder)
         resources.AddSearchFolder(*extraFolder);
     resources.AddSearchFolder(BuiltInFolder());
+    TemplateLibrary::Register(resources);
     AddJsonAsset<LevelAsset>(resources, IsLevel);
     AddJsonAsset<ChaptersAsset>(resources, IsChapters);
     AddJsonAsset<StyleAsset>(resources, IsStyle);
+    resources.AddProvider<engine::Template>(
+        [](std::string_view path) -> std::shared_ptr<engine::Template> {
+            return path == WaterfallTemplate::kName ? WaterfallTemplate::Make() : nullptr;
+        });
     world.scenes().Register("MainScene", MainSceneBuilder::Build);
 }
 

@@ -8,6 +8,7 @@ std::shared_ptr<LevelAsset> LevelAsset::FromJson(const nlohmann::json& json,
                                                  const std::string& file, std::string& error) {
     AssetReader r(file);
     auto asset = std::make_shared<LevelAsset>();
+    asset->file = file;
     if (const auto* id = r.Field(json, "", "id", false)) {
         r.Int(*id, "id", "ChapterNum", asset->id.ChapterNum, false);
         r.Int(*id, "id", "LevelNum", asset->id.LevelNum, false);

@@ -39,6 +39,8 @@ struct LevelAsset {
     std::int32_t Rows = 0;
     std::vector<LevelGridEntry> LevelGrid;
     LevelFeatures Features;
+    // The file the asset was read from (for reports); not part of the level's data.
+    std::string file;
 
     // Reads an asset; on a problem returns none and names the file and the field in `error`.
     static std::shared_ptr<LevelAsset> FromJson(const nlohmann::json& json, const std::string& file,

@@ -1,0 +1,22 @@
+#include "content/templates/PieceMaterials.h"
+
+namespace aqueduct {
+
+std::shared_ptr<engine::Material> PieceMaterials::BuildSluvet() {
+    auto material = std::make_shared<engine::Material>("Sluvet", "Aqueduct/Sluvet");
+    material->SetColor("_Color", {1.0f, 1.0f, 1.0f, 1.0f});
+    material->SetFloat("_AO_Strength", 0.8f);
+    material->SetFloat("_LightAttenuation", 0.95f);
+    material->EnableKeyword("VERTEX_COLORS");
+    return material;
+}
+
+std::shared_ptr<engine::Material> PieceMaterials::BuildWater() {
+    auto material = std::make_shared<engine::Material>("Water", "Aqueduct/Water");
+    material->transparent = true;
+    material->SetColor("_Color", {0.55f, 0.8f, 1.0f, 0.85f});
+    material->EnableKeyword("VERTEX_COLORS");
+    return material;
+}
+
+}  // namespace aqueduct

@@ -1,0 +1,211 @@
+#include "game/board/BoardBatching.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/FrameClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Curve.h"
+#include "engine/tasks/Waits.h"
+#include "game/board/BoardManager.h"
+#include "game/board/ShapeMesh.h"
+#include "game/board/Style.h"
+
+namespace aqueduct {
+namespace {
+
+struct MergeInput {
+    std::shared_ptr<engine::Mesh> mesh;
+    glm::mat4 matrix;
+};
+
+// Appends one mesh, transformed into world coordinates. A mirrored placement flips the
+// triangles' winding so that they keep facing outwards.
+void Append(engine::Mesh& merged, const engine::Mesh& mesh, const glm::mat4& matrix) {
+    const auto base = static_cast<std::uint32_t>(merged.vertices.size());
+    const glm::mat3 linear(matrix);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    const bool mirrored = glm::determinant(linear) < 0.0f;
+    const std::size_t count = mesh.vertices.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        merged.vertices.push_back(glm::vec3(matrix * glm::vec4(mesh.vertices[i], 1.0f)));
+        const glm::vec3 normal = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
+        merged.normals.push_back(glm::normalize(normalMatrix * normal));
+        merged.colors.push_back(i < mesh.colors.size() ? mesh.colors[i] : engine::Color(1.0f));
+        merged.uv.push_back(i < mesh.uv.size() ? mesh.uv[i] : glm::vec2(0.0f));
+    }
+    for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        const std::uint32_t a = mesh.triangles[t], b = mesh.triangles[t + 1],
+                            c = mesh.triangles[t + 2];
+        if (a >= count || b >= count || c >= count)
+            continue;
+        merged.triangles.push_back(base + a);
+        merged.triangles.push_back(base + (mirrored ? c : b));
+        merged.triangles.push_back(base + (mirrored ? b : c));
+    }
+}
+
+std::shared_ptr<engine::Mesh> Merge(const std::vector<MergeInput>& inputs) {
+    auto merged = std::make_shared<engine::Mesh>();
+    merged->name = "Board";
+    merged->dynamic = true;
+    for (const auto& input : inputs)
+        Append(*merged, *input.mesh, input.matrix);
+    merged->MarkChanged();
+    return merged;
+}
+
+}  // namespace
+
+BoardManager* BoardBatching::Manager() {
+    if (!boardManager)
+        boardManager = GetComponent<BoardManager>();
+    return boardManager.get();
+}
+
+void BoardBatching::OnCreate() {
+    if (!boardBatching)
+        return;
+    if (BoardManager* manager = Manager()) {
+        manager->BoardLoadingFinishedEvent.Add(this, &BoardBatching::OnBoardLoaded);
+        manager->RestartEvent.Add(this, &BoardBatching::InitialBatchBoard);
+    }
+}
+
+void BoardBatching::OnDestroy() {
+    if (BoardManager* manager = boardManager.get()) {
+        manager->BoardLoadingFinishedEvent.Remove(this, &BoardBatching::OnBoardLoaded);
+        manager->RestartEvent.Remove(this, &BoardBatching::InitialBatchBoard);
+    }
+}
+
+void BoardBatching::OnFirstFrame() {
+    BoardManager* manager = Manager();
+    if (boardBatching && !collected_ && manager && manager->boardHolder &&
+        manager->boardHolder->childCount() > 0)
+        CollectShapeMeshes();
+}
+
+void BoardBatching::OnBoardLoaded() {
+    // A new board brings new pieces: turns of the old ones stop and the pieces are collected
+    // afresh, so the merged mesh never refers to the pieces of an earlier build.
+    StopAllTasks();
+    collected_ = false;
+    InitialBatchBoard();
+}
+
+void BoardBatching::CollectShapeMeshes() {
+    shapeMeshes.clear();
+    collected_ = true;
+    BoardManager* manager = Manager();
+    if (!manager || !manager->boardHolder)
+        return;
+    for (ShapeMesh* piece :
+         manager->boardHolder->gameObject().GetComponentsInChildren<ShapeMesh>(true))
+        if (piece->enabled())
+            shapeMeshes.emplace_back(piece);
+}
+
+void BoardBatching::InitialBatchBoard() {
+    if (!boardBatching)
+        return;
+    gos.clear();
+    if (!collected_)
+        CollectShapeMeshes();
+    BoardManager* manager = Manager();
+    engine::Transform* holder = manager ? manager->boardHolder.get() : nullptr;
+    if (!holder)
+        return;
+    std::vector<MergeInput> inputs;
+    indicesGroups.assign(1, 0);
+    for (const auto& piece : shapeMeshes) {
+        engine::MeshFilter* filter = piece ? piece->meshFilter.get() : nullptr;
+        std::int32_t count = 0;
+        if (filter && filter->mesh) {
+            inputs.push_back({filter->mesh, filter->transform().localToWorldMatrix()});
+            count = static_cast<std::int32_t>(filter->mesh->VertexCount());
+            if (engine::MeshRenderer* own = piece->meshRenderer.get())
+                own->SetEnabled(false);
+        }
+        indicesGroups.push_back(indicesGroups.back() + count);
+    }
+    engine::GameObject& holderObject = holder->gameObject();
+    meshFilter = holderObject.GetComponent<engine::MeshFilter>();
+    if (!meshFilter)
+        meshFilter = &holderObject.AddComponent<engine::MeshFilter>();
+    meshRenderer = holderObject.GetComponent<engine::MeshRenderer>();
+    meshFilter->mesh = Merge(inputs);
+    if (meshRenderer)
+        meshRenderer->SetEnabled(true);
+    vertices = meshFilter->mesh->vertices;
+    normals = meshFilter->mesh->normals;
+}
+
+void BoardBatching::RebuildBatch() {
+    for (const auto& piece : shapeMeshes)
+        if (piece)
+            piece->RestoreOriginalMesh();
+    for (const auto& object : gos)
+        if (object)
+            object->isStatic = true;
+}
+
+void BoardBatching::AddToBatch(engine::GameObject* /*pieceMesh*/) {}
+
+void BoardBatching::RotateShapeMesh(engine::GameObject* pieceMesh, bool clockwise) {
+    if (!boardBatching || !pieceMesh)
+        return;
+    StartTask(RotationAnim(pieceMesh->GetComponentInChildren<ShapeMesh>(), clockwise));
+}
+
+int BoardBatching::IndexOf(const ShapeMesh* piece) const {
+    if (!piece)
+        return -1;
+    for (std::size_t k = 0; k < shapeMeshes.size(); ++k)
+        if (shapeMeshes[k].get() == piece)
+            return static_cast<int>(k);
+    return -1;
+}
+
+engine::Task BoardBatching::RotationAnim(engine::Ref<ShapeMesh> piece, bool clockwise) {
+    const int k = IndexOf(piece.get());
+    if (k < 0 || static_cast<std::size_t>(k) + 1 >= indicesGroups.size())
+        co_return;
+    const glm::vec3 centre = piece->transform().position();
+    const StyleAsset& style = Style::Asset();
+    const float duration = style.rotationDuration;
+    const engine::Curve rotationCurve = style.rotationCurve;
+    const engine::Curve liftCurve = style.liftCurve;
+    const float liftHeight = style.liftHeight;
+    const glm::vec3 base = transform().eulerAngles();
+    const float direction = clockwise ? 1.0f : -1.0f;
+    float elapsed = 0.0f;
+    float previousAngle = 0.0f;
+    float previousLift = 0.0f;
+    while (elapsed < duration) {
+        elapsed = std::min(elapsed + engine::Time::deltaTime(), duration);
+        const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
+        const float angle = rotationCurve.Evaluate(t) * 90.0f * direction;
+        const float lift = liftCurve.Evaluate(t) * liftHeight;
+        const glm::quat q = engine::Transform::EulerToQuat({base.x, angle - previousAngle, base.z});
+        const glm::vec3 raise(0.0f, lift - previousLift, 0.0f);
+        // A rebuild in the middle of a turn may have changed the arrays; stay inside them.
+        const auto from = static_cast<std::size_t>(indicesGroups[k]);
+        const auto to = std::min(static_cast<std::size_t>(indicesGroups[k + 1]), vertices.size());
+        for (std::size_t i = from; i < to; ++i) {
+            vertices[i] = q * (vertices[i] - centre) + centre + raise;
+            if (i < normals.size())
+                normals[i] = q * normals[i];
+        }
+        if (meshFilter && meshFilter->mesh) {
+            meshFilter->mesh->vertices = vertices;
+            meshFilter->mesh->normals = normals;
+            meshFilter->mesh->MarkChanged();
+        }
+        previousAngle = angle;
+        previousLift = lift;
+        co_await engine::NextFrame{};
+    }
+}
+
+}  // namespace aqueduct

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "engine/tasks/Task.h"
+
+namespace aqueduct {
+
+class BoardManager;
+class ShapeMesh;
+
+// Draws the whole board as one mesh: merges every piece's channel mesh into a mesh on the board
+// holder and hides the pieces' own renderers. When a piece turns, the matching vertex group of
+// the merged mesh turns and lifts with it, with the same duration and curves.
+class BoardBatching : public engine::Component {
+  public:
+    bool boardBatching = true;  // false switches batching off altogether
+    engine::Ref<BoardManager> boardManager;
+    std::vector<engine::Ref<engine::GameObject>> gos;
+    std::vector<engine::Ref<ShapeMesh>> shapeMeshes;
+    engine::Ref<engine::MeshFilter> meshFilter;
+    engine::Ref<engine::MeshRenderer> meshRenderer;
+    // The vertices of piece k are indicesGroups[k] .. indicesGroups[k + 1] - 1 of the merged mesh.
+    std::vector<std::int32_t> indicesGroups;
+    std::vector<glm::vec3> vertices;
+    std::vector<glm::vec3> normals;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+    // Animates one quarter turn of that piece mesh inside the merged mesh.
+    void RotateShapeMesh(engine::GameObject* pieceMesh, bool clockwise);
+    // The merged mesh already holds every piece, so nothing needs adding back.
+    void AddToBatch(engine::GameObject* pieceMesh);
+    // Merges the pieces as they stand now.
+    void InitialBatchBoard();
+    // Gives every piece its own mesh back and hands `gos` to the engine's static batching.
+    void RebuildBatch();
+
+    bool WantsFrames() const override { return true; }
+
+  private:
+    engine::Task RotationAnim(engine::Ref<ShapeMesh> piece, bool clockwise);
+    void OnBoardLoaded();
+    void CollectShapeMeshes();
+    int IndexOf(const ShapeMesh* piece) const;
+    BoardManager* Manager();
+
+    bool collected_ = false;
+};
+
+}  // namespace aqueduct

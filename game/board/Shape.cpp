@@ -1,0 +1,160 @@
+#include "game/board/Shape.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+#include "engine/core/FrameClock.h"
+#include "engine/core/GameObject.h"
+#include "game/board/AbstractCell.h"
+#include "game/board/BoardBatching.h"
+#include "game/board/BoardManager.h"
+#include "game/board/Style.h"
+#include "game/flow/GameManager.h"
+#include "game/rules/PowerManager.h"
+
+namespace aqueduct {
+namespace {
+
+std::mt19937& MirrorRandom() {
+    static std::mt19937 random(20240611u);
+    return random;
+}
+
+}  // namespace
+
+void Shape::SeedMirrorRandom(std::uint32_t seed) {
+    MirrorRandom().seed(seed);
+}
+
+void Shape::OnCreate() {
+    delay = engine::WaitSeconds{0.2f};
+    if (ShapeType == ShapeTypeEnum::StraightFixed)
+        ApplyRandomMirror();
+}
+
+void Shape::ApplyRandomMirror() {
+    static const std::array<glm::vec3, 4> scales{glm::vec3(1, 1, 1), glm::vec3(1, 1, -1),
+                                                 glm::vec3(-1, 1, 1), glm::vec3(-1, 1, -1)};
+    std::uniform_int_distribution<int> pick(0, 3);
+    const int r = pick(MirrorRandom());
+    if (engine::MeshFilter* mesh = meshFilter.get())
+        mesh->transform().localScale = scales[static_cast<std::size_t>(r)];
+}
+
+void Shape::OnFirstFrame() {
+    cell = Cell();
+    spriteAO = GetComponentInChildren<engine::SpriteRenderer>();
+}
+
+AbstractCell* Shape::Cell() {
+    if (!cell)
+        cell = GetComponentInParent<AbstractCell>();
+    return cell.get();
+}
+
+void Shape::OnClick() {
+    if (rotating)
+        return;
+    // Any tap counts as the player being busy, even one the checks below then refuse.
+    if (PowerManager* governor = PowerManager::Instance.get())
+        governor->Action();
+    StartRotating();
+}
+
+void Shape::StartRotating() {
+    const AbstractCell* holder = Cell();
+    const GameManager* game = GameManager::Instance.get();
+    if (!holder || holder->LinkType != LinkTypeEnum::Regular)
+        return;
+    if (!game || !game->gameRunning)
+        return;
+    if (IsFixedShape(ShapeType) || rotating)
+        return;
+    BeginTurn(false);
+}
+
+bool Shape::Undo() {
+    if (rotating)
+        return false;
+    BeginTurn(true);
+    return true;
+}
+
+void Shape::BeginTurn(bool undo) {
+    performingUndo = undo;
+    StartSetStaticTask(false, !undo);
+    StartRotateEvent(this);
+    rotationTask_ = StartTask(Rotation());
+    rotating = true;
+}
+
+void Shape::FinishRotate() {
+    rotating = false;
+    FireRotateFinishEvent();
+    StartSetStaticTask(true, true);
+}
+
+void Shape::FireRotateFinishEvent() {
+    FinishRotateEvent(this, performingUndo ? RotationType::Undo : RotationType::Normal);
+}
+
+engine::Task Shape::Rotation() {
+    // Copies, so a style change during the turn cannot pull the curves away under it.
+    const StyleAsset& style = Style::Asset();
+    const float duration = style.rotationDuration;
+    const engine::Curve rotationCurve = style.rotationCurve;
+    const engine::Curve liftCurve = style.liftCurve;
+    const engine::Curve shadowAlphaCurve = style.AOAlphaCurve;
+    const float liftHeight = style.liftHeight;
+    const float direction = performingUndo ? -1.0f : 1.0f;
+    float elapsed = 0.0f;
+    glm::vec3 angles = transform().localEulerAngles();
+    float previousAngle = 0.0f;
+    float previousLift = 0.0f;
+    while (elapsed < duration) {
+        elapsed = std::min(elapsed + engine::Time::deltaTime(), duration);
+        const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
+        const float angle = rotationCurve.Evaluate(t) * 90.0f * direction;
+        angles.y += angle - previousAngle;
+        transform().SetLocalEulerAngles(angles);
+        const float lift = liftCurve.Evaluate(t) * liftHeight;
+        const float liftStep = lift - previousLift;
+        transform().localPosition.y += liftStep;
+        if (engine::SpriteRenderer* shadow = spriteAO.get()) {
+            shadow->transform().Translate({0.0f, -liftStep, 0.0f});
+            shadow->color.a = shadowAlphaCurve.Evaluate(t);
+        }
+        previousAngle = angle;
+        previousLift = lift;
+        co_await engine::NextFrame{};
+    }
+    rotating = false;
+    FireRotateFinishEvent();
+    performingUndo = false;
+}
+
+void Shape::StartSetStaticTask(bool enable, bool clockwise) {
+    StopTask(setStaticTask);
+    setStaticTask = StartTask(SetStatic(enable, clockwise));
+}
+
+engine::Task Shape::SetStatic(bool enable, bool clockwise) {
+    if (!enable) {
+        if (BoardBatching* batching = Batching(); batching && meshFilter)
+            batching->RotateShapeMesh(&meshFilter->gameObject(), clockwise);
+        co_await engine::NextFrame{};
+        co_return;
+    }
+    co_await delay;
+    if (BoardBatching* batching = Batching(); batching && meshFilter)
+        batching->AddToBatch(&meshFilter->gameObject());
+    co_await engine::NextFrame{};
+}
+
+BoardBatching* Shape::Batching() {
+    BoardManager* board = BoardManager::Instance.get();
+    return board ? board->boardBatching.get() : nullptr;
+}
+
+}  // namespace aqueduct

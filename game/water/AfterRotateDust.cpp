@@ -1,0 +1,24 @@
+#include "game/water/AfterRotateDust.h"
+
+#include "engine/core/Transform.h"
+
+namespace aqueduct {
+
+void AfterRotateDust::OnCreate() {
+    if (!ps)
+        ps = GetComponent<engine::ParticleSystem>();
+}
+
+void AfterRotateDust::OnRotateFinish(engine::Component* shape) {
+    if (shape)
+        PuffAt(shape->transform().position());
+}
+
+void AfterRotateDust::PuffAt(const glm::vec3& piecePosition) {
+    engine::Transform& placed = transform();
+    placed.SetPosition(glm::vec3(piecePosition.x, placed.position().y, piecePosition.z));
+    if (engine::ParticleSystem* dust = ps.get())
+        dust->Play();
+}
+
+}  // namespace aqueduct

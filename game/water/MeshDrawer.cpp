@@ -1,0 +1,37 @@
+#include "game/water/MeshDrawer.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+
+namespace aqueduct {
+
+void MeshDrawer::OnFirstFrame() {
+    sluvets.clear();
+    matrices.clear();
+    std::vector<engine::MeshFilter*> filters;
+    if (engine::Transform* root = board.get())
+        filters = root->gameObject().GetComponentsInChildren<engine::MeshFilter>();
+    engine::Log::Info("meshFilters = " + std::to_string(filters.size()));
+    for (engine::MeshFilter* filter : filters) {
+        if (filter->gameObject().name != "mesh")
+            continue;
+        sluvets.emplace_back(filter);
+        matrices.push_back(filter->transform().localToWorldMatrix());
+    }
+    engine::Log::Info("sluvets = " + std::to_string(sluvets.size()));
+}
+
+void MeshDrawer::OnFrame() {
+    if (meshes.empty() || !meshes[0]) {
+        drawRequest_ = {};
+        return;
+    }
+    drawRequest_ = {meshes[0], material, matrices};
+    for (auto& sluvet : sluvets)
+        if (engine::MeshFilter* filter = sluvet.get())
+            filter->gameObject().SetActive(false);
+}
+
+}  // namespace aqueduct

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+
+namespace aqueduct {
+
+// Experimental: draws the board's piece meshes (the objects named "mesh" under `board`) as one
+// instanced draw of the first of `meshes`, and switches the separate objects off.
+class MeshDrawer : public engine::Component {
+  public:
+    // One instanced draw: a mesh, a material and one matrix per copy. The engine has no draw
+    // call of its own, so the frame's request is kept here for a front end to draw.
+    struct InstancedDraw {
+        std::shared_ptr<engine::Mesh> mesh;
+        std::shared_ptr<engine::Material> material;
+        std::vector<glm::mat4> matrices;
+    };
+
+    std::vector<std::shared_ptr<engine::Mesh>> meshes;
+    std::shared_ptr<engine::Material> material;
+    engine::Ref<engine::Transform> board;
+    std::vector<engine::Ref<engine::MeshFilter>> sluvets;
+    std::vector<glm::mat4> matrices;
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    // This frame's draw; empty before the first frame or without a mesh.
+    const InstancedDraw& drawRequest() const { return drawRequest_; }
+
+  private:
+    InstancedDraw drawRequest_;
+};
+
+}  // namespace aqueduct

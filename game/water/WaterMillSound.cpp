@@ -1,0 +1,12 @@
+#include "game/water/WaterMillSound.h"
+
+#include "game/rules/SoundManager.h"
+
+namespace aqueduct {
+
+void WaterMillSound::OnFirstFrame() {
+    if (SoundManager* sound = SoundManager::Instance.get())
+        sound->PlaySound(AudioClipEnum::WaterMill);
+}
+
+}  // namespace aqueduct

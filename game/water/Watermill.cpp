@@ -1,0 +1,12 @@
+#include "game/water/Watermill.h"
+
+#include "engine/core/FrameClock.h"
+#include "engine/core/Transform.h"
+
+namespace aqueduct {
+
+void Watermill::OnFrame() {
+    transform().Rotate(rotationSpeed * engine::Time::smoothDeltaTime());
+}
+
+}  // namespace aqueduct

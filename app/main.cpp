@@ -8,6 +8,7 @@
 #include "app/DeviceLocale.h"
 #include "content/ContentRegistry.h"
 #include "engine/app/Application.h"
+#include "engine/app/SystemUrlOpener.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -37,6 +38,7 @@ void Configure(engine::World& world, const aqueduct::CommandLine& cl) {
     app.region = locale.region;
     app.screenWidth = cl.width;
     app.screenHeight = cl.height;
+    app.openUrl = engine::SystemUrlOpener{};
     world.prefs().Open(app.persistentDataPath);
 }
 

@@ -5,15 +5,21 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/tasks/Waits.h"
+#include "game/board/Style.h"
+#include "game/board/Tags.h"
 
 namespace aqueduct {
 
-std::function<void()> PerformanceStats::applyQualitySettings;
+void PerformanceStats::ApplyThroughStyle() {
+    if (Style* style = Style::Instance.get()) style->UpdateQualitySettings();
+}
+
+std::function<void()> PerformanceStats::applyQualitySettings = PerformanceStats::ApplyThroughStyle;
 
 void PerformanceStats::OnFirstFrame() {
     auto& world = engine::World::Current();
     world.app().targetFrameRate = 60;
-    world.prefs().SetInt(kQualityLevelKey, 1);
+    world.prefs().SetInt(Tags::QUALITY_LEVEL, 1);
     StartTask(TestFPSLater());
 }
 
@@ -24,7 +30,7 @@ void PerformanceStats::OnFrame() {
 
 void PerformanceStats::TestFPS() {
     if (avgUpdateTime > kSlowFrameSeconds)
-        engine::World::Current().prefs().SetInt(kQualityLevelKey, 0);
+        engine::World::Current().prefs().SetInt(Tags::QUALITY_LEVEL, 0);
     if (applyQualitySettings)
         applyQualitySettings();
 }

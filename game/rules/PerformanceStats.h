@@ -11,13 +11,14 @@ namespace aqueduct {
 // the full look, stores the low quality level and has the style apply it.
 class PerformanceStats : public engine::Component {
   public:
-    static constexpr const char* kQualityLevelKey = "QualityLevel";
     static constexpr float kProbeSeconds = 15.0f;
     static constexpr float kSlowFrameSeconds = 0.05f;  // slower than 20 frames per second
     static constexpr float kSmoothing = 0.9f;
 
-    // Applies the stored quality level; the main scene points it at the style component.
+    // Applies the stored quality level: the style component's quality switch unless a test
+    // watches it instead.
     static std::function<void()> applyQualitySettings;
+    static void ApplyThroughStyle();
 
     float avgUpdateTime = 0.0f;
 

@@ -1,5 +1,7 @@
 #include "game/rules/SoundManager.h"
 
+#include "game/board/Tags.h"
+
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -39,11 +41,11 @@ void SoundManager::OnDestroy() {
 }
 
 bool SoundManager::soundOn() const {
-    return engine::World::Current().prefs().GetInt(kSoundKey, 1) == 1;
+    return engine::World::Current().prefs().GetInt(Tags::SOUND_ON, 1) == 1;
 }
 
 void SoundManager::SetSoundOn(bool on) {
-    engine::World::Current().prefs().SetInt(kSoundKey, on ? 1 : 0);
+    engine::World::Current().prefs().SetInt(Tags::SOUND_ON, on ? 1 : 0);
 }
 
 void SoundManager::PlaySound(AudioClipEnum clipEnum) {

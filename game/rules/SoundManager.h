@@ -24,7 +24,6 @@ namespace aqueduct {
 // scene for the whole run.
 class SoundManager : public engine::Component {
   public:
-    static constexpr const char* kSoundKey = "sound";
     static constexpr const char* kMenuMusicPath = "Music/main";
     static constexpr float kMusicDelaySeconds = 10.0f;
 

@@ -20,6 +20,7 @@ class Transform;
 namespace aqueduct {
 
 class CameraMan;
+struct ChapterStruct;
 struct ChaptersAsset;
 struct LevelAsset;
 
@@ -76,7 +77,7 @@ class LevelLoader : public engine::Component {
     engine::Task SwitchAfterDelay(std::string sceneName);
     void StartSwitch(const std::string& sceneName);
     void OnBackKey();
-    const struct ChapterStruct* CurrentChapter() const;
+    const ChapterStruct* CurrentChapter() const;
 
     engine::Ref<CameraMan> cameraMan_;
     std::shared_ptr<engine::Template> environment_;

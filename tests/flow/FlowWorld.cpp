@@ -21,14 +21,15 @@ std::filesystem::path FlowWorld::FreshDataDir(const std::string& name) {
     return dir;
 }
 
-FlowWorld::FlowWorld(const std::filesystem::path& dataDir, BeforeContent beforeContent)
+FlowWorld::FlowWorld(const std::filesystem::path& dataDir, BeforeContent beforeContent,
+                     std::optional<std::filesystem::path> contentDir)
     : world_(std::make_unique<engine::World>()) {
     events_ = std::make_unique<EventStream>(*world_, nullptr);
     world_->app().persistentDataPath = dataDir;
     world_->prefs().Open(dataDir);
     if (beforeContent)
         beforeContent(*world_);
-    ContentRegistry::Register(*world_, std::nullopt);
+    ContentRegistry::Register(*world_, contentDir);
     world_->scenes().LoadSceneAsync("MainScene");
 }
 

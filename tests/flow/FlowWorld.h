@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,9 @@ class FlowWorld {
     static constexpr float kDt = 1.0f / 60.0f;
     using BeforeContent = std::function<void(engine::World&)>;
 
-    explicit FlowWorld(const std::filesystem::path& dataDir, BeforeContent beforeContent = {});
+    // `contentDir` is a designer's content folder, searched before the built-in content.
+    explicit FlowWorld(const std::filesystem::path& dataDir, BeforeContent beforeContent = {},
+                       std::optional<std::filesystem::path> contentDir = std::nullopt);
     ~FlowWorld();
 
     engine::World& world() { return *world_; }

@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
+#include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Scene.h"
@@ -69,6 +72,21 @@ TEST(StartUp, TheCloudsOfTheFirstStartClearInAboutTwoSecondsAfterTheyAreSentAway
     const double clearing = game.world().clock().time - sentAway;
     EXPECT_GE(clearing, 1.5);
     EXPECT_LE(clearing, 2.5);
+}
+
+TEST(StartUp, AFirstStartWhoseLevelDataIsUnusableOpensTheMenuInstead) {
+    const auto dir = FlowWorld::FreshDataDir("first-broken-level");
+    const auto content = dir / "content";
+    std::filesystem::create_directories(content / "Resources");
+    std::ofstream(content / "Resources" / "Level_0_0.json") << R"({"Cols": 3})";
+    engine::LogCapture log;
+    FlowWorld game(dir / "data", {}, content);
+    ASSERT_TRUE(game.RunUntil([&] { return game.skyClearCount() > 0; }));
+    EXPECT_TRUE(log.Contains("Level_0_0 has no level data", true));
+    EXPECT_EQ(game.Count("SceneLoaded", {{"scene", "Menu"}}), 1u);
+    EXPECT_EQ(game.Count("SceneLoaded", {{"scene", "LevelScene"}}), 0u);
+    game.RunFor(1.0);
+    EXPECT_EQ(game.world().prefs().GetInt("First Start", 1), 0);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ class LevelStart : public engine::Component {
 
 class BoardHeadlessTest : public BoardFixture {
   protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("aq_board_headless_" + std::to_string(::getpid()));
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("aq_board_headless_" + std::to_string(::getpid()));
 
     std::optional<std::filesystem::path> ContentFolder() const override { return folder; }
     void SetUp() override {

@@ -1,5 +1,7 @@
 #include "content/scenes/MainSceneBuilder.h"
 
+#include "content/scenes/MainServicesBuilder.h"
+
 #include <vector>
 
 #include "engine/core/World.h"
@@ -139,6 +141,7 @@ void AddFader(engine::Scene& scene, MainParts& parts) {
 void MainSceneBuilder::Build(engine::Scene& scene) {
     MainParts parts;
     AddStores(scene);
+    MainServicesBuilder::Build(scene);
     parts.director = &AddCamera(scene);
     AddFader(scene, parts);
     auto& controller = Persistent(scene, "SceneController").AddComponent<SceneController>();

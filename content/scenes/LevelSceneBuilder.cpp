@@ -3,10 +3,12 @@
 #include "engine/core/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
 #include "game/flow/GameUI.h"
+#include "game/menu/BackButton.h"
 
 namespace aqueduct {
 namespace {
@@ -29,6 +31,9 @@ void AddBackToMenu(engine::Scene& scene) {
     image.color = {1.0f, 1.0f, 1.0f, 0.85f};
     image.cornerRadius = 48.0f;
     back.AddComponent<engine::ScreenButton>().onClick.Add(&ui, &GameUI::OnClickBackToMesh);
+    // Faded in once the camera has arrived, out at the end of the level.
+    back.AddComponent<engine::CanvasGroup>();
+    back.AddComponent<BackButton>();
 }
 
 }  // namespace

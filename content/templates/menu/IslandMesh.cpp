@@ -37,8 +37,9 @@ std::shared_ptr<engine::Mesh> IslandMesh::Top(glm::vec2 halfSize, int seed, cons
     for (int k = 0; k < kOutline; ++k) {
         const glm::vec3 a = Rim(halfSize, seed, k, 1.0f, 0.0f);
         const glm::vec3 b = Rim(halfSize, seed, k + 1, 1.0f, 0.0f);
-        const float tone = meshes::StoneTone(k % 3) * 0.5f + 0.5f;
-        builder.AddTriangle({0.0f, 0.0f, 0.0f}, a, b, up, meshes::Shade(look.grass, tone * 1.0f));
+        // A faint tone change between neighbouring wedges; stronger reads as a sunburst.
+        const float tone = 1.0f + 0.2f * (meshes::StoneTone(k) - 1.0f);
+        builder.AddTriangle({0.0f, 0.0f, 0.0f}, a, b, up, meshes::Shade(look.grass, tone));
         const glm::vec3 a2 = Rim(halfSize, seed, k, 0.98f, -kSlabThickness);
         const glm::vec3 b2 = Rim(halfSize, seed, k + 1, 0.98f, -kSlabThickness);
         const glm::vec3 outward = glm::normalize(glm::vec3((a + b).x, 0.0f, (a + b).z));

@@ -27,6 +27,9 @@ void MenuLevelButton::Setup() {
     if (engine::Transform* child = transform().GetChild(1))
         starsRenderer = child->gameObject().GetComponent<engine::SpriteRenderer>();
     originalScale = transform().localScale;
+    // A button starts out locked; it must not take taps before its chapter has shown it a state
+    // (or when the saved value for it is not one it knows).
+    clickable = buttonState != LevelStateEnum::Locked;
 }
 
 std::shared_ptr<engine::Sprite> MenuLevelButton::GetSprite(LevelStateEnum state) const {

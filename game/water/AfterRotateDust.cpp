@@ -1,5 +1,6 @@
 #include "game/water/AfterRotateDust.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace aqueduct {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "game/water/ConnectionManager.h"
 
 namespace aqueduct {

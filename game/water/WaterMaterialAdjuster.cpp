@@ -1,5 +1,6 @@
 #include "game/water/WaterMaterialAdjuster.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 
 namespace aqueduct {

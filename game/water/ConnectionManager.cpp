@@ -11,6 +11,7 @@
 #include "game/board/Shape.h"
 #include "game/flow/GameManager.h"
 #include "game/rules/SoundManager.h"
+#include "game/water/AfterRotateDust.h"
 #include "game/water/ConnectorGrid.h"
 #include "game/water/ModuleConnector.h"
 #include "game/water/WaterFilling.h"
@@ -454,6 +455,8 @@ void ConnectionManager::OnRotateFinish(Shape* shape, RotationType rotationType) 
     if (!shape)
         return;
     PlaySound(AudioClipEnum::SluvetFinishRotate);
+    if (AfterRotateDust* puff = dust.get())
+        puff->OnRotateFinish(shape);
     for (ModuleConnector* c : shape->GetExits())
         c->InRotating = false;
     Raise(FinishRotateEvent, shape, rotationType);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/scenes/LevelSceneBuilder.h"
 #include "content/scenes/MainSceneBuilder.h"
+#include "content/scenes/MenuSceneBuilder.h"
 #include "content/templates/TemplateLibrary.h"
 #include "content/templates/WaterfallTemplate.h"
 #include "engine/core/World.h"
@@ -13,6 +15,7 @@
 #include "game/board/ChaptersAsset.h"
 #include "game/board/LevelAsset.h"
 #include "game/board/StyleAsset.h"
+#include "game/board/Tags.h"
 
 namespace aqueduct {
 namespace {
@@ -67,7 +70,9 @@ void ContentRegistry::Register(engine::World& world,
         [](std::string_view path) -> std::shared_ptr<engine::Template> {
             return path == WaterfallTemplate::kName ? WaterfallTemplate::Make() : nullptr;
         });
-    world.scenes().Register("MainScene", MainSceneBuilder::Build);
+    world.scenes().Register(Tags::SCENE_MAIN, MainSceneBuilder::Build);
+    world.scenes().Register(Tags::SCENE_MENU, MenuSceneBuilder::Build);
+    world.scenes().Register(Tags::SCENE_GAME, LevelSceneBuilder::Build);
 }
 
 }  // namespace aqueduct

@@ -1,26 +1,150 @@
 #include "content/scenes/MainSceneBuilder.h"
 
+#include <vector>
+
 #include "engine/core/World.h"
+#include "engine/math/Curve.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/ScreenText.h"
+#include "game/board/ChaptersAsset.h"
 #include "game/board/Style.h"
+#include "game/flow/CameraMan.h"
+#include "game/flow/CloudsParticles.h"
+#include "game/flow/LevelLoader.h"
+#include "game/flow/PanAndZoom.h"
+#include "game/flow/SceneController.h"
+#include "game/flow/TurnOnDepthBuffer.h"
+#include "game/rules/SaveManager.h"
 
 namespace aqueduct {
+namespace {
 
-void MainSceneBuilder::Build(engine::Scene& scene) {
+// The menu view: high above the middle of the chapter strip, looking down at 50 degrees.
+const glm::vec3 kHomePosition{0.0f, 9.0f, -7.5f};
+constexpr float kMenuOrthographicSize = 5.5f;
+
+struct MainParts {
+    CameraMan* director = nullptr;
+    engine::CanvasGroup* fader = nullptr;
+    engine::ScreenText* progress = nullptr;
+};
+
+engine::GameObject& Persistent(engine::Scene& scene, const char* name) {
     engine::World& world = engine::World::Current();
+    engine::GameObject& object = world.CreateObjectIn(name, scene);
+    world.DontDestroyOnLoad(object);
+    return object;
+}
 
-    engine::GameObject& camera = world.CreateObjectIn("Main Camera", scene);
-    camera.transform().localPosition = {0.0f, 9.0f, -7.5f};
-    camera.transform().SetLocalEulerAngles({50.0f, 0.0f, 0.0f});
-    auto& cam = camera.AddComponent<engine::Camera>();
-    cam.isMain = true;
-    cam.orthographicSize = 3.6f;
+void AddStores(engine::Scene& scene) {
+    engine::World& world = engine::World::Current();
+    Persistent(scene, "SaveManager").AddComponent<SaveManager>();
+    Persistent(scene, "Style").AddComponent<Style>().style =
+        world.resources().Load<StyleAsset>("Style");
+    // The loader marks itself to survive scene loads.
+    auto& loader = world.CreateObjectIn("LevelLoader", scene).AddComponent<LevelLoader>();
+    loader.chaptersAsset = world.resources().Load<ChaptersAsset>("Chapters");
+    loader.delayBeforeLoad = 0.5f;  // the camera's zoom and the clouds get under way first
+}
 
-    engine::GameObject& style = world.CreateObjectIn("Style", scene);
-    auto& component = style.AddComponent<Style>();
-    component.style = world.resources().Load<StyleAsset>("Style");
+// A thick, slowly drifting cover just in front of the camera. A transition's particles live
+// 2.4 s, so a send-away after a full gathering thins below the clear-sky count in about 1.9 s,
+// and the burst covers the screen at once even when the clouds gather for a moment only.
+CloudsParticles& AddClouds(engine::GameObject& camera) {
+    engine::GameObject& clouds =
+        engine::World::Current().CreateObject("Clouds", &camera.transform());
+    clouds.transform().localPosition = {0.0f, 0.0f, 3.0f};
+    auto& system = clouds.AddComponent<engine::ParticleSystem>();
+    system.rateOverTime = 150.0f;
+    system.startLifetime = 0.8f;
+    system.burst = 150;
+    system.startSpeed = 0.4f;
+    system.startSize = 3.0f;
+    system.endSizeFactor = 1.4f;
+    system.emitBox = {14.0f, 8.0f, 1.5f};
+    system.direction = {1.0f, 0.1f, 0.0f};
+    system.spread = 0.3f;
+    system.startColorChoices = {
+        {1.0f, 1.0f, 1.0f, 0.95f}, {0.94f, 0.96f, 1.0f, 0.9f}, {0.88f, 0.91f, 0.97f, 0.85f}};
+    system.worldSpace = false;
+    system.seed = 7;
+    auto& cover = clouds.AddComponent<CloudsParticles>();
+    cover.ps = &system;
+    return cover;
+}
+
+CameraMan& AddCamera(engine::Scene& scene) {
+    engine::GameObject& object = Persistent(scene, "Main Camera");
+    object.transform().localPosition = kHomePosition;
+    object.transform().SetLocalEulerAngles({50.0f, 0.0f, 0.0f});
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.isMain = true;
+    camera.orthographic = true;
+    camera.orthographicSize = kMenuOrthographicSize;
+    object.AddComponent<TurnOnDepthBuffer>();
+    auto& director = object.AddComponent<CameraMan>();
+    director.mainCamera = &camera;
+    director.startCameraPos = kHomePosition;
+    director.animationCurveIn = engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    director.animationCurveOut =
+        engine::Curve({{0.0f, 0.0f, 2.0f, 2.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    auto& panAndZoom = object.AddComponent<PanAndZoom>();
+    panAndZoom.camera = &camera;
+    panAndZoom.cameraMan = &director;
+    director.clouds = &AddClouds(object);
+    return director;
+}
+
+void Stretch(engine::GameObject& object) {
+    auto& rect = object.AddComponent<engine::ScreenRect>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+}
+
+void AddFader(engine::Scene& scene, MainParts& parts) {
+    engine::World& world = engine::World::Current();
+    engine::GameObject& fader = Persistent(scene, "Fader");
+    fader.AddComponent<engine::Canvas>().sortingOrder = 100;
+    Stretch(fader);
+    fader.AddComponent<engine::Image>().color = {0.93f, 0.95f, 0.98f, 1.0f};
+    auto& group = fader.AddComponent<engine::CanvasGroup>();
+    group.alpha = 0.0f;
+    group.blocksTouches = false;
+    parts.fader = &group;
+
+    engine::GameObject& progress = world.CreateObject("ProgressText", &fader.transform());
+    auto& rect = progress.AddComponent<engine::ScreenRect>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
+    rect.offset = {0.0f, 60.0f};
+    rect.size = {400.0f, 48.0f};
+    auto& text = progress.AddComponent<engine::ScreenText>();
+    text.color = {0.25f, 0.35f, 0.5f, 1.0f};
+    text.fontSize = 32.0f;
+    text.SetEnabled(false);
+    parts.progress = &text;
+}
+
+}  // namespace
+
+// Creation order matters: first frames run in creation order, and the scene controller's
+// start-up (on its first frame) needs the level loader registered with it and the cloud cover
+// holding its particle system, so the controller comes last.
+void MainSceneBuilder::Build(engine::Scene& scene) {
+    MainParts parts;
+    AddStores(scene);
+    parts.director = &AddCamera(scene);
+    AddFader(scene, parts);
+    auto& controller = Persistent(scene, "SceneController").AddComponent<SceneController>();
+    controller.FaderCanvasGroup = parts.fader;
+    controller.progressText = parts.progress;
+    controller.cameraMan = parts.director;
 }
 
 }  // namespace aqueduct

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/rules/SaveManager.h"
 
 namespace aqueduct {
 
@@ -33,8 +34,10 @@ void Style::OnFirstFrame() {
 }
 
 void Style::UpdateQualitySettings() {
-    // The saved quality level lives in the progress store; until a store is running there is
+    // The saved quality level lives in the progress store; without a live store there is
     // nothing to apply.
+    if (const SaveManager* save = SaveManager::Instance.get())
+        ApplyQuality(save->qualityLevel());
 }
 
 void Style::ApplyQuality(int qualityLevel) {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Curve.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/TaskHandle.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+
+namespace aqueduct {
+
+class CloudsParticles;
+
+// Moves and zooms the orthographic main camera in short flights at every transition, and tells
+// the cloud cover when to gather and when to clear. Sits on the camera's own scene object.
+class CameraMan : public engine::Component {
+  public:
+    // Zoom sizes of the views, before the screen factor.
+    static constexpr float kTransitionSize = 4.6f;
+    static constexpr float kMenuSize = 5.5f;
+    static constexpr float kLevelSize = 3.6f;
+    static constexpr float kDialogSize = 4.2f;
+    static constexpr float kFinalFlightFactor = 2.5f;
+
+    float cameraRate() const { return cameraRate_; }
+    engine::Ref<CloudsParticles> clouds;
+    engine::Ref<engine::Camera> mainCamera;
+    glm::vec3 cameraLastPos{0.0f};
+    engine::Curve animationCurveIn;
+    engine::Curve animationCurveOut;
+    engine::TaskHandle animation;
+    float referenceScreenProportion = 1.777777f;
+    glm::vec3 startCameraPos{0.0f};
+    bool isInStockPosition = true;
+    float currentOrtSize = 0.0f;
+
+    // The screen-shape factor for a screen: wide screens keep the authored view, narrower ones
+    // see up to a quarter more.
+    static float ScreenRate(float referenceProportion, int screenWidth, int screenHeight);
+
+    void BeforeLoadLevel(engine::Transform* levelButton);
+    void AfterLevelLoad(const std::string& sceneName);
+    void BeforeBackToMenu();
+    void OnLevelPassed();
+    void OnClickRestart();
+    void FinishTransition();
+    float AdjustFloatToScreen(float size) const { return cameraRate_ * size; }
+    // Whether the director stands as far from the world origin as its home position does.
+    bool IsInStockPosition() const;
+
+    engine::Task MoveCamera(engine::Ref<engine::Camera> camera, glm::vec3 from, glm::vec3 to,
+                            float sizeFrom, float sizeTo, engine::Curve curve, float duration);
+    void StopOldAndStartNew(engine::Task flight);
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDisable() override;
+    bool WantsFrames() const override { return true; }
+
+  private:
+    void OnBeforeSceneUnload(const std::string& sceneName);
+    void GatherClouds();
+    void ClearClouds();
+    void ZoomTo(glm::vec3 to, float sizeTo, const engine::Curve& curve, float duration);
+
+    float cameraRate_ = 1.0f;
+    bool subscribed_ = false;
+};
+
+}  // namespace aqueduct

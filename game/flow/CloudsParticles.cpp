@@ -1,0 +1,79 @@
+#include "game/flow/CloudsParticles.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tasks/Waits.h"
+
+namespace aqueduct {
+
+void CloudsParticles::OnFirstFrame() {
+    if (!ps)
+        ps = GetComponent<engine::ParticleSystem>();
+    if (engine::ParticleSystem* system = ps.get())
+        stockEmissionRate = system->rateMultiplier;
+    // The restart handler joins the game manager's RestartEvent once the game manager exists.
+}
+
+void CloudsParticles::AdjustForTransition() {
+    if (engine::ParticleSystem* system = ps.get())
+        system->lifetimeMultiplier = kTransitionLifetime;
+}
+
+void CloudsParticles::StartParticles() {
+    // The gathering sound (silent on the very first start) is played here once the sound
+    // manager exists.
+    AdjustForTransition();
+    StartParticles(1.0f);
+}
+
+void CloudsParticles::StartParticles(float emissionRate) {
+    engine::ParticleSystem* system = ps.get();
+    if (!system)
+        return;
+    system->emissionEnabled = true;
+    system->rateMultiplier = stockEmissionRate * emissionRate;
+    system->Play();
+}
+
+void CloudsParticles::StopParticles() {
+    if (engine::ParticleSystem* system = ps.get()) {
+        system->emissionEnabled = false;
+        system->Stop();
+    }
+    StopTask(waitForClearSky);
+    waitForClearSky.Reset();
+    if (gameObject().activeInHierarchy())
+        waitForClearSky = StartTask(WaitForClearSky());
+}
+
+engine::Task CloudsParticles::WaitForClearSky() {
+    while (ps && ps->particleCount() > kClearSkyParticles)
+        co_await engine::NextFrame{};
+    if (SkyBecomeClear.HasSubscribers())
+        SkyBecomeClear.Invoke();
+}
+
+engine::Task CloudsParticles::StartParticlesForDialog(float delay) {
+    co_await engine::WaitSeconds{delay};
+    if (engine::ParticleSystem* system = ps.get())
+        system->lifetimeMultiplier = kDialogLifetime;
+    StartParticles(kDialogRate);
+}
+
+void CloudsParticles::SkyIsClear() {
+    SkyBecomeClear.Invoke();
+}
+
+void CloudsParticles::OnRestart() {
+    StopTask(restartTask_);
+    restartTask_ = StartTask(RestartClouds());
+}
+
+engine::Task CloudsParticles::RestartClouds() {
+    AdjustForTransition();
+    StartParticles();
+    co_await engine::WaitSeconds{1.0f};
+    StopParticles();
+}
+
+}  // namespace aqueduct

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/TaskHandle.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace aqueduct {
+
+// The layer of clouds in front of the camera that hides every transition. It gathers, thins
+// for the game-over dialog, and is sent away; once few enough clouds remain after a send-away
+// it announces that the sky is clear, the signal on which a level begins to play.
+class CloudsParticles : public engine::Component {
+  public:
+    // The sky counts as clear at this many particles or fewer.
+    static constexpr int kClearSkyParticles = 80;
+    static constexpr float kTransitionLifetime = 3.0f;
+    static constexpr float kDialogLifetime = 6.0f;
+    static constexpr float kDialogRate = 0.2f;
+
+    engine::Event<> SkyBecomeClear{"SkyBecomeClear"};
+    engine::Ref<engine::ParticleSystem> ps;
+    float stockEmissionRate = 1.0f;
+    engine::TaskHandle waitForClearSky;
+
+    // Gathers the clouds at full rate, for a transition.
+    void StartParticles();
+    // Gathers the clouds at this fraction of the stock rate, lifetimes as they are.
+    void StartParticles(float emissionRate);
+    // Sends the clouds away and waits for the clear sky.
+    void StopParticles();
+    engine::Task StartParticlesForDialog(float delay);
+    void AdjustForTransition();
+    void SkyIsClear();
+    // On a restart, behind the covered screen: gather the clouds and send them away a second
+    // later.
+    void OnRestart();
+
+    void OnFirstFrame() override;
+
+  private:
+    engine::Task WaitForClearSky();
+    engine::Task RestartClouds();
+
+    engine::TaskHandle restartTask_;
+};
+
+}  // namespace aqueduct

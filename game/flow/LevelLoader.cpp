@@ -1,0 +1,196 @@
+#include "game/flow/LevelLoader.h"
+
+#include <exception>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tasks/Waits.h"
+#include "game/board/ChaptersAsset.h"
+#include "game/board/LevelAsset.h"
+#include "game/board/Tags.h"
+#include "game/flow/CameraMan.h"
+#include "game/flow/SceneController.h"
+#include "game/rules/SaveManager.h"
+
+namespace aqueduct {
+namespace {
+std::int32_t CurrentChapterNum() {
+    const SaveManager* save = SaveManager::Instance.get();
+    return save ? save->CurrentChapterNum() : 0;
+}
+}  // namespace
+
+engine::Ref<LevelLoader> LevelLoader::Instance;
+
+void LevelLoader::OnCreate() {
+    if (!Instance)
+        Instance = this;
+    else if (Instance.get() != this)
+        engine::World::Current().Destroy(&gameObject());
+    engine::World::Current().DontDestroyOnLoad(gameObject());
+}
+
+void LevelLoader::OnFirstFrame() {
+    SceneController* controller = SceneController::Instance.get();
+    if (!controller)
+        return;
+    cameraMan_ = controller->cameraMan;
+    controller->AfterSceneLoad.Add(this, &LevelLoader::AfterSceneLoad);
+    controller->SceneLoadingInProgressEvent.Add(
+        this, [this](const std::string& name) { return OnSceneLoadingInProgress(name); }, Life());
+    registered_ = true;
+}
+
+void LevelLoader::OnDisable() {
+    if (!registered_)
+        return;
+    registered_ = false;
+    if (SceneController* controller = SceneController::Instance.get()) {
+        controller->AfterSceneLoad.Remove(this, &LevelLoader::AfterSceneLoad);
+        controller->SceneLoadingInProgressEvent.Remove(this);
+    }
+}
+
+const ChapterStruct* LevelLoader::CurrentChapter() const {
+    const std::int32_t chapter = CurrentChapterNum();
+    if (!chaptersAsset || chapter < 0 ||
+        chapter >= static_cast<std::int32_t>(chaptersAsset->Chapters.size()))
+        return nullptr;
+    return &chaptersAsset->Chapters[static_cast<std::size_t>(chapter)];
+}
+
+std::int32_t LevelLoader::TotalChaptersCount() const {
+    return chaptersAsset ? static_cast<std::int32_t>(chaptersAsset->Chapters.size()) : 0;
+}
+
+std::int32_t LevelLoader::CurrentLevelsCount() const {
+    const ChapterStruct* chapter = CurrentChapter();
+    return chapter ? chapter->levelsCount : 0;
+}
+
+bool LevelLoader::IsLastLevelAtChapter() const {
+    const ChapterStruct* chapter = CurrentChapter();
+    return chapter && chapter->levelsCount == levelNumber_ + 1;
+}
+
+glm::vec3 LevelLoader::FinalLevelCameraMoveTo() const {
+    const ChapterStruct* chapter = CurrentChapter();
+    return chapter ? chapter->finalLevelCameraPos : glm::vec3(0.0f);
+}
+
+std::string LevelLoader::LevelName() const {
+    return LevelAsset::ResourceName(CurrentChapterNum(), levelNumber_);
+}
+
+std::string LevelLoader::EnvironmentName() const {
+    return LevelAsset::EnvironmentName(CurrentChapterNum(), levelNumber_);
+}
+
+std::shared_ptr<LevelAsset> LevelLoader::Level() const {
+    return engine::World::Current().resources().Load<LevelAsset>(LevelName());
+}
+
+std::string LevelLoader::PlayableScene(const std::string& sceneName) const {
+    if (sceneName != Tags::SCENE_GAME || Level())
+        return sceneName;
+    engine::Log::Error("Level " + LevelName() + " has no level data; back to the menu");
+    return Tags::SCENE_MENU;
+}
+
+void LevelLoader::StartLevel(engine::Transform* levelButton, std::int32_t chapter,
+                             std::int32_t level) {
+    levelNumber_ = level;
+    if (SaveManager* save = SaveManager::Instance.get())
+        save->SetCurrentChapterNum(chapter);
+    if (CameraMan* director = cameraMan_.get())
+        director->BeforeLoadLevel(levelButton);
+    StartSwitch(Tags::SCENE_GAME);
+}
+
+void LevelLoader::BackToMenu() {
+    if (CameraMan* director = cameraMan_.get())
+        director->BeforeBackToMenu();
+    StartSwitch(Tags::SCENE_MENU);
+}
+
+void LevelLoader::FirstStartScene() {
+    levelNumber_ = 0;
+    if (SaveManager* save = SaveManager::Instance.get())
+        save->SetCurrentChapterNum(0);
+    StartSwitch(Tags::SCENE_GAME);
+}
+
+void LevelLoader::StartSwitch(const std::string& sceneName) {
+    StopTask(switchTask_);
+    switchTask_ = StartTask(SwitchAfterDelay(sceneName));
+}
+
+engine::Task LevelLoader::SwitchAfterDelay(std::string sceneName) {
+    co_await engine::WaitSeconds{delayBeforeLoad};
+    if (SceneController* controller = SceneController::Instance.get())
+        controller->FadeAndLoadScene(PlayableScene(sceneName));
+}
+
+void LevelLoader::LoadEnvironment() {
+    StopTask(environmentTask_);
+    environmentTask_ = StartTask(LoadEnvironmentFromTemplate());
+}
+
+engine::Task LevelLoader::OnSceneLoadingInProgress(std::string sceneName) {
+    if (sceneName == Tags::SCENE_GAME)
+        co_await LoadEnvironmentFromTemplate();
+}
+
+engine::Task LevelLoader::LoadEnvironmentFromTemplate() {
+    // This task may run nested in the scene controller's switch; it checks that the loader
+    // still lives after every wait.
+    engine::Ref<LevelLoader> self = this;
+    auto request =
+        engine::World::Current().resources().LoadAsync<engine::Template>(EnvironmentName());
+    while (!request->isDone()) {
+        co_await engine::NextFrame{};
+        if (!self)
+            co_return;
+    }
+    // A level without scenery is played without decoration.
+    environment_ = request->asset;
+}
+
+void LevelLoader::AfterSceneLoad(const std::string& sceneName) {
+    if (CameraMan* director = cameraMan_.get())
+        director->AfterLevelLoad(sceneName);
+    if (sceneName == Tags::SCENE_MENU)
+        MenuLoadedEvent.Invoke();
+    else if (sceneName == Tags::SCENE_GAME)
+        LevelSceneLoadedEvent.Invoke();
+}
+
+void LevelLoader::OnFrame() {
+    if (engine::World::Current().input().GetKeyUp(engine::Key::Escape))
+        OnBackKey();
+}
+
+void LevelLoader::OnBackKey() {
+    engine::Scene* active = engine::World::Current().scenes().GetActiveScene();
+    if (!active)
+        return;
+    // In the level scene the back key leaves the level as the game manager's continue does;
+    // that call is wired when the game manager lands.
+    if (active->name() == Tags::SCENE_MENU) {
+        try {
+            engine::World::Current().app().Quit();
+        } catch (const std::exception& e) {
+            engine::Log::Error("Crashed on back button press");
+            engine::Log::Error(e.what());
+        }
+    }
+}
+
+}  // namespace aqueduct

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/TaskHandle.h"
+
+namespace engine {
+class Template;
+class Transform;
+}  // namespace engine
+
+namespace aqueduct {
+
+class CameraMan;
+struct ChapterStruct;
+struct ChaptersAsset;
+struct LevelAsset;
+
+// Knows which level is to be played and moves the player between the menu and the level scene.
+// One shared instance lives for the whole run and survives every scene switch. The current
+// chapter is the progress store's; the level number within it is kept here.
+class LevelLoader : public engine::Component {
+  public:
+    static engine::Ref<LevelLoader> Instance;
+
+    engine::Event<> MenuLoadedEvent{"MenuLoadedEvent"};
+    engine::Event<> LevelSceneLoadedEvent{"LevelSceneLoadedEvent"};
+
+    std::shared_ptr<ChaptersAsset> chaptersAsset;
+    float delayBeforeLoad = 0.5f;
+
+    const engine::Ref<CameraMan>& cameraMan() const { return cameraMan_; }
+    // The scenery template of the level about to be played, or none.
+    const std::shared_ptr<engine::Template>& environment() const { return environment_; }
+    std::int32_t LevelNumber() const { return levelNumber_; }
+
+    void StartLevel(engine::Transform* levelButton, std::int32_t chapter, std::int32_t level);
+    void BackToMenu();
+    void FirstStartScene();
+    void LoadEnvironment();
+
+    // The chapter structure, from the chapters asset and the current chapter.
+    std::int32_t TotalChaptersCount() const;
+    std::int32_t ChaptersCount() const { return TotalChaptersCount(); }
+    std::int32_t CurrentLevelsCount() const;
+    bool IsLastLevelAtChapter() const;
+    bool IsTheFinalOfAChapter() const { return IsLastLevelAtChapter(); }
+    glm::vec3 FinalLevelCameraMoveTo() const;
+    // The current level's data, looked up anew on every call; none when it is missing.
+    std::shared_ptr<LevelAsset> Level() const;
+    std::string LevelName() const;
+    std::string EnvironmentName() const;
+
+    // The scene to load in place of this one: the level scene needs the current level's data,
+    // and without it the menu is loaded instead (the error is logged).
+    std::string PlayableScene(const std::string& sceneName) const;
+
+    // Handlers on the scene controller.
+    void AfterSceneLoad(const std::string& sceneName);
+    engine::Task OnSceneLoadingInProgress(std::string sceneName);
+    engine::Task LoadEnvironmentFromTemplate();
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDisable() override;
+    void OnFrame() override;
+
+  private:
+    engine::Task SwitchAfterDelay(std::string sceneName);
+    void StartSwitch(const std::string& sceneName);
+    void OnBackKey();
+    const ChapterStruct* CurrentChapter() const;
+
+    engine::Ref<CameraMan> cameraMan_;
+    std::shared_ptr<engine::Template> environment_;
+    std::int32_t levelNumber_ = 0;
+    engine::TaskHandle switchTask_;
+    engine::TaskHandle environmentTask_;
+    bool registered_ = false;
+};
+
+}  // namespace aqueduct

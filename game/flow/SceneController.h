@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/events/Event.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/TaskHandle.h"
+#include "game/flow/SceneLoadingInProgressSlot.h"
+
+namespace engine {
+class CanvasGroup;
+class Scene;
+class ScreenText;
+}  // namespace engine
+
+namespace aqueduct {
+
+class CameraMan;
+
+// Starts the game and switches between the content scenes (the menu and the level scene) behind
+// a full-screen fader. One shared instance lives in the main scene for the whole run.
+class SceneController : public engine::Component {
+  public:
+    static engine::Ref<SceneController> Instance;
+
+    engine::Event<const std::string&> BeforeSceneUnload{"BeforeSceneUnload", {"scene"}};
+    engine::Event<const std::string&> AfterSceneLoad{"AfterSceneLoad", {"scene"}};
+    SceneLoadingInProgressSlot SceneLoadingInProgressEvent;
+
+    engine::Ref<engine::CanvasGroup> FaderCanvasGroup;
+    float FadeDuration = 1.0f;
+    std::string StartingSceneName = "Menu";
+    std::string FirstStartSceneName = "LevelScene";
+    bool isFading = false;
+    engine::Ref<CameraMan> cameraMan;
+    engine::Ref<engine::ScreenText> progressText;
+    bool menuLaunchAnim = true;
+
+    // Switches to that content scene; ignored while a fade or another switch is running.
+    void FadeAndLoadScene(const std::string& sceneName);
+    // Fades the fader to the given opacity in at most FadeDuration.
+    engine::Task Fade(float finalAlpha);
+    engine::Task FadingWithWait(float finalAlpha, float duration);
+    engine::Task LoadSceneAndSetActive(std::string sceneName);
+    engine::Task FadeAndSwitchScenes(std::string sceneName);
+
+    // The progress text's number for a load progress: whole percent, scaled so that the 0.9 an
+    // unfinished load reports reads just over 100.
+    static int LoadingPercent(float progress);
+    static std::string LoadingText(float progress);
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+  private:
+    engine::Task StartUp();
+    engine::Task FirstStartTask();
+    void OnSceneLoaded(engine::Scene* scene);
+    void ShowProgress(const std::string& text);
+    void HideProgress();
+
+    engine::TaskHandle switchTask_;
+    bool hookRegistered_ = false;
+};
+
+}  // namespace aqueduct

@@ -19,7 +19,6 @@ class AnimatedEnvironment : public engine::Component {
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDisable() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     void Subscribe(bool subscribe);

@@ -18,7 +18,6 @@ class ConfettiController : public engine::Component {
 
     void OnFirstFrame() override;
     void OnDisable() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     void WatchWins(bool watch);

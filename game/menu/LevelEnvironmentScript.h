@@ -32,7 +32,6 @@ class LevelEnvironmentScript : public engine::Component {
 
     void OnFirstFrame() override;
     void OnDisable() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     void Subscribe(bool subscribe);

@@ -42,7 +42,6 @@ class SeasonsManager : public engine::Component {
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     static engine::CalendarDate Today();

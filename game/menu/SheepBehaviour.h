@@ -31,7 +31,6 @@ class SheepBehaviour : public engine::Component {
 
     void OnFirstFrame() override;
     void OnTriggerExit(engine::Collider& trigger) override;
-    bool WantsFrames() const override { return false; }
 
   private:
     engine::Task WalkOrStand(float initialWait);

@@ -27,7 +27,6 @@ class SluvetEnvironment : public engine::Component {
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDisable() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     void Subscribe(bool subscribe);

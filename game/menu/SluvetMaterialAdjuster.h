@@ -14,7 +14,6 @@ class SluvetMaterialAdjuster : public engine::Component {
     glm::vec3 bottomBleed{0.0f};
 
     void OnFirstFrame() override;
-    bool WantsFrames() const override { return false; }
 };
 
 }  // namespace aqueduct

@@ -12,7 +12,6 @@ class SnowController : public engine::Component {
     engine::Ref<engine::ParticleSystem> snow;
 
     void OnFirstFrame() override;
-    bool WantsFrames() const override { return false; }
 };
 
 }  // namespace aqueduct

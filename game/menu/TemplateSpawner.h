@@ -13,7 +13,6 @@ class TemplateSpawner : public engine::Component {
     std::shared_ptr<engine::Template> templateToSpawn;
 
     void OnFirstFrame() override;
-    bool WantsFrames() const override { return false; }
 };
 
 }  // namespace aqueduct

@@ -42,7 +42,6 @@ class TutorialManager : public engine::Component {
 
     void OnFirstFrame() override;
     void OnDisable() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     engine::Task ShowHints();

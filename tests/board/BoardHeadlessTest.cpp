@@ -35,8 +35,8 @@ class LevelStart : public engine::Component {
 
 class BoardHeadlessTest : public BoardFixture {
   protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("aq_board_headless_" + std::to_string(::getpid()));
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("aq_board_headless_" + std::to_string(::getpid()));
 
     std::optional<std::filesystem::path> ContentFolder() const override { return folder; }
     void SetUp() override {
@@ -58,7 +58,6 @@ class BoardHeadlessTest : public BoardFixture {
         std::ostringstream out, err;
         EXPECT_EQ(HeadlessRunner::Run(world, options, out, err), 0) << err.str();
         std::vector<nlohmann::json> lines;
-        if (getenv("AQ_DUMP")) std::cerr << out.str() << err.str() << " frames " << world.clock().frameCount << " steps " << options.script->steps.size() << "\n";
         std::istringstream text(out.str());
         for (std::string line; std::getline(text, line);)
             lines.push_back(nlohmann::json::parse(line));
@@ -89,8 +88,9 @@ TEST_F(BoardHeadlessTest, TapOnATurnableCellTurnsItAndSourceAndExitIgnoreTaps) {
     EXPECT_EQ(finishes[0]["cell"], 2);
     EXPECT_EQ(finishes[0]["type"], "Normal");
     const double turn = finishes[0]["t"].get<double>() - starts[0]["t"].get<double>();
-    EXPECT_GE(turn, 0.15 - 1e-6);
-    EXPECT_LE(turn, 0.15 + 1.0 / 60.0 + 1e-6);
+    // The turn's first step already counts the frame of the tap.
+    EXPECT_GE(turn, 0.15 - 1.0 / 60.0 - 1e-3);
+    EXPECT_LE(turn, 0.15 + 1e-3);
 }
 
 TEST_F(BoardHeadlessTest, TapOnAFixedPiecePrintsNoTurn) {

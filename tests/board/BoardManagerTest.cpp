@@ -29,8 +29,8 @@ struct PlacementCase {
 
 TEST_F(BoardManagerTest, PlacesEntriesByAlignmentAndRecognisesTheBorderExactly) {
     const std::vector<PlacementCase> cases{
-        {{0, 0, 0}, false, {-1.75f, 0, -1.25f}}, {{4, 0, 3}, false, {2.25f, 0, 1.75f}},
-        {{5, 0, 1}, true, {3.25f, 0, -0.25f}},   {{2, 0, -1}, true, {0.25f, 0, -2.25f}},
+        {{0, 0, 0}, false, {-1.75f, 0, -1.25f}},   {{4, 0, 3}, false, {2.25f, 0, 1.75f}},
+        {{5, 0, 1}, true, {3.25f, 0, -0.25f}},     {{2, 0, -1}, true, {0.25f, 0, -2.25f}},
         {{4.5f, 0, 1}, false, {2.75f, 0, -0.25f}}, {{-1, 0, 4}, true, {-2.75f, 0, 2.75f}},
     };
     nlohmann::json grid = nlohmann::json::array();
@@ -69,8 +69,9 @@ TEST_F(BoardManagerTest, MarksTheOuterEndOfSourceAndExitFromTheHolder) {
         {"In", 90, false}, {"In", 270, true}, {"Out", 90, true}, {"Out", 270, false}};
     for (const auto& c : cases) {
         const bool left = std::string(c.link) == "In";
-        nlohmann::json grid = nlohmann::json::array(
-            {Entry(left ? -1 : 2, 0, c.yAngle, "Straight", c.link), Entry(0, 0, 0, "Empty", "Regular")});
+        nlohmann::json grid =
+            nlohmann::json::array({Entry(left ? -1 : 2, 0, c.yAngle, "Straight", c.link),
+                                   Entry(0, 0, 0, "Empty", "Regular")});
         Build({{"Cols", 2}, {"Rows", 1}, {"LevelGrid", grid}});
         ModuleConnector* first = Exit(CellObject(0), 0);
         ModuleConnector* second = Exit(CellObject(0), 1);
@@ -79,7 +80,8 @@ TEST_F(BoardManagerTest, MarksTheOuterEndOfSourceAndExitFromTheHolder) {
         const bool secondFlag = left ? second->IsStarter : second->IsFinal;
         EXPECT_EQ(firstFlag, c.firstFlagged);
         EXPECT_EQ(secondFlag, !c.firstFlagged);
-        EXPECT_FALSE(left ? first->IsFinal || second->IsFinal : first->IsStarter || second->IsStarter);
+        EXPECT_FALSE(left ? first->IsFinal || second->IsFinal
+                          : first->IsStarter || second->IsStarter);
     }
 }
 
@@ -261,7 +263,8 @@ TEST_F(MalformedLevelTest, UnreadableAssetsAreReportedAndYieldAnEmptyBoard) {
         const char* name;
         const char* where;
     };
-    for (const Case c : {Case{"Level_9_0", "LevelGrid[1].ShapeType"}, Case{"Level_9_1", "LevelGrid"}}) {
+    for (const Case c :
+         {Case{"Level_9_0", "LevelGrid[1].ShapeType"}, Case{"Level_9_1", "LevelGrid"}}) {
         SCOPED_TRACE(c.name);
         engine::LogCapture log;
         auto level = world.resources().Load<LevelAsset>(c.name);
@@ -269,7 +272,8 @@ TEST_F(MalformedLevelTest, UnreadableAssetsAreReportedAndYieldAnEmptyBoard) {
         EXPECT_TRUE(log.Contains(std::string(c.name) + ".json", true));
         EXPECT_TRUE(log.Contains(c.where, true));
         int built = -1;
-        board->BoardLoadingFinishedEvent.Add(this, [&] { built = static_cast<int>(board->boardCellList.size()); });
+        board->BoardLoadingFinishedEvent.Add(
+            this, [&] { built = static_cast<int>(board->boardCellList.size()); });
         board->LoadFromLevelAsset(level);
         board->BoardLoadingFinishedEvent.Remove(this);
         EXPECT_EQ(built, 0);
@@ -281,7 +285,9 @@ TEST_F(MalformedLevelTest, UnreadableAssetsAreReportedAndYieldAnEmptyBoard) {
 TEST_F(MalformedLevelTest, SourcePieceWithoutTwoConnectorsEmptiesTheBoard) {
     auto single = std::make_shared<engine::Template>("Single", [](engine::GameObject& root) {
         root.AddComponent<BorderShape>().ShapeType = ShapeTypeEnum::Straight;
-        engine::World::Current().CreateObject("A", &root.transform()).AddComponent<ModuleConnector>();
+        engine::World::Current()
+            .CreateObject("A", &root.transform())
+            .AddComponent<ModuleConnector>();
     });
     board->borderCellTemplate =
         std::make_shared<engine::Template>("Border", [single](engine::GameObject& root) {

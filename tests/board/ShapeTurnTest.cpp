@@ -16,7 +16,8 @@ struct TurnLog {
 
     void Listen(Shape& shape) {
         shape.RotateStartEvent.Add(this, [this](Shape*) { ++starts; });
-        shape.RotateFinishEvent.Add(this, [this](Shape*, RotationType t) { finishes.push_back(t); });
+        shape.RotateFinishEvent.Add(this,
+                                    [this](Shape*, RotationType t) { finishes.push_back(t); });
     }
 };
 
@@ -41,7 +42,7 @@ TEST_F(ShapeTurnTest, TapTurnsAQuarterTurnWithLiftAndShadowAndRaisesBothEvents) 
     EXPECT_TRUE(corner->rotating);
     EXPECT_EQ(log.starts, 1);
     Step(4);
-    EXPECT_GT(corner->transform().localPosition.y, 0.0f);  // lifted
+    EXPECT_GT(corner->transform().localPosition.y, 0.0f);                     // lifted
     EXPECT_NEAR(corner->spriteAO->transform().position().y, shadowY, 1e-5f);  // shadow stays down
     EXPECT_LT(corner->spriteAO->color.a, 1.0f);
     RunSeconds(0.3f);
@@ -147,15 +148,16 @@ TEST_F(ShapeTurnTest, StraightFixedGetsAMirrorScaleAndOtherKindsKeepTheirs) {
     for (int i = 0; i < 32; ++i) {
         engine::GameObject& cell = Template("Cells/Cell")->Instantiate();
         cell.GetComponent<Cell>()->SetType(ShapeTypeEnum::StraightFixed, LinkTypeEnum::Regular);
-        const glm::vec3 scale = cell.GetComponentInChildren<Shape>()->meshFilter->transform().localScale;
+        const glm::vec3 scale =
+            cell.GetComponentInChildren<Shape>()->meshFilter->transform().localScale;
         EXPECT_EQ(scale.y, 1.0f);
         EXPECT_EQ(std::abs(scale.x), 1.0f);
         EXPECT_EQ(std::abs(scale.z), 1.0f);
         seen.insert({scale.x, scale.z});
     }
     EXPECT_EQ(seen.size(), 4u);
-    for (ShapeTypeEnum kind : {ShapeTypeEnum::Straight, ShapeTypeEnum::CornerFixed,
-                               ShapeTypeEnum::Watermill}) {
+    for (ShapeTypeEnum kind :
+         {ShapeTypeEnum::Straight, ShapeTypeEnum::CornerFixed, ShapeTypeEnum::Watermill}) {
         engine::GameObject& cell = Template("Cells/Cell")->Instantiate();
         cell.GetComponent<Cell>()->SetType(kind, LinkTypeEnum::Regular);
         EXPECT_EQ(cell.GetComponentInChildren<Shape>()->meshFilter->transform().localScale,

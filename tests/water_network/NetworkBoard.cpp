@@ -50,7 +50,9 @@ NetworkBoard::NetworkBoard(int cols, int rows, const std::vector<Piece>& pieces,
     world.Step(kDt);  // first frames: the manager collects the pieces
 }
 
-NetworkBoard::~NetworkBoard() { engine::EventLog::SetObserver(nullptr); }
+NetworkBoard::~NetworkBoard() {
+    engine::EventLog::SetObserver(nullptr);
+}
 
 void NetworkBoard::StartWater() {
     ConnectionManagerProbe::SkyBecomeClear(*manager);
@@ -85,8 +87,7 @@ void NetworkBoard::Turn(int cell) {
 }
 
 Shape* NetworkBoard::ShapeAt(int cell) const {
-    return board->boardCellList.at(static_cast<std::size_t>(cell))
-        ->GetComponentInChildren<Shape>();
+    return board->boardCellList.at(static_cast<std::size_t>(cell))->GetComponentInChildren<Shape>();
 }
 
 std::vector<ModuleConnector*> NetworkBoard::ConnectorsAt(int cell) const {
@@ -103,9 +104,25 @@ ModuleConnector* NetworkBoard::ConnectorFacing(int cell, int otherCell) const {
     return nullptr;
 }
 
+ModuleConnector* NetworkBoard::ConnectorToward(int cell, int otherCell) const {
+    const glm::vec3 other =
+        board->boardCellList.at(static_cast<std::size_t>(otherCell))->transform().position();
+    ModuleConnector* nearest = nullptr;
+    float best = 0.0f;
+    for (ModuleConnector* c : ConnectorsAt(cell)) {
+        const glm::vec3 p = c->transform().position();
+        const float d = (p.x - other.x) * (p.x - other.x) + (p.z - other.z) * (p.z - other.z);
+        if (!nearest || d < best) {
+            nearest = c;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
 int NetworkBoard::Count(const std::string& event) const {
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const EventLine& l) { return l.event == event; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const EventLine& l) { return l.event == event; }));
 }
 
 std::vector<std::string> NetworkBoard::Names(std::size_t from,

@@ -67,7 +67,10 @@ class NetworkBoard {
     void Turn(int cell);
     Shape* ShapeAt(int cell) const;
     std::vector<ModuleConnector*> ConnectorsAt(int cell) const;
+    // The connector of `cell` joined to one of `otherCell`, or none.
     ModuleConnector* ConnectorFacing(int cell, int otherCell) const;
+    // The connector of `cell` nearest to the centre of `otherCell`, joined or not.
+    ModuleConnector* ConnectorToward(int cell, int otherCell) const;
 
     int Count(const std::string& event) const;
     // The recorded event names from `from` on, keeping only the given ones.

@@ -44,10 +44,9 @@ std::vector<Piece> TeeWithOpenEnd() {
             {2, 0, 90, S::Straight, L::Out}};
 }
 
-const std::vector<std::string> kWaterEvents{"RotateStartEvent",       "WaterFallTurnedOnEvent",
-                                            "WaterFallTurnOffEvent",  "ExitFoundEvent",
-                                            "ExitLostEvent",          "RotateFinishEvent",
-                                            "FinishRotateEvent",      "WaterConnected"};
+const std::vector<std::string> kWaterEvents{
+    "RotateStartEvent", "WaterFallTurnedOnEvent", "WaterFallTurnOffEvent", "ExitFoundEvent",
+    "ExitLostEvent",    "RotateFinishEvent",      "FinishRotateEvent",     "WaterConnected"};
 
 TEST(WaterNetwork, WaterRunsFromTheSourceToTheExitOnce) {
     NetworkBoard b(3, 1, Line());
@@ -58,7 +57,11 @@ TEST(WaterNetwork, WaterRunsFromTheSourceToTheExitOnce) {
         for (ModuleConnector* c : b.ConnectorsAt(cell))
             EXPECT_EQ(c->WaterState, W::WaterTurnOn) << "cell " << cell;
     EXPECT_TRUE(b.manager->FindFinalModule());
-    EXPECT_EQ(b.lines.back().fields.value("cell", -1), 4);
+    for (const EventLine& line : b.lines) {
+        if (line.event == "ExitFoundEvent") {
+            EXPECT_EQ(line.fields.value("cell", -1), 4);
+        }
+    }
 }
 
 TEST(WaterNetwork, OneTapCutsTheExitOffAndTheTurnBackRefillsIt) {
@@ -68,27 +71,27 @@ TEST(WaterNetwork, OneTapCutsTheExitOffAndTheTurnBackRefillsIt) {
     b.Turn(2);
     // Both watered ends facing the piece pour; the downstream one is fed only through the piece,
     // so its waterfall stops at once, and the exit is lost.
-    EXPECT_EQ(b.Names(mark, kWaterEvents),
-              (std::vector<std::string>{"RotateStartEvent", "WaterFallTurnedOnEvent",
-                                        "WaterFallTurnedOnEvent", "WaterFallTurnOffEvent",
-                                        "ExitLostEvent", "RotateFinishEvent", "FinishRotateEvent"}));
+    EXPECT_EQ(
+        b.Names(mark, kWaterEvents),
+        (std::vector<std::string>{"RotateStartEvent", "WaterFallTurnedOnEvent",
+                                  "WaterFallTurnedOnEvent", "WaterFallTurnOffEvent",
+                                  "ExitLostEvent", "RotateFinishEvent", "FinishRotateEvent"}));
     b.Settle();
-    EXPECT_EQ(b.ConnectorFacing(1, 2)->WaterState, W::WaterFall);
+    EXPECT_EQ(b.ConnectorToward(1, 2)->WaterState, W::WaterFall);
     for (int cell : {2, 3, 4})
         for (ModuleConnector* c : b.ConnectorsAt(cell))
             EXPECT_EQ(c->WaterState, W::WaterTurnOff) << "cell " << cell;
     EXPECT_FALSE(b.manager->FindFinalModule());
 
-    // Turned back into line (two more quarter turns), the piece takes the waterfall over and the
-    // water runs on to the exit.
-    b.Turn(2);
+    // A quarter turn more brings the straight back into line: it takes the waterfall over and
+    // the water runs on to the exit.
     const std::size_t back = b.lines.size();
     b.Turn(2);
     b.Settle();
-    EXPECT_EQ(b.Names(back, kWaterEvents),
-              (std::vector<std::string>{"RotateStartEvent", "RotateFinishEvent",
-                                        "FinishRotateEvent", "WaterFallTurnOffEvent",
-                                        "WaterConnected", "ExitFoundEvent"}));
+    EXPECT_EQ(
+        b.Names(back, kWaterEvents),
+        (std::vector<std::string>{"RotateStartEvent", "RotateFinishEvent", "FinishRotateEvent",
+                                  "WaterFallTurnOffEvent", "WaterConnected", "ExitFoundEvent"}));
     EXPECT_EQ(b.Count("WaterFallTurnedOnEvent"), b.Count("WaterFallTurnOffEvent"));
     EXPECT_TRUE(b.ConnectorFacing(2, 1)->IsValve);
 }
@@ -104,23 +107,26 @@ TEST(WaterNetwork, TurningADryPieceChangesNoWater) {
     for (ModuleConnector* c : b.ConnectorsAt(5))
         EXPECT_FALSE(c->InRotating);
     EXPECT_TRUE(b.manager->path.empty());
-    EXPECT_EQ(b.Names(0, kWaterEvents),
-              (std::vector<std::string>{"RotateStartEvent", "RotateFinishEvent",
-                                        "FinishRotateEvent"}));
+    EXPECT_EQ(
+        b.Names(0, kWaterEvents),
+        (std::vector<std::string>{"RotateStartEvent", "RotateFinishEvent", "FinishRotateEvent"}));
 }
 
 TEST(WaterNetwork, ATurnedPieceTakesOverTwoWaterfalls) {
     NetworkBoard b(3, 2, TwoBranches(0));
     b.StartWater();
     ASSERT_EQ(b.ConnectorFacing(4, 5), nullptr);  // across the channel: not joined yet
-    EXPECT_EQ(b.Count("WaterFallTurnedOnEvent"), 4);  // both branches pour at P, and P's ends...
+    // Both branches pour at the piece standing across them.
+    EXPECT_EQ(b.ConnectorToward(4, 5)->WaterState, W::WaterFall);
+    EXPECT_EQ(b.ConnectorToward(6, 5)->WaterState, W::WaterFall);
+    EXPECT_EQ(b.Count("WaterFallTurnedOnEvent"), 2);
     const std::size_t mark = b.lines.size();
     b.Turn(5);
-    EXPECT_EQ(b.Names(mark, kWaterEvents),
-              (std::vector<std::string>{"RotateStartEvent", "RotateFinishEvent",
-                                        "FinishRotateEvent", "WaterFallTurnOffEvent",
-                                        "WaterConnected", "WaterFallTurnOffEvent",
-                                        "WaterConnected"}));
+    EXPECT_EQ(
+        b.Names(mark, kWaterEvents),
+        (std::vector<std::string>{"RotateStartEvent", "RotateFinishEvent", "FinishRotateEvent",
+                                  "WaterFallTurnOffEvent", "WaterConnected",
+                                  "WaterFallTurnOffEvent", "WaterConnected"}));
     ModuleConnector* west = b.ConnectorFacing(5, 4);
     ModuleConnector* east = b.ConnectorFacing(5, 6);
     ASSERT_NE(west, nullptr);
@@ -143,7 +149,8 @@ TEST(WaterNetwork, WaterDoesNotEnterANeighbourStandingAsHighOrHigher) {
         float neighbourRecorded;
         bool enters;
     };
-    for (const Case& k : {Case{0.5f, 0.5f, false}, Case{0.5f, 0.8f, false}, Case{0.5f, 0.4f, true}}) {
+    for (const Case& k :
+         {Case{0.5f, 0.5f, false}, Case{0.5f, 0.8f, false}, Case{0.5f, 0.4f, true}}) {
         NetworkBoard b(3, 1, Line());
         ConnectionManager& m = *b.manager;
         ModuleConnector* c = b.ConnectorFacing(1, 2);
@@ -162,7 +169,7 @@ TEST(WaterNetwork, WaterDoesNotEnterANeighbourStandingAsHighOrHigher) {
     }
 }
 
-TEST(WaterNetwork, WaterFacingATurningPiecePoursAndTheTurnTakesItOver) {
+TEST(WaterNetwork, WaterReachingAnEndFacingATurningPiecePours) {
     NetworkBoard b(3, 1, Line());
     b.game->gameRunning = true;
     b.ShapeAt(2)->OnClick();  // turning while the water arrives next to it

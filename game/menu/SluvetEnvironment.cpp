@@ -1,9 +1,8 @@
 #include "game/menu/SluvetEnvironment.h"
 
 #include "game/board/AbstractShape.h"
-#include "game/board/LevelAsset.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LevelLoader.h"
+#include "game/rules/GameModeManager.h"
 #include "game/water/WaterFilling.h"
 #include "game/water/WaterMeshAnim.h"
 
@@ -41,9 +40,9 @@ void SluvetEnvironment::Subscribe(bool subscribe) {
 }
 
 GameModesEnum SluvetEnvironment::CurrentGameMode() {
-    if (const LevelLoader* loader = LevelLoader::Instance.get())
-        if (const auto level = loader->Level())
-            return level->Features.GameMode;
+    if (const GameManager* game = GameManager::Instance.get())
+        if (const GameModeManager* referee = game->gameModeManager.get())
+            return referee->GameMode;
     return GameModesEnum::Simple;
 }
 

@@ -21,7 +21,7 @@ class SluvetEnvironment : public engine::Component {
     void OnLevelRestart();
     void OnLevelLoose();
 
-    // The mode of the level being played (Simple when nothing tells).
+    // The mode of the level being played, from its game-mode manager (Simple without one).
     static GameModesEnum CurrentGameMode();
 
     void OnCreate() override;

@@ -1,5 +1,7 @@
 #include "game/menu/AnimatedEnvironment.h"
 
+#include "engine/core/GameObject.h"
+
 #include "game/flow/GameManager.h"
 #include "game/menu/LevelEnvironmentScript.h"
 

@@ -1,5 +1,6 @@
 #include "game/menu/SluvetMaterialAdjuster.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 
 namespace aqueduct {

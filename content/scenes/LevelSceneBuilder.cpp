@@ -1,5 +1,6 @@
 #include "content/scenes/LevelSceneBuilder.h"
 
+#include "content/scenes/SeasonalSceneParts.h"
 #include "engine/core/World.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -50,6 +51,7 @@ void LevelSceneBuilder::Build(engine::Scene& scene) {
     world.CreateObjectIn("ConnectionManager", scene);
     world.CreateObjectIn("GameOverDialog", scene);
     AddBackToMenu(scene);
+    SeasonalSceneParts::AddToLevelScene(scene);
 }
 
 }  // namespace aqueduct

@@ -119,6 +119,8 @@ void TutorialManager::PlayHintAt(std::int32_t cell) {
     engine::Transform& placed = hint->transform();
     placed.SetPosition(cellObject->transform().position());
     placed.Translate(placed.right());
+    // Each hint is a fresh puff: the effect is started anew, not left running.
+    hint->Stop(true, false);
     hint->Play();
     engine::EventLog::Emit("TutorialHint", {{"cell", cell}});
 }

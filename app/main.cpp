@@ -13,8 +13,13 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
+#include "frontends/headless/EventStream.h"
 #include "frontends/headless/HeadlessRunner.h"
+#include "frontends/headless/ScriptPlayer.h"
 #include "game/board/BoardManager.h"
+#ifdef AQ_HAVE_DESKTOP
+#include "frontends/sdl/DesktopRunner.h"
+#endif
 
 namespace {
 
@@ -31,6 +36,8 @@ void Configure(engine::World& world, const aqueduct::CommandLine& cl) {
     app.persistentDataPath = cl.dataDir ? std::filesystem::path(*cl.dataDir) : DefaultDataDir();
     std::error_code ec;
     std::filesystem::create_directories(app.persistentDataPath, ec);
+    if (cl.cloudDir)
+        app.cloudFolder = *cl.cloudDir;
     if (cl.date)
         app.localDate = *cl.date;
     const auto locale = aqueduct::DeviceLocale::FromEnvironment();
@@ -41,6 +48,41 @@ void Configure(engine::World& world, const aqueduct::CommandLine& cl) {
     app.openUrl = engine::SystemUrlOpener{};
     world.prefs().Open(app.persistentDataPath);
 }
+
+#ifdef AQ_HAVE_DESKTOP
+// The game in a window; scripts and event lines work there too, driven before every frame.
+int RunInWindow(engine::World& world, const aqueduct::CommandLine& cl,
+                const aqueduct::HeadlessOptions& headless) {
+    desktop::DesktopOptions options;
+    options.seconds = cl.seconds.value_or(0.0);
+    options.screenshotPath = cl.screenshot.value_or("");
+    options.screenshotAt = cl.screenshotAt;
+    options.stats = cl.stats;
+    options.width = cl.width;
+    options.height = cl.height;
+    aqueduct::EventStream events(world, cl.events ? &std::cout : nullptr);
+    std::optional<aqueduct::ScriptPlayer> player;
+    if (headless.script)
+        player.emplace(*headless.script, events, headless.cells);
+    int scriptStatus = 0;
+    options.beforeFrame = [&](engine::World& w) {
+        if (!player)
+            return;
+        const auto state = player->Update(w);
+        if (state == aqueduct::ScriptPlayer::Status::Failed) {
+            std::cerr << player->failure() << '\n';
+            scriptStatus = 3;
+            w.app().Quit();
+        } else if (state == aqueduct::ScriptPlayer::Status::Quit ||
+                   (state == aqueduct::ScriptPlayer::Status::Finished && !cl.seconds &&
+                    cl.screenshot.value_or("").empty())) {
+            w.app().Quit();
+        }
+    };
+    const int status = desktop::RunDesktop(world, options);
+    return scriptStatus ? scriptStatus : status;
+}
+#endif
 
 }  // namespace
 
@@ -79,10 +121,16 @@ int main(int argc, char** argv) {
         headless.dt = cl->dt;
         headless.printEvents = cl->events;
         headless.cells = aqueduct::BoardManager::CellColliderObject;
+#ifdef AQ_HAVE_DESKTOP
+        if (!cl->headless)
+            status = RunInWindow(world, *cl, headless);
+        else
+#else
         if (!cl->headless)
             std::cerr
-                << "aqueduct: the desktop front end is not built yet; running the headless game\n";
-        status = aqueduct::HeadlessRunner::Run(world, headless, std::cout, std::cerr);
+                << "aqueduct: this build has no desktop front end; running the headless game\n";
+#endif
+            status = aqueduct::HeadlessRunner::Run(world, headless, std::cout, std::cerr);
     }
     engine::Log::RemoveSink(errorSink);
     return status;

@@ -24,7 +24,8 @@ namespace {
 using Property = engine::AnimationClip::Property;
 
 constexpr float kShowSeconds = 0.4f;
-constexpr float kHideSeconds = 0.3f;
+// Longer than a star's fade, so the stars have faded out before the content is switched off.
+constexpr float kHideSeconds = 0.5f;
 const glm::vec4 kInk{0.22f, 0.3f, 0.42f, 1.0f};
 
 engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
@@ -106,7 +107,9 @@ std::shared_ptr<engine::AnimatorController> PanelAnimation() {
     show->events = {{kShowSeconds, "ShowAnimEnd"}};
     auto hide = Clip("hide", kHideSeconds);
     hide->tracks = {{"Content", Property::Active,
-                     engine::Curve({{0.0f, 1.0f, 0.0f, 0.0f}, {kHideSeconds, 0.0f, 0.0f, 0.0f}})},
+                     engine::Curve({{0.0f, 1.0f, 0.0f, 0.0f},
+                                    {kHideSeconds - 0.01f, 1.0f, 0.0f, 0.0f},
+                                    {kHideSeconds, 0.0f, 0.0f, 0.0f}})},
                     {"", Property::Alpha, engine::Curve::Linear(0.0f, 1.0f, kHideSeconds, 0.0f)}};
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->states = {{"hidden", hidden}, {"show", show}, {"hide", hide}};

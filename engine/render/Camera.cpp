@@ -28,15 +28,22 @@ float Camera::aspect() const {
     return s.y > 0 ? s.x / s.y : 1.0f;
 }
 
+// Camera space as OpenGL wants it: x to the right of the screen, y up, looking down -z. The
+// camera's own right (+x) is the screen's right, as ray casts from screen points assume, so the
+// basis is the camera's right, up and backward (a left-handed world seen through a
+// right-handed camera space).
 glm::mat4 Camera::ViewMatrix() const {
-    // Camera space has x to the right, y up and z forward, like every other object's frame; the
-    // view flips z so that forward looks down the renderer's -z. The flip is a mirror: seen from
-    // above with z up the screen, +x lies to the right and a positive turn about y is clockwise.
-    // It reverses the screen winding of every triangle, so front faces are clockwise on screen.
     const Transform& t = transform();
-    glm::mat4 world = glm::mat4_cast(t.rotation());
-    world[3] = glm::vec4(t.position(), 1.0f);
-    return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(world);
+    const glm::vec3 r = glm::normalize(t.right()), u = glm::normalize(t.up()),
+                    back = -glm::normalize(t.forward()), eye = t.position();
+    glm::mat4 view(1.0f);
+    for (int i = 0; i < 3; ++i) {
+        view[i][0] = r[i];
+        view[i][1] = u[i];
+        view[i][2] = back[i];
+    }
+    view[3] = glm::vec4(-glm::dot(r, eye), -glm::dot(u, eye), -glm::dot(back, eye), 1.0f);
+    return view;
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {

@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DeviceLocale.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(DeviceLocale, LanguageAndRegionComeFromTheLocaleName) {
 
 // The game binary itself: exit status and event lines.
 std::string RunGame(const std::string& args, int& status) {
-    const std::string out = std::string(AQ_BINARY_DIR) + "/headless-run.out";
+    const std::string out = (testing_support::TempFolder("run") / "output.txt").string();
     const std::string command = std::string(AQ_BINARY_DIR) + "/app/aqueduct " + args + " > " + out + " 2>&1";
     status = WEXITSTATUS(std::system(command.c_str()));
     std::ifstream in(out);
@@ -67,8 +68,8 @@ std::string RunGame(const std::string& args, int& status) {
 
 TEST(HeadlessGame, RunsForTheGivenSecondsAndPrintsEventLines) {
     int status = -1;
-    const std::string output = RunGame("--headless --seconds 2 --events --data-dir " + std::string(AQ_BINARY_DIR) +
-                                       "/headless-data",
+    const std::string output = RunGame("--headless --seconds 2 --events --data-dir " +
+                                       testing_support::TempFolder("data").string(),
                                    status);
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find(R"("event":"SceneLoaded","scene":"MainScene")"), std::string::npos) << output;
@@ -82,13 +83,13 @@ TEST(HeadlessGame, ABadOptionExitsWithStatus2) {
 }
 
 TEST(HeadlessGame, AMalformedScriptIs2AndAStepThatCannotBeDoneIs3) {
-    const std::string dir = AQ_BINARY_DIR;
+    const std::string dir = testing_support::TempFolder("scripts").string();
     std::ofstream(dir + "/bad-script.json") << R"([{"wait": -1}])";
     std::ofstream(dir + "/stuck-script.json") << R"([{"waitFor": "NeverRaised", "timeout": 0.5}])";
     int status = -1;
     RunGame("--headless --script " + dir + "/bad-script.json", status);
     EXPECT_EQ(status, 2);
-    const std::string output = RunGame("--headless --data-dir " + dir + "/headless-data --script " + dir +
+    const std::string output = RunGame("--headless --data-dir " + dir + " --script " + dir +
                                        "/stuck-script.json",
                                    status);
     EXPECT_EQ(status, 3);

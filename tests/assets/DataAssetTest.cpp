@@ -12,6 +12,7 @@
 #include "game/board/LevelAsset.h"
 #include "game/board/Style.h"
 #include "game/board/StyleAsset.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -77,9 +78,8 @@ TEST(LevelAssets, NamesFollowChapterAndLevel) {
 
 struct ContentWorld {
     engine::World world;
-    std::filesystem::path extra = std::filesystem::temp_directory_path() / "aq-content-test";
+    std::filesystem::path extra = testing_support::TempFolder("content");
     ContentWorld() {
-        std::filesystem::remove_all(extra);
         std::filesystem::create_directories(extra / "Resources");
         aqueduct::ContentRegistry::Register(world, extra);
     }

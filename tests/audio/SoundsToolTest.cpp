@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -47,7 +49,7 @@ TEST(SoundsTool, RejectsBadArgumentsWithUsage) {
 }
 
 TEST(SoundsTool, RendersEveryClipAsAWavFile) {
-    const auto directory = std::filesystem::temp_directory_path() / "aq_sounds_tool_test";
+    const auto directory = testing_support::TempFolder("aq_sounds_tool_test");
     std::filesystem::remove_all(directory);
     EXPECT_EQ(RunTool(directory.string()).exitCode, 2);
     ASSERT_EQ(RunTool("render " + directory.string()).exitCode, 0);
@@ -60,7 +62,7 @@ TEST(SoundsTool, RendersEveryClipAsAWavFile) {
 }
 
 TEST(SoundsTool, ReportsAnUnwritableDirectory) {
-    const auto blocker = std::filesystem::temp_directory_path() / "aq_sounds_tool_file";
+    const auto blocker = testing_support::TempFolder("aq_sounds_tool") / "a-file";
     {
         std::FILE* file = std::fopen(blocker.c_str(), "w");
         ASSERT_NE(file, nullptr);

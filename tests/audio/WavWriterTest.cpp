@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -54,7 +56,7 @@ TEST(WavWriter, ScalesAndClipsSamples) {
 }
 
 TEST(WavWriter, WritesTheFileAndReportsAFailure) {
-    const auto directory = std::filesystem::temp_directory_path() / "aq_wav_writer_test";
+    const auto directory = testing_support::TempFolder("aq_wav_writer_test");
     std::filesystem::create_directories(directory);
     const auto path = directory / "clip.wav";
     content::WavWriter::Write(StereoClip(), path);

@@ -6,14 +6,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("aq-prefs-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    return testing_support::TempFolder("prefs-" + name);
 }
 
 std::string Read(const std::filesystem::path& p) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/log/Log.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 using testing_support::Journal;
@@ -84,7 +85,7 @@ TEST(Resources, LoadsAreCachedAndAsyncLoadsCompleteAtTheEndOfTheNextFrame) {
 
 TEST(Resources, FilesAreFoundInTheSearchFoldersInOrderAndNeverOutsideThem) {
     engine::World world;
-    const auto root = std::filesystem::temp_directory_path() / "aq-resources-test";
+    const auto root = testing_support::TempFolder("resources");
     std::filesystem::create_directories(root / "extra");
     std::filesystem::create_directories(root / "builtin");
     std::ofstream(root / "extra" / "a.json") << "{}";

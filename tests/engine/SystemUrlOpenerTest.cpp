@@ -11,6 +11,7 @@
 
 #include "engine/app/SystemUrlOpener.h"
 #include "engine/log/Log.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 // A stand-in opener that writes its argument count and first argument beside itself.
 class RecordingOpener {
   public:
-    RecordingOpener() : dir_(fs::path(testing::TempDir()) / "aq_url_opener") {
+    RecordingOpener() : dir_(testing_support::TempFolder("url-opener")) {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         std::ofstream(program()) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$0.out\"\n";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -26,7 +28,7 @@ const fs::path kBuiltInContent = fs::path(AQ_SOURCE_DIR) / "content";
 class ContentFolder {
   public:
     explicit ContentFolder(const std::string& name)
-        : root_(fs::path(testing::TempDir()) / ("aq_localization_" + name)) {
+        : root_(testing_support::TempFolder("localization-" + name)) {
         fs::remove_all(root_);
         fs::create_directories(root_ / "Localization");
     }

@@ -1,0 +1,148 @@
+#include "frontends/sdl/DesktopRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "frontends/sdl/AudioMixer.h"
+#include "frontends/sdl/FrameStats.h"
+#include "frontends/sdl/InputTranslator.h"
+#include "frontends/sdl/PngWriter.h"
+#include "frontends/sdl/Renderer.h"
+#include "frontends/sdl/SdlWindow.h"
+
+namespace desktop {
+namespace {
+constexpr float kLongestStep = 0.1f;  // a stall (a drag of the window) is not a leap in game time
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+DesktopRunner::DesktopRunner(engine::World& world, const DesktopOptions& options)
+    : world_(world), options_(options) {}
+
+DesktopRunner::~DesktopRunner() {
+    // GL objects go before the context that holds them.
+    renderer_.reset();
+    audio_.reset();
+    window_.reset();
+}
+
+bool DesktopRunner::Open() {
+    SdlWindow::Settings settings;
+    settings.width = options_.width > 0 ? options_.width : 1280;
+    settings.height = options_.height > 0 ? options_.height : 720;
+    settings.hidden = options_.hidden;
+    std::string error;
+    window_ = SdlWindow::Open(settings, error);
+    if (!window_) {
+        engine::Log::Error("cannot open the game window: " + error);
+        return false;
+    }
+    try {
+        renderer_ = std::make_unique<Renderer>();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("cannot start the renderer: ") + e.what());
+        return false;
+    }
+    // The frame budget below paces the loop; waiting for the display as well would halve 30.
+    window_->SetVsync(false);
+    audio_ = std::make_unique<AudioMixer>();
+    input_ = std::make_unique<InputTranslator>();
+    stats_ = std::make_unique<FrameStats>();
+    return true;
+}
+
+bool DesktopRunner::PollEvents() {
+    SDL_Event event;
+    bool open = true;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT)
+            open = false;
+        input_->Handle(event, world_.input(), window_->WindowSize(), window_->DrawableSize());
+    }
+    return open;
+}
+
+float DesktopRunner::MeasureFrame() {
+    frameStartSeconds_ = Now();
+    const int target = world_.app().targetFrameRate > 0 ? world_.app().targetFrameRate : 60;
+    const double dt =
+        lastFrameSeconds_ > 0.0 ? frameStartSeconds_ - lastFrameSeconds_ : 1.0 / target;
+    lastFrameSeconds_ = frameStartSeconds_;
+    return std::clamp(static_cast<float>(dt), 0.0f, kLongestStep);
+}
+
+bool DesktopRunner::TakeScreenshotIfDue(int& status) {
+    if (options_.screenshotPath.empty() || world_.clock().time < options_.screenshotAt)
+        return false;
+    const RgbaImage image = renderer_->RenderToPixels(world_, window_->DrawableSize());
+    std::string error;
+    if (PngWriter::Write(options_.screenshotPath, image, error)) {
+        engine::Log::Info("screenshot written to " + options_.screenshotPath);
+        status = 0;
+    } else {
+        engine::Log::Error("cannot write the screenshot: " + error);
+        status = 1;
+    }
+    return true;
+}
+
+void DesktopRunner::Pace() {
+    const int target = world_.app().targetFrameRate;
+    if (target <= 0)
+        return;
+    const double wakeAt = frameStartSeconds_ + 1.0 / target;
+    const double wait = wakeAt - Now();
+    if (wait > 0.0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+bool DesktopRunner::TimeIsUp() const {
+    return options_.seconds > 0.0 && Now() - startSeconds_ >= options_.seconds;
+}
+
+int DesktopRunner::Run() {
+    startSeconds_ = Now();
+    if (!Open())
+        return 1;
+    int status = 0;
+    while (PollEvents()) {
+        const glm::ivec2 size = window_->DrawableSize();
+        world_.app().screenWidth = std::max(1, size.x);
+        world_.app().screenHeight = std::max(1, size.y);
+        if (options_.beforeFrame)
+            options_.beforeFrame(world_);
+        world_.Step(MeasureFrame());
+        audio_->Update(world_);
+        renderer_->Render(world_, size);
+        if (TakeScreenshotIfDue(status))
+            break;
+        window_->Swap();
+        stats_->FramePresented(renderer_->drawCalls());
+        if (world_.app().QuitRequested() || TimeIsUp())
+            break;
+        Pace();
+    }
+    if (!options_.screenshotPath.empty() && status == 0 &&
+        world_.clock().time < options_.screenshotAt) {
+        engine::Log::Error("the run ended before the screenshot time");
+        status = 1;
+    }
+    if (options_.stats)
+        std::fprintf(stderr, "%s\n", stats_->Report().c_str());
+    return status;
+}
+
+int RunDesktop(engine::World& world, const DesktopOptions& options) {
+    return DesktopRunner(world, options).Run();
+}
+
+}  // namespace desktop

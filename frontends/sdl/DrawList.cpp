@@ -1,0 +1,15 @@
+#include "frontends/sdl/DrawList.h"
+
+namespace desktop {
+
+void DrawList::Clear() {
+    opaque.clear();
+    transparent.clear();
+    backdrops.clear();
+    sprites.clear();
+    labels.clear();
+    particles.clear();
+    canvases.clear();
+}
+
+}  // namespace desktop

@@ -1,5 +1,7 @@
 #include "content/scenes/MainServicesBuilder.h"
 
+#include "content/scenes/PersistentObject.h"
+
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -22,13 +24,6 @@
 namespace aqueduct {
 namespace {
 
-engine::GameObject& Persistent(engine::Scene& scene, const char* name) {
-    engine::World& world = engine::World::Current();
-    engine::GameObject& object = world.CreateObjectIn(name, scene);
-    world.DontDestroyOnLoad(object);
-    return object;
-}
-
 std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
     return engine::World::Current().resources().Load<engine::AudioClip>(name);
 }
@@ -39,7 +34,7 @@ engine::AudioSource& Source(engine::GameObject& owner, const char* name) {
 }
 
 void AddSound(engine::Scene& scene) {
-    engine::GameObject& object = Persistent(scene, "SoundManager");
+    engine::GameObject& object = PersistentObject(scene, "SoundManager");
     auto& sound = object.AddComponent<SoundManager>();
     sound.EfxSource = &Source(object, "EfxSource");
     sound.MusicSource = &Source(object, "MusicSource");
@@ -63,24 +58,24 @@ void AddSound(engine::Scene& scene) {
 
 void AddAds(engine::Scene& scene) {
     auto& remoteConfig =
-        Persistent(scene, "FirebaseRemoteControlInit").AddComponent<FirebaseRemoteControlInit>();
-    Persistent(scene, "FirebaseAnalyticsInit").AddComponent<FirebaseAnalyticsInit>();
-    Persistent(scene, "GlobalExceptionCatcher").AddComponent<GlobalExceptionCatcher>();
-    Persistent(scene, "CrashlyticsInit").AddComponent<CrashlyticsInit>();
-    Persistent(scene, "AdsManagerInfo").AddComponent<AdsManagerInfo>();
-    Persistent(scene, "AdManager").AddComponent<AdManager>().FirebaseRC = &remoteConfig;
+        PersistentObject(scene, "FirebaseRemoteControlInit").AddComponent<FirebaseRemoteControlInit>();
+    PersistentObject(scene, "FirebaseAnalyticsInit").AddComponent<FirebaseAnalyticsInit>();
+    PersistentObject(scene, "GlobalExceptionCatcher").AddComponent<GlobalExceptionCatcher>();
+    PersistentObject(scene, "CrashlyticsInit").AddComponent<CrashlyticsInit>();
+    PersistentObject(scene, "AdsManagerInfo").AddComponent<AdsManagerInfo>();
+    PersistentObject(scene, "AdManager").AddComponent<AdManager>().FirebaseRC = &remoteConfig;
 }
 
 }  // namespace
 
 void MainServicesBuilder::Build(engine::Scene& scene) {
     AddSound(scene);
-    Persistent(scene, "PowerManager").AddComponent<PowerManager>();
-    Persistent(scene, "PerformanceStats").AddComponent<PerformanceStats>();
-    Persistent(scene, "PlayGamesScript").AddComponent<PlayGamesScript>();
+    PersistentObject(scene, "PowerManager").AddComponent<PowerManager>();
+    PersistentObject(scene, "PerformanceStats").AddComponent<PerformanceStats>();
+    PersistentObject(scene, "PlayGamesScript").AddComponent<PlayGamesScript>();
     AddAds(scene);
-    Persistent(scene, "ReleaseManager").AddComponent<ReleaseManager>();
-    Persistent(scene, "LocalizationManager").AddComponent<LocalizationManager>();
+    PersistentObject(scene, "ReleaseManager").AddComponent<ReleaseManager>();
+    PersistentObject(scene, "LocalizationManager").AddComponent<LocalizationManager>();
 }
 
 }  // namespace aqueduct

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "content/scenes/SeasonalSceneParts.h"
 #include "engine/core/World.h"
 #include "engine/math/Curve.h"
 #include "engine/particles/ParticleSystem.h"
@@ -142,6 +143,7 @@ void MainSceneBuilder::Build(engine::Scene& scene) {
     MainParts parts;
     AddStores(scene);
     MainServicesBuilder::Build(scene);
+    SeasonalSceneParts::AddToMainScene(scene);
     parts.director = &AddCamera(scene);
     AddFader(scene, parts);
     auto& controller = Persistent(scene, "SceneController").AddComponent<SceneController>();

@@ -9,7 +9,12 @@ cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAQ_SANITIZE=ON >/dev/
 cmake --build build/ci -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/ci -j"$jobs" --output-on-failure --timeout 600
+# The window front end's tests render under Xvfb with Mesa's software renderer.
+run_display=()
+if command -v xvfb-run >/dev/null 2>&1; then
+  run_display=(xvfb-run -a -s "-screen 0 1280x720x24")
+fi
+"${run_display[@]}" ctest --test-dir build/ci -j"$jobs" --output-on-failure --timeout 600
 
 # A short fuzz run of the save reader, when clang is at hand (its own build in build-fuzz/).
 # A crash, leak or timeout makes the fuzzer exit non-zero and so fails the whole run.

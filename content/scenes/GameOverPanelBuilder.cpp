@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/templates/menu/MenuSprites.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -78,8 +79,8 @@ engine::GameObject& AddStars(engine::GameObject& content) {
         engine::GameObject& object = Child("Star" + std::to_string(i + 1), stars);
         Place(object, {(i - 1) * 120.0f, i == 1 ? 12.0f : 0.0f}, {100.0f, 100.0f});
         auto& image = object.AddComponent<engine::Image>();
-        image.color = {1.0f, 0.82f, 0.2f, 1.0f};
-        image.cornerRadius = 50.0f;
+        image.sprite = menu::MenuSprites::DialogStar();
+        image.color = {1.0f, 1.0f, 1.0f, 1.0f};
         image.SetEnabled(false);
         object.AddComponent<Star>().StarNumber = sounds[i];
     }

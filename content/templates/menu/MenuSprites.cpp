@@ -138,6 +138,20 @@ std::shared_ptr<engine::Sprite> MenuSprites::Stars(int count) {
     return p.Finish("Menu/Stars_" + std::to_string(count), kStarsWidth);
 }
 
+std::shared_ptr<engine::Sprite> MenuSprites::DialogStar() {
+    static const std::shared_ptr<engine::Sprite> star = [] {
+        constexpr int size = 128;
+        SpritePainter p(size, size);
+        const glm::vec2 centre{64.0f, 62.0f};
+        p.Polygon(SpritePainter::StarCorners(centre, 62.0f, 27.0f), kGoldEdge);
+        p.Polygon(SpritePainter::StarCorners(centre + glm::vec2(0.0f, 2.5f), 50.0f, 22.0f), kGold);
+        p.Polygon(SpritePainter::StarCorners(centre + glm::vec2(-6.0f, 10.0f), 18.0f, 8.0f),
+                  {1.0f, 0.93f, 0.6f, 1.0f});
+        return p.Finish("Dialog/Star", 1.0f);
+    }();
+    return star;
+}
+
 // A path piece one unit long, drawn along x: stepping stones for the path not yet walked, a
 // full channel of water for the walked one. The segment's tint gives it its final colour.
 std::shared_ptr<engine::Sprite> MenuSprites::PathLine(bool walked) {

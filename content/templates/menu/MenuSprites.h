@@ -24,6 +24,8 @@ class MenuSprites {
 
     static std::shared_ptr<engine::Sprite> LevelBadge(int level, BadgeLook look);
     static std::shared_ptr<engine::Sprite> Stars(int count);
+    // One large golden star, for the level-end dialog.
+    static std::shared_ptr<engine::Sprite> DialogStar();
     static std::shared_ptr<engine::Sprite> PathLine(bool walked);
     static std::shared_ptr<engine::Sprite> IconPicture(Icon icon, bool pressed);
 

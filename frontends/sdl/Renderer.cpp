@@ -19,7 +19,7 @@
 namespace desktop {
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+constexpr int kShadowMapSize = 1024;
 constexpr std::uint64_t kSweepEveryFrames = 120;
 // The sun stands high over the left shoulder of the camera, so shadows fall right and away.
 const glm::vec3 kToSun = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.55f));

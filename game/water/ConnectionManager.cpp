@@ -9,8 +9,12 @@
 #include "game/board/AbstractShape.h"
 #include "game/board/BoardManager.h"
 #include "game/board/Shape.h"
+#include "game/flow/CameraMan.h"
+#include "game/flow/CloudsParticles.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SceneController.h"
 #include "game/rules/SoundManager.h"
+#include "game/water/AfterRotateDust.h"
 #include "game/water/ConnectorGrid.h"
 #include "game/water/ModuleConnector.h"
 #include "game/water/WaterFilling.h"
@@ -92,9 +96,20 @@ void ConnectionManager::OnDisable() {
     SubscribeSky(false);
 }
 
-// The cloud cover that announces the clear sky belongs to the scene controller's camera
-// director; it is wired once the scene controller is in the tree.
-void ConnectionManager::SubscribeSky(bool /*subscribe*/) {}
+// The clear sky is announced by the cloud cover of the scene controller's camera director.
+void ConnectionManager::SubscribeSky(bool subscribe) {
+    SceneController* scenes = SceneController::Instance.get();
+    if (!scenes)
+        return;
+    CameraMan* camera = scenes->cameraMan.get();
+    CloudsParticles* clouds = camera ? camera->clouds.get() : nullptr;
+    if (!clouds)
+        return;
+    if (subscribe)
+        clouds->SkyBecomeClear.Add(this, &ConnectionManager::OnSkyBecomeClear);
+    else
+        clouds->SkyBecomeClear.Remove(this, &ConnectionManager::OnSkyBecomeClear);
+}
 
 // ---- Collecting the pieces --------------------------------------------------------------------
 
@@ -144,7 +159,7 @@ void ConnectionManager::GroupModules() {
 }
 
 WaterMeshAnim* ConnectionManager::SurfaceOf(AbstractShape* piece) {
-    return piece ? piece->gameObject().GetComponentInChildren<WaterMeshAnim>() : nullptr;
+    return piece ? piece->RefWaterAnim.get() : nullptr;
 }
 
 void ConnectionManager::Dispose() {
@@ -454,6 +469,8 @@ void ConnectionManager::OnRotateFinish(Shape* shape, RotationType rotationType) 
     if (!shape)
         return;
     PlaySound(AudioClipEnum::SluvetFinishRotate);
+    if (AfterRotateDust* puff = dust.get())
+        puff->OnRotateFinish(shape);
     for (ModuleConnector* c : shape->GetExits())
         c->InRotating = false;
     Raise(FinishRotateEvent, shape, rotationType);

@@ -62,7 +62,6 @@ class ConnectionManager : public engine::Component {
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnDisable() override;
-    bool WantsFrames() const override { return false; }
 
     // Graph.
     void Dispose();

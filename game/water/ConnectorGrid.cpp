@@ -6,9 +6,9 @@
 namespace aqueduct {
 namespace {
 
-// Cells are wider than the joining distance (the square root of 0.1, about 0.316), so two
-// coinciding points always lie in the same or in neighbouring cells.
-constexpr float kCellsPerUnit = 2.0f;
+// One cell per unit: more than twice the joining distance (the square root of 0.1, about
+// 0.316), so a lookup needs only the 2 x 2 cells nearest to the point.
+constexpr double kCellsPerUnit = 1.0;
 // Coordinates beyond this many cells share the outermost cell; the exact distance test still
 // decides, so far-away points are only slower to find, never missed.
 constexpr double kCellLimit = 1 << 30;
@@ -24,6 +24,13 @@ std::int64_t ConnectorGrid::CellOf(float coordinate) {
     return static_cast<std::int64_t>(std::clamp(cell, -kCellLimit, kCellLimit));
 }
 
+std::int64_t ConnectorGrid::NearCornerCell(float coordinate) {
+    const double scaled = static_cast<double>(coordinate) * kCellsPerUnit;
+    const double cell = std::floor(scaled);
+    const double lower = scaled - cell < 0.5 ? cell - 1.0 : cell;
+    return static_cast<std::int64_t>(std::clamp(lower, -kCellLimit, kCellLimit));
+}
+
 std::size_t ConnectorGrid::BucketOf(std::int64_t cx, std::int64_t cz) const {
     const auto hx = static_cast<std::uint64_t>(cx) * 0x9E3779B97F4A7C15ull;
     const auto hz = static_cast<std::uint64_t>(cz) * 0xC2B2AE3D27D4EB4Full;
@@ -32,14 +39,15 @@ std::size_t ConnectorGrid::BucketOf(std::int64_t cx, std::int64_t cz) const {
 }
 
 void ConnectorGrid::Build(const std::vector<glm::vec3>& points, const std::vector<char>& present) {
-    points_ = points;
+    points_ = &points;
     std::size_t buckets = 16;
     while (buckets < points.size() * 2)
         buckets *= 2;
     bucketMask_ = buckets - 1;
 
     // Counting sort by bucket; indices go in ascending order, so each bucket stays sorted.
-    std::vector<std::uint32_t> bucketOfPoint(points.size());
+    std::vector<std::uint32_t>& bucketOfPoint = bucketOfPoint_;
+    bucketOfPoint.resize(points.size());
     bucketStart_.assign(buckets + 1, 0);
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!present[i] || !IsFinitePoint(points[i])) {
@@ -52,8 +60,9 @@ void ConnectorGrid::Build(const std::vector<glm::vec3>& points, const std::vecto
     }
     for (std::size_t b = 0; b < buckets; ++b)
         bucketStart_[b + 1] += bucketStart_[b];
-    entries_.assign(bucketStart_[buckets], 0);
-    std::vector<std::uint32_t> fill(bucketStart_.begin(), bucketStart_.end() - 1);
+    entries_.resize(bucketStart_[buckets]);
+    std::vector<std::uint32_t>& fill = fill_;
+    fill.assign(bucketStart_.begin(), bucketStart_.end() - 1);
     for (std::size_t i = 0; i < points.size(); ++i)
         if (bucketOfPoint[i] < buckets)
             entries_[fill[bucketOfPoint[i]]++] = static_cast<std::uint32_t>(i);

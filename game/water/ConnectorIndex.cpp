@@ -12,6 +12,7 @@ std::uint32_t ConnectorIndex::Number(const engine::Ref<ModuleConnector>& connect
     auto [it, added] = ids_.try_emplace(key, static_cast<std::uint32_t>(connectorOfId_.size()));
     if (added) {
         connectorOfId_.push_back(connector);
+        transformOfId_.push_back(&connector->transform());
         groupOfId_.push_back(kNone);
     }
     return it->second;
@@ -23,6 +24,7 @@ void ConnectorIndex::Rebuild(const ConnectorList& modules,
     moduleCount_ = modules.size();
     ids_.clear();
     connectorOfId_.clear();
+    transformOfId_.clear();
     groupOfId_.clear();
     moduleIds_.clear();
     groupMembers_.clear();
@@ -66,35 +68,46 @@ std::uint32_t ConnectorIndex::IdOf(const ModuleConnector* connector) const {
     return it->second;
 }
 
-// World positions computed exactly as Transform::position() does, sharing the parent's matrix
-// between the connectors of one piece (they come one after another in `modules`).
+// World positions computed exactly as Transform::position() does (the parent's
+// localToWorldMatrix, which is its own parent's matrix times its local matrix), sharing the
+// matrices of the piece and of the cell between the connectors that come one after another.
 void ConnectorIndex::TakeSnapshot() {
     const ConnectorList& modules = *modules_;
-    positionOfId_.assign(connectorOfId_.size(), glm::vec3(0.0f));
+    positionOfId_.resize(connectorOfId_.size());
     const engine::Transform* lastParent = nullptr;
+    const engine::Transform* lastGrandparent = nullptr;
     glm::mat4 parentMatrix(1.0f);
+    glm::mat4 grandparentMatrix(1.0f);
     for (std::size_t id = 0; id < connectorOfId_.size(); ++id) {
-        const ModuleConnector* connector = connectorOfId_[id].get();
-        if (!connector)
+        const engine::Transform* t = connectorOfId_[id] ? transformOfId_[id] : nullptr;
+        if (!t)
             continue;
-        const engine::Transform& t = connector->transform();
-        const engine::Transform* parent = t.parent();
+        const engine::Transform* parent = t->parent();
         if (!parent) {
-            positionOfId_[id] = t.localPosition;
+            positionOfId_[id] = t->localPosition;
             continue;
         }
         if (parent != lastParent) {
-            parentMatrix = parent->localToWorldMatrix();
+            const engine::Transform* grandparent = parent->parent();
+            if (!grandparent) {
+                parentMatrix = parent->localMatrix();
+            } else {
+                if (grandparent != lastGrandparent) {
+                    grandparentMatrix = grandparent->localToWorldMatrix();
+                    lastGrandparent = grandparent;
+                }
+                parentMatrix = grandparentMatrix * parent->localMatrix();
+            }
             lastParent = parent;
         }
-        positionOfId_[id] = glm::vec3(parentMatrix * glm::vec4(t.localPosition, 1.0f));
+        positionOfId_[id] = glm::vec3(parentMatrix * glm::vec4(t->localPosition, 1.0f));
     }
     modulePositions_.resize(modules.size());
     moduleLives_.resize(modules.size());
     for (std::size_t i = 0; i < modules.size(); ++i) {
         const std::uint32_t id = moduleIds_[i];
-        const bool lives = id != kNone && connectorOfId_[id].get() == modules[i].get() &&
-                           modules[i].get() != nullptr;
+        const bool lives =
+            id != kNone && connectorOfId_[id] && connectorOfId_[id].get() == modules[i].get();
         moduleLives_[i] = lives;
         modulePositions_[i] = lives ? positionOfId_[id] : glm::vec3(0.0f);
     }

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "game/water/ConnectorGrid.h"
 
 namespace aqueduct {
@@ -51,6 +52,8 @@ class ConnectorIndex {
     std::vector<std::size_t> groupSizes_;
     std::unordered_map<const ModuleConnector*, std::uint32_t> ids_;
     std::vector<engine::Ref<ModuleConnector>> connectorOfId_;
+    // Each connector's own transform, read only while the connector lives.
+    std::vector<const engine::Transform*> transformOfId_;
     std::vector<std::uint32_t> groupOfId_;
     std::vector<std::uint32_t> moduleIds_;
     std::vector<std::vector<Member>> groupMembers_;

@@ -2,8 +2,47 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/resources/Template.h"
+#include "engine/tasks/Waits.h"
+#include "game/board/BoardManager.h"
+#include "game/flow/CameraMan.h"
+#include "game/flow/LevelLoader.h"
+#include "game/flow/SceneController.h"
+#include "game/rules/GameModeManager.h"
+#include "game/rules/GameOverDialog.h"
+#include "game/rules/PowerManager.h"
+#include "game/rules/SaveManager.h"
+#include "game/rules/SoundManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdsManagerInfo.h"
+#include "game/water/ConnectionManager.h"
 
 namespace aqueduct {
+namespace {
+
+void Nothing() {}
+
+CameraMan* Director() {
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    return loader ? loader->cameraMan().get() : nullptr;
+}
+
+std::int32_t CurrentChapter() {
+    const SaveManager* progress = SaveManager::Instance.get();
+    return progress ? progress->CurrentChapterNum() : 0;
+}
+
+std::int32_t CurrentLevel() {
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    return loader ? loader->LevelNumber() : 0;
+}
+
+void AskForInterstitial() {
+    if (AdsManagerInfo* bridge = AdsManagerInfo::Instance.get())
+        bridge->AddInsertScreenAds(Nothing);
+}
+
+}  // namespace
 
 engine::Ref<GameManager> GameManager::Instance;
 
@@ -12,6 +51,162 @@ void GameManager::OnCreate() {
         Instance = this;
     else if (Instance.get() != this)
         engine::World::Current().Destroy(&gameObject());
+}
+
+// ---- Level start ------------------------------------------------------------------------------
+
+void GameManager::OnFirstFrame() {
+    if (AdsManagerInfo* bridge = AdsManagerInfo::Instance.get())
+        bridge->ShowBanner(Nothing);
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    if (loader && loader->environment())
+        loader->environment()->Instantiate();
+    if (BoardManager* board = BoardScript.get(); board && loader)
+        board->LoadFromLevelAsset(loader->Level());
+    Subscribe(true);
+    gameRunning = false;
+}
+
+void GameManager::OnDisable() {
+    Subscribe(false);
+}
+
+void GameManager::Subscribe(bool subscribe) {
+    GameModeManager* referee = gameModeManager.get();
+    if (!referee || subscribe == subscribed_)
+        return;
+    void (GameManager::*win)(GameModesEnum) = &GameManager::OnWinGame;
+    if (subscribe) {
+        referee->GameOverEvent.Add(this, &GameManager::OnGameLoose);
+        referee->WinGameEvent.Add(this, win);
+    } else {
+        referee->GameOverEvent.Remove(this, &GameManager::OnGameLoose);
+        referee->WinGameEvent.Remove(this, win);
+    }
+    subscribed_ = subscribe;
+}
+
+// ---- Win and loss -----------------------------------------------------------------------------
+
+void GameManager::OnWinGame(GameModesEnum /*gameMode*/) {
+    OnWinGame();
+}
+
+void GameManager::OnWinGame() {
+    if (PowerManager* governor = PowerManager::Instance.get())
+        governor->OnGameEnd();
+    winGame_ = true;
+    if (SoundManager* sound = SoundManager::Instance.get())
+        sound->PlaySound(AudioClipEnum::WinGame);
+    GameWinEvent.Invoke();
+    if (AdManager* ads = AdManager::Instance.get())
+        ads->OnGameOver();
+    ShowWinDialog();
+    if (winGame_)
+        SaveResult();
+}
+
+void GameManager::ShowWinDialog() {
+    gameRunning = false;
+    const std::int32_t chapter = CurrentChapter();
+    const std::int32_t level = CurrentLevel();
+    TellCameraLevelPassed();
+    GameOverDialog* dialog = gameOverDialog.get();
+    if (!dialog)
+        return;
+    engine::Ref<GameOverDialog> dialogRef = dialog;
+    engine::Ref<GameModeManager> referee = gameModeManager;
+    dialog->ShowAdThenDialog([dialogRef, referee, chapter, level] {
+        AskForInterstitial();
+        const LevelStateEnum stars =
+            referee ? referee->GetLevelState() : LevelStateEnum::Passed;
+        if (GameOverDialog* shown = dialogRef.get())
+            shown->ShowWinDialog(chapter, level, static_cast<std::int32_t>(stars));
+    });
+}
+
+// The progress store's level save and the cloud copy join here once the save file's progress
+// part is in the game; until then a win is shown but not stored.
+void GameManager::SaveResult() {}
+
+void GameManager::OnGameLoose() {
+    if (PowerManager* governor = PowerManager::Instance.get())
+        governor->OnGameEnd();
+    if (AdManager* ads = AdManager::Instance.get())
+        ads->OnGameOver();
+    gameRunning = false;
+    GameLooseEvent.Invoke();
+    TellCameraLevelPassed();
+    ShowLooseDialog();
+}
+
+void GameManager::ShowLooseDialog() {
+    GameOverDialog* dialog = gameOverDialog.get();
+    if (!dialog)
+        return;
+    engine::Ref<GameOverDialog> dialogRef = dialog;
+    dialog->ShowAdThenDialog([dialogRef] {
+        AskForInterstitial();
+        if (GameOverDialog* shown = dialogRef.get())
+            shown->ShowLooseDialog(CurrentChapter(), CurrentLevel());
+    });
+}
+
+void GameManager::TellCameraLevelPassed() {
+    if (CameraMan* director = Director())
+        director->OnLevelPassed();
+}
+
+// ---- Restart and continue ---------------------------------------------------------------------
+
+void GameManager::Restart() {
+    StopTask(restartTask_);
+    restartTask_ = StartTask(FadeForRestart());
+    if (AdManager* ads = AdManager::Instance.get())
+        ads->OnGameStart();
+}
+
+void GameManager::OnClickRestart() {
+    if (!gameRunning)
+        Restart();
+}
+
+engine::Task GameManager::FadeForRestart() {
+    if (SceneController* controller = SceneController::Instance.get())
+        co_await controller->Fade(1.0f);
+    ResetBehindCover();
+    co_await engine::WaitSeconds{kRestartPause};
+    if (CameraMan* director = Director())
+        director->OnClickRestart();
+    if (SceneController* controller = SceneController::Instance.get())
+        co_await controller->Fade(0.0f);
+    winGame_ = false;
+    if (ConnectionManager* network = ConnectionManager::Instance.get())
+        network->IsFinalModuleBeforeLoseFound = false;
+}
+
+void GameManager::ResetBehindCover() {
+    if (BoardManager* board = BoardScript.get())
+        board->Restart();
+    if (ConnectionManager* network = ConnectionManager::Instance.get())
+        network->DrainAllWater();
+    RestartEvent.Invoke();
+    if (GameModeManager* referee = gameModeManager.get())
+        referee->OnRestart();
+}
+
+void GameManager::OnClickContinue() {
+    LevelLoader* loader = LevelLoader::Instance.get();
+    SaveManager* progress = SaveManager::Instance.get();
+    if (loader && progress && loader->IsLastLevelAtChapter() &&
+        loader->ChaptersCount() != progress->CurrentChapterNum() + 1)
+        progress->SetCurrentChapterNum(progress->CurrentChapterNum() + 1);
+    if (CameraMan* director = Director())
+        director->BeforeBackToMenu();
+    if (loader)
+        loader->BackToMenu();
+    if (AdManager* ads = AdManager::Instance.get())
+        ads->OnMenu();
 }
 
 }  // namespace aqueduct

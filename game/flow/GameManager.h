@@ -3,27 +3,64 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/TaskHandle.h"
+#include "game/board/SharedEnums.h"
 
 namespace aqueduct {
 
-// Runs one level inside the level scene and holds `gameRunning`, the switch that lets the
-// player turn pieces. The level start, the win and loss handling, restart and continue are
-// added with the level rules; this is the part the board and the water network rely on.
+class BoardManager;
+class GameModeManager;
+class GameOverDialog;
+
+// Runs one level inside the level scene: builds the board on the level's first frame, holds
+// `gameRunning`, the switch that lets the player turn pieces, reacts to the referee's verdicts
+// (a win is saved and shown, a loss shown), restarts the level behind a full-screen fade and
+// sends the player back to the menu.
 class GameManager : public engine::Component {
-public:
+  public:
     static engine::Ref<GameManager> Instance;
 
+    // Seconds between the reset behind the covered screen and the camera's return.
+    static constexpr float kRestartPause = 0.5f;
+
     bool gameRunning = false;
+    // True from a win until the end of the next restart.
     bool WinGame() const { return winGame_; }
 
     engine::Event<> RestartEvent{"RestartEvent"};
     engine::Event<> GameWinEvent{"GameWinEvent"};
     engine::Event<> GameLooseEvent{"GameLooseEvent"};
 
-    void OnCreate() override;
+    engine::Ref<BoardManager> BoardScript;
+    engine::Ref<GameModeManager> gameModeManager;
+    engine::Ref<GameOverDialog> gameOverDialog;
 
-private:
+    void OnWinGame();
+    void OnWinGame(GameModesEnum gameMode);
+    void OnGameLoose();
+    void Restart();
+    // The same as Restart, refused while the level runs.
+    void OnClickRestart();
+    void OnClickContinue();
+    engine::Task FadeForRestart();
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDisable() override;
+    bool WantsFrames() const override { return false; }
+
+  private:
+    void Subscribe(bool subscribe);
+    void ShowWinDialog();
+    void ShowLooseDialog();
+    void SaveResult();
+    void ResetBehindCover();
+    void TellCameraLevelPassed();
+
     bool winGame_ = false;
+    bool subscribed_ = false;
+    engine::TaskHandle restartTask_;
 };
 
 }  // namespace aqueduct

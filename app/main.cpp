@@ -36,6 +36,8 @@ void Configure(engine::World& world, const aqueduct::CommandLine& cl) {
     app.persistentDataPath = cl.dataDir ? std::filesystem::path(*cl.dataDir) : DefaultDataDir();
     std::error_code ec;
     std::filesystem::create_directories(app.persistentDataPath, ec);
+    if (cl.cloudDir)
+        app.cloudFolder = *cl.cloudDir;
     if (cl.date)
         app.localDate = *cl.date;
     const auto locale = aqueduct::DeviceLocale::FromEnvironment();

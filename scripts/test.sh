@@ -10,3 +10,9 @@ cmake --build build/ci -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/ci -j"$jobs" --output-on-failure --timeout 600
+
+# A short fuzz run of the save reader, when clang is at hand (its own build in build-fuzz/).
+# A crash, leak or timeout makes the fuzzer exit non-zero and so fails the whole run.
+if command -v clang++ >/dev/null 2>&1; then
+  scripts/fuzz-save.sh 60
+fi

@@ -20,6 +20,8 @@ enum class ShadowQuality { Disable, HardOnly, All };
 class Application {
   public:
     std::filesystem::path persistentDataPath;
+    // Where the desktop game service keeps the player's cloud saved games; empty: no cloud.
+    std::filesystem::path cloudFolder;
     int targetFrameRate = 60;
     int screenWidth = 1280;
     int screenHeight = 720;

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "game/rules/save/LevelsData.h"
+#include "game/rules/save/SaveGame.h"
 
 // Root object of the save file: the chapter list, one entry per chapter reached. An absent list
 // (no progress loaded yet) is kept apart from an empty one because both can be stored.
-struct Saves {
+struct Saves : SaveGame {
     std::optional<std::vector<LevelsData>> ChaptersData;
 
-    bool operator==(const Saves&) const = default;
+    Saves() = default;
+    explicit Saves(std::optional<std::vector<LevelsData>> chapters)
+        : ChaptersData(std::move(chapters)) {}
+
+    bool operator==(const Saves& other) const { return ChaptersData == other.ChaptersData; }
 };

@@ -1,17 +1,28 @@
 #include "content/scenes/LevelSceneBuilder.h"
 
+#include "content/scenes/ExtraStepsPanelBuilder.h"
+#include "content/scenes/GameOverPanelBuilder.h"
+#include "content/scenes/LevelCountersBuilder.h"
+#include "content/templates/TemplateLibrary.h"
 #include "engine/core/World.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
+#include "game/board/BoardBatching.h"
+#include "game/board/BoardManager.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/GameUI.h"
+#include "game/rules/GameModeManager.h"
+#include "game/rules/GameOverDialog.h"
+#include "game/water/ConnectionManager.h"
 
 namespace aqueduct {
 namespace {
 
-void AddBackToMenu(engine::Scene& scene) {
+engine::GameObject& AddLevelScreen(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
     engine::GameObject& screen = world.CreateObjectIn("LevelUI", scene);
     screen.AddComponent<engine::Canvas>().sortingOrder = 10;
@@ -29,6 +40,18 @@ void AddBackToMenu(engine::Scene& scene) {
     image.color = {1.0f, 1.0f, 1.0f, 0.85f};
     image.cornerRadius = 48.0f;
     back.AddComponent<engine::ScreenButton>().onClick.Add(&ui, &GameUI::OnClickBackToMesh);
+    return screen;
+}
+
+BoardManager& AddBoard(engine::Scene& scene) {
+    engine::World& world = engine::World::Current();
+    engine::GameObject& object = world.CreateObjectIn("BoardManager", scene);
+    auto& board = object.AddComponent<BoardManager>();
+    board.cellTemplate = world.resources().Load<engine::Template>(TemplateLibrary::kCellName);
+    board.borderCellTemplate =
+        world.resources().Load<engine::Template>(TemplateLibrary::kBorderCellName);
+    object.AddComponent<BoardBatching>().boardManager = &board;
+    return board;
 }
 
 }  // namespace
@@ -40,16 +63,22 @@ void AddBackToMenu(engine::Scene& scene) {
 // - "BoardManager" (with its mesh batcher) and "ConnectionManager" after it: the connection
 //   manager collects the pieces the board manager has built, so its first frame must come after
 //   the game manager's;
-// - "GameOverDialog", the counters and the tutorial after the game-mode manager, whose first
-//   frame sets the maxima the counters show.
-// Their components belong to the board, water and rules of the game and are added with them.
+// - the game-over dialog, the counters and the mode sign after the game-mode manager, whose
+//   first frame sets the maxima the counters show.
 void LevelSceneBuilder::Build(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
-    world.CreateObjectIn("GameManager", scene);
-    world.CreateObjectIn("BoardManager", scene);
-    world.CreateObjectIn("ConnectionManager", scene);
-    world.CreateObjectIn("GameOverDialog", scene);
-    AddBackToMenu(scene);
+    engine::GameObject& managers = world.CreateObjectIn("GameManager", scene);
+    auto& game = managers.AddComponent<GameManager>();
+    auto& referee = managers.AddComponent<GameModeManager>();
+    game.gameModeManager = &referee;
+    game.BoardScript = &AddBoard(scene);
+    world.CreateObjectIn("ConnectionManager", scene).AddComponent<ConnectionManager>();
+    GameOverDialog& dialog = GameOverPanelBuilder::Build(scene);
+    dialog.gameManager = &game;
+    game.gameOverDialog = &dialog;
+    LevelCountersBuilder::Build(scene);
+    engine::GameObject& screen = AddLevelScreen(scene);
+    referee.videoPanel = &ExtraStepsPanelBuilder::Build(screen, referee);
 }
 
 }  // namespace aqueduct

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tasks/Waits.h"
+#include "game/flow/GameManager.h"
 
 namespace aqueduct {
 
@@ -11,7 +12,23 @@ void CloudsParticles::OnFirstFrame() {
         ps = GetComponent<engine::ParticleSystem>();
     if (engine::ParticleSystem* system = ps.get())
         stockEmissionRate = system->rateMultiplier;
-    // The restart handler joins the game manager's RestartEvent once the game manager exists.
+    ListenForRestart();
+}
+
+void CloudsParticles::OnDisable() {
+    if (GameManager* game = restartSource_.get())
+        game->RestartEvent.Remove(this, &CloudsParticles::OnRestart);
+    restartSource_ = nullptr;
+}
+
+void CloudsParticles::ListenForRestart() {
+    GameManager* game = GameManager::Instance.get();
+    if (!game || game == restartSource_.get())
+        return;
+    if (GameManager* old = restartSource_.get())
+        old->RestartEvent.Remove(this, &CloudsParticles::OnRestart);
+    game->RestartEvent.Add(this, &CloudsParticles::OnRestart);
+    restartSource_ = game;
 }
 
 void CloudsParticles::AdjustForTransition() {

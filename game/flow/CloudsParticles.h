@@ -12,6 +12,8 @@ class ParticleSystem;
 
 namespace aqueduct {
 
+class GameManager;
+
 // The layer of clouds in front of the camera that hides every transition. It gathers, thins
 // for the game-over dialog, and is sent away; once few enough clouds remain after a send-away
 // it announces that the sky is clear, the signal on which a level begins to play.
@@ -40,14 +42,20 @@ class CloudsParticles : public engine::Component {
     // On a restart, behind the covered screen: gather the clouds and send them away a second
     // later.
     void OnRestart();
+    // Joins the restart handler to the running game manager's RestartEvent, once per game
+    // manager. The cover lives for the whole run and a level scene brings a fresh game manager,
+    // so the game manager calls this when its level starts.
+    void ListenForRestart();
 
     void OnFirstFrame() override;
+    void OnDisable() override;
 
   private:
     engine::Task WaitForClearSky();
     engine::Task RestartClouds();
 
     engine::TaskHandle restartTask_;
+    engine::Ref<GameManager> restartSource_;
 };
 
 }  // namespace aqueduct

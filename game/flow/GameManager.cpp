@@ -6,6 +6,7 @@
 #include "engine/tasks/Waits.h"
 #include "game/board/BoardManager.h"
 #include "game/flow/CameraMan.h"
+#include "game/flow/CloudsParticles.h"
 #include "game/flow/LevelLoader.h"
 #include "game/flow/SceneController.h"
 #include "game/rules/GameModeManager.h"
@@ -25,6 +26,12 @@ void Nothing() {}
 CameraMan* Director() {
     const LevelLoader* loader = LevelLoader::Instance.get();
     return loader ? loader->cameraMan().get() : nullptr;
+}
+
+CloudsParticles* Clouds() {
+    const SceneController* controller = SceneController::Instance.get();
+    const CameraMan* director = controller ? controller->cameraMan.get() : nullptr;
+    return director ? director->clouds.get() : nullptr;
 }
 
 std::int32_t CurrentChapter() {
@@ -64,6 +71,8 @@ void GameManager::OnFirstFrame() {
     if (BoardManager* board = BoardScript.get(); board && loader)
         board->LoadFromLevelAsset(loader->Level());
     Subscribe(true);
+    if (CloudsParticles* clouds = Clouds())
+        clouds->ListenForRestart();
     gameRunning = false;
 }
 
@@ -118,8 +127,7 @@ void GameManager::ShowWinDialog() {
     engine::Ref<GameModeManager> referee = gameModeManager;
     dialog->ShowAdThenDialog([dialogRef, referee, chapter, level] {
         AskForInterstitial();
-        const LevelStateEnum stars =
-            referee ? referee->GetLevelState() : LevelStateEnum::Passed;
+        const LevelStateEnum stars = referee ? referee->GetLevelState() : LevelStateEnum::Passed;
         if (GameOverDialog* shown = dialogRef.get())
             shown->ShowWinDialog(chapter, level, static_cast<std::int32_t>(stars));
     });

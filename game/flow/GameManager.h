@@ -48,7 +48,6 @@ class GameManager : public engine::Component {
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDisable() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     void Subscribe(bool subscribe);

@@ -16,6 +16,7 @@
 #include "game/board/LevelAsset.h"
 #include "game/board/Tags.h"
 #include "game/flow/CameraMan.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/SceneController.h"
 #include "game/rules/SaveManager.h"
 
@@ -181,8 +182,12 @@ void LevelLoader::OnBackKey() {
     engine::Scene* active = engine::World::Current().scenes().GetActiveScene();
     if (!active)
         return;
-    // In the level scene the back key leaves the level as the game manager's continue does;
-    // that call is wired when the game manager lands.
+    // In the level scene the back key leaves the level as the dialog's continue does.
+    if (active->name() == Tags::SCENE_GAME) {
+        if (GameManager* game = GameManager::Instance.get())
+            game->OnClickContinue();
+        return;
+    }
     if (active->name() == Tags::SCENE_MENU) {
         try {
             engine::World::Current().app().Quit();

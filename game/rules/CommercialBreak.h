@@ -21,7 +21,6 @@ class CommercialBreak : public engine::Component {
     void Hide();
 
     void OnFirstFrame() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     void ShowParts(bool visible);

@@ -97,21 +97,22 @@ void GameModeManager::Subscribe(bool subscribe) {
 
 LevelStateEnum GameModeManager::GetLevelState() const {
     switch (GameMode) {
-    case GameModesEnum::LimitedSteps:
-        if (StepsCounter >= 7)
-            return LevelStateEnum::ThreeStars;
-        return StepsCounter >= 4 ? LevelStateEnum::TwoStars : LevelStateEnum::OneStar;
-    case GameModesEnum::LimitedWater: {
-        // Divided in single precision and compared in double: 2/5 and 1/5 as floats lie just
-        // above 0.4 and 0.2, so exactly 40 % and 20 % left reach the higher rating.
-        const float ratio = static_cast<float>(WaterCounter) / static_cast<float>(waterCounterMax);
-        const double widened = ratio;
-        if (widened >= 0.4)
-            return LevelStateEnum::ThreeStars;
-        return widened >= 0.2 ? LevelStateEnum::TwoStars : LevelStateEnum::OneStar;
-    }
-    default:
-        return LevelStateEnum::Passed;
+        case GameModesEnum::LimitedSteps:
+            if (StepsCounter >= 7)
+                return LevelStateEnum::ThreeStars;
+            return StepsCounter >= 4 ? LevelStateEnum::TwoStars : LevelStateEnum::OneStar;
+        case GameModesEnum::LimitedWater: {
+            // Divided in single precision and compared in double: 2/5 and 1/5 as floats lie just
+            // above 0.4 and 0.2, so exactly 40 % and 20 % left reach the higher rating.
+            const float ratio =
+                static_cast<float>(WaterCounter) / static_cast<float>(waterCounterMax);
+            const double widened = ratio;
+            if (widened >= 0.4)
+                return LevelStateEnum::ThreeStars;
+            return widened >= 0.2 ? LevelStateEnum::TwoStars : LevelStateEnum::OneStar;
+        }
+        default:
+            return LevelStateEnum::Passed;
     }
 }
 

@@ -58,7 +58,6 @@ class GameModeManager : public engine::Component {
 
     void OnFirstFrame() override;
     void OnDisable() override;
-    bool WantsFrames() const override { return false; }
 
     const engine::TaskHandle& waterTimer() const { return waterCoroutine_; }
     const engine::TaskHandle& stepsFinishChecker() const { return stepsFinishChecker_; }

@@ -15,7 +15,6 @@ class GameModeSigns : public engine::Component {
     std::shared_ptr<engine::Template> waterSign;
 
     void OnFirstFrame() override;
-    bool WantsFrames() const override { return false; }
 };
 
 }  // namespace aqueduct

@@ -27,7 +27,8 @@ void GameOverDialog::OnFirstFrame() {
     if (engine::ScreenRect* rect = rectTransform.get())
         originalPosition = rect->offset;
     buttons.clear();
-    for (engine::ScreenButton* button : gameObject().GetComponentsInChildren<engine::ScreenButton>())
+    for (engine::ScreenButton* button :
+         gameObject().GetComponentsInChildren<engine::ScreenButton>())
         buttons.emplace_back(button);
 }
 

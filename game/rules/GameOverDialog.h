@@ -72,7 +72,6 @@ class GameOverDialog : public engine::Component {
     void OnFirstFrame() override;
     void OnDisable() override;
     void OnAnimationEvent(std::string_view name) override;
-    bool WantsFrames() const override { return false; }
 
   private:
     void StartShowing(bool withStars);

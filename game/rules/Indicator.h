@@ -24,7 +24,6 @@ class Indicator : public engine::Component {
     bool pulsing() const { return animation_.Running(); }
 
     void OnFirstFrame() override;
-    bool WantsFrames() const override { return false; }
 
   protected:
     // The level's referee, through the game manager.

@@ -23,7 +23,6 @@ class Star : public engine::Component {
     bool animating() const { return animation_.Running(); }
 
     void OnFirstFrame() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     void TakeParts();

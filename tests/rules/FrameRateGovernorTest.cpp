@@ -17,7 +17,9 @@ class FrameRateGovernorTest : public testing::Test {
     engine::World world;
     engine::Scene& scene = world.AddScene("MainScene", 0);
 
-    void TearDown() override { PerformanceStats::applyQualitySettings = PerformanceStats::ApplyThroughStyle; }
+    void TearDown() override {
+        PerformanceStats::applyQualitySettings = PerformanceStats::ApplyThroughStyle;
+    }
 
     int frameRate() { return world.app().targetFrameRate; }
     void StepSeconds(double seconds, float dt = kDt) {

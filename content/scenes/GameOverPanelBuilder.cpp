@@ -1,0 +1,184 @@
+#include "content/scenes/GameOverPanelBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
+#include "engine/math/Curve.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenButton.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/ScreenText.h"
+#include "game/rules/CommercialBreak.h"
+#include "game/rules/GameOverDialog.h"
+#include "game/rules/Star.h"
+
+namespace aqueduct {
+namespace {
+
+using Property = engine::AnimationClip::Property;
+
+constexpr float kShowSeconds = 0.4f;
+// Longer than a star's fade, so the stars have faded out before the content is switched off.
+constexpr float kHideSeconds = 0.5f;
+const glm::vec4 kInk{0.22f, 0.3f, 0.42f, 1.0f};
+
+engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
+    return engine::World::Current().CreateObject(name, &parent.transform());
+}
+
+engine::ScreenRect& Place(engine::GameObject& object, glm::vec2 offset, glm::vec2 size) {
+    auto& rect = object.AddComponent<engine::ScreenRect>();
+    rect.offset = offset;
+    rect.size = size;
+    return rect;
+}
+
+void Stretch(engine::GameObject& object) {
+    auto& rect = object.AddComponent<engine::ScreenRect>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+}
+
+engine::ScreenText& Text(engine::GameObject& object, float fontSize, bool bold) {
+    auto& text = object.AddComponent<engine::ScreenText>();
+    text.color = kInk;
+    text.fontSize = fontSize;
+    text.bold = bold;
+    return text;
+}
+
+engine::ScreenButton& Button(engine::GameObject& parent, const std::string& name, glm::vec2 offset,
+                             const std::string& caption) {
+    engine::GameObject& object = Child(name, parent);
+    Place(object, offset, {220.0f, 84.0f});
+    auto& image = object.AddComponent<engine::Image>();
+    image.color = {0.36f, 0.62f, 0.86f, 1.0f};
+    image.cornerRadius = 20.0f;
+    auto& button = object.AddComponent<engine::ScreenButton>();
+    button.interactable = false;  // until the show animation has ended
+    engine::GameObject& label = Child("Label", object);
+    Stretch(label);
+    Text(label, 34.0f, true).color = glm::vec4(1.0f);
+    label.GetComponent<engine::ScreenText>()->text = caption;
+    return button;
+}
+
+engine::GameObject& AddStars(engine::GameObject& content) {
+    engine::GameObject& stars = Child("StarsBg", content);
+    Place(stars, {0.0f, 10.0f}, {360.0f, 110.0f});
+    const AudioClipEnum sounds[] = {AudioClipEnum::FirstStar, AudioClipEnum::SecondStar,
+                                    AudioClipEnum::ThirdStar};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& object = Child("Star" + std::to_string(i + 1), stars);
+        Place(object, {(i - 1) * 120.0f, i == 1 ? 12.0f : 0.0f}, {100.0f, 100.0f});
+        auto& image = object.AddComponent<engine::Image>();
+        image.color = {1.0f, 0.82f, 0.2f, 1.0f};
+        image.cornerRadius = 50.0f;
+        image.SetEnabled(false);
+        object.AddComponent<Star>().StarNumber = sounds[i];
+    }
+    return stars;
+}
+
+std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, float length) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    return clip;
+}
+
+// The panel is hidden by switching its content off, so the dialog component itself keeps
+// running; the group's alpha and the scale carry the fade.
+std::shared_ptr<engine::AnimatorController> PanelAnimation() {
+    auto hidden = Clip("hidden", 0.0f);
+    hidden->tracks = {{"Content", Property::Active, engine::Curve::Constant(0.0f)},
+                      {"", Property::Alpha, engine::Curve::Constant(0.0f)}};
+    auto show = Clip("show", kShowSeconds);
+    show->tracks = {
+        {"Content", Property::Active, engine::Curve::Constant(1.0f)},
+        {"", Property::Alpha, engine::Curve::Linear(0.0f, 0.0f, kShowSeconds, 1.0f)},
+        {"", Property::ScaleAll, engine::Curve::EaseInOut(0.0f, 0.85f, kShowSeconds, 1.0f)}};
+    show->events = {{kShowSeconds, "ShowAnimEnd"}};
+    auto hide = Clip("hide", kHideSeconds);
+    hide->tracks = {{"Content", Property::Active,
+                     engine::Curve({{0.0f, 1.0f, 0.0f, 0.0f},
+                        {kHideSeconds - 0.01f, 1.0f, 0.0f, 0.0f},
+                        {kHideSeconds, 0.0f, 0.0f, 0.0f}})},
+                    {"", Property::Alpha, engine::Curve::Linear(0.0f, 1.0f, kHideSeconds, 0.0f)}};
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->states = {{"hidden", hidden}, {"show", show}, {"hide", hide}};
+    engine::AnimatorController::Transition toShow;
+    toShow.to = toShow.trigger = "show";
+    engine::AnimatorController::Transition toHide;
+    toHide.to = toHide.trigger = "hide";
+    controller->transitions = {toShow, toHide};
+    return controller;
+}
+
+CommercialBreak& AddCommercialBreak(engine::GameObject& panel) {
+    engine::GameObject& notice = Child("CommercialBreak", panel);
+    Place(notice, {0.0f, 0.0f}, {520.0f, 120.0f});
+    auto clip = Clip("commercial", 1.2f);
+    clip->loop = true;
+    clip->tracks = {
+        {"Dots", Property::ScaleAll,
+         engine::Curve(
+             {{0.0f, 1.0f, 0.0f, 0.0f}, {0.6f, 1.2f, 0.0f, 0.0f}, {1.2f, 1.0f, 0.0f, 0.0f}})}};
+    notice.AddComponent<engine::Animation>().clip = clip;
+    auto& cover = notice.AddComponent<CommercialBreak>();
+    engine::GameObject& line = Child("Text", notice);
+    Place(line, {0.0f, 20.0f}, {520.0f, 50.0f});
+    Text(line, 34.0f, false).text = "广告即将开始";
+    cover.text = line.GetComponent<engine::ScreenText>();
+    engine::GameObject& dots = Child("Dots", notice);
+    Place(dots, {0.0f, -34.0f}, {60.0f, 14.0f});
+    auto& image = dots.AddComponent<engine::Image>();
+    image.color = kInk;
+    image.cornerRadius = 7.0f;
+    cover.images.emplace_back(&image);
+    return cover;
+}
+
+}  // namespace
+
+GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
+    engine::World& world = engine::World::Current();
+    engine::GameObject& layer = world.CreateObjectIn("GameOverCanvas", scene);
+    layer.AddComponent<engine::Canvas>().sortingOrder = 20;
+    Stretch(layer);
+
+    engine::GameObject& panel = Child("GameOverDialog", layer);
+    Place(panel, {0.0f, 0.0f}, {640.0f, 440.0f});
+    auto& group = panel.AddComponent<engine::CanvasGroup>();
+    group.alpha = 0.0f;
+    panel.AddComponent<engine::Animator>().controller = PanelAnimation();
+    auto& dialog = panel.AddComponent<GameOverDialog>();
+
+    engine::GameObject& content = Child("Content", panel);
+    Stretch(content);
+    auto& background = content.AddComponent<engine::Image>();
+    background.color = {0.97f, 0.96f, 0.92f, 0.97f};
+    background.cornerRadius = 36.0f;
+    engine::GameObject& title = Child("Title", content);
+    Place(title, {0.0f, 160.0f}, {600.0f, 64.0f});
+    dialog.title = &Text(title, 52.0f, true);
+    engine::GameObject& line = Child("ChapterAndLevel", content);
+    Place(line, {0.0f, 100.0f}, {600.0f, 44.0f});
+    dialog.chapterAndLevel = &Text(line, 34.0f, false);
+    dialog.starsBg = &AddStars(content);
+    Button(content, "RestartButton", {-140.0f, -150.0f}, "↺")
+        .onClick.Add(&dialog, &GameOverDialog::OnClickRestart);
+    Button(content, "ContinueButton", {140.0f, -150.0f}, "▶")
+        .onClick.Add(&dialog, &GameOverDialog::OnClickContinue);
+    content.SetActive(false);
+    dialog.commercialBreak = &AddCommercialBreak(panel);
+    return dialog;
+}
+
+}  // namespace aqueduct

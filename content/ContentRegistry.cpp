@@ -7,6 +7,7 @@
 #include "content/scenes/MenuSceneBuilder.h"
 #include "content/templates/TemplateLibrary.h"
 #include "content/templates/WaterfallTemplate.h"
+#include "content/templates/scenery/SceneryLibrary.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -63,6 +64,7 @@ void ContentRegistry::Register(engine::World& world,
         resources.AddSearchFolder(*extraFolder);
     resources.AddSearchFolder(BuiltInFolder());
     TemplateLibrary::Register(resources);
+    SceneryLibrary::Register(resources);
     AddJsonAsset<LevelAsset>(resources, IsLevel);
     AddJsonAsset<ChaptersAsset>(resources, IsChapters);
     AddJsonAsset<StyleAsset>(resources, IsStyle);

@@ -3,6 +3,7 @@
 #include "content/scenes/ExtraStepsPanelBuilder.h"
 #include "content/scenes/GameOverPanelBuilder.h"
 #include "content/scenes/LevelCountersBuilder.h"
+#include "content/scenes/SeasonalSceneParts.h"
 #include "content/templates/TemplateLibrary.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
@@ -64,7 +65,9 @@ BoardManager& AddBoard(engine::Scene& scene) {
 //   manager collects the pieces the board manager has built, so its first frame must come after
 //   the game manager's;
 // - the game-over dialog, the counters and the mode sign after the game-mode manager, whose
-//   first frame sets the maxima the counters show.
+//   first frame sets the maxima the counters show;
+// - the snow and the tutorial (with its hint effect) last: the tutorial reads the board's cells
+//   and subscribes to the connection manager on its first frame.
 void LevelSceneBuilder::Build(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
     engine::GameObject& managers = world.CreateObjectIn("GameManager", scene);
@@ -79,6 +82,7 @@ void LevelSceneBuilder::Build(engine::Scene& scene) {
     LevelCountersBuilder::Build(scene);
     engine::GameObject& screen = AddLevelScreen(scene);
     referee.videoPanel = &ExtraStepsPanelBuilder::Build(screen, referee);
+    SeasonalSceneParts::AddToLevelScene(scene);
 }
 
 }  // namespace aqueduct

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/scenes/SeasonalSceneParts.h"
 #include "engine/core/World.h"
 #include "engine/math/Curve.h"
 #include "engine/particles/ParticleSystem.h"
@@ -139,6 +140,7 @@ void AddFader(engine::Scene& scene, MainParts& parts) {
 void MainSceneBuilder::Build(engine::Scene& scene) {
     MainParts parts;
     AddStores(scene);
+    SeasonalSceneParts::AddToMainScene(scene);
     parts.director = &AddCamera(scene);
     AddFader(scene, parts);
     auto& controller = Persistent(scene, "SceneController").AddComponent<SceneController>();

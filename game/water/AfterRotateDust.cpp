@@ -2,12 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/menu/SeasonsManager.h"
 
 namespace aqueduct {
 
 void AfterRotateDust::OnCreate() {
     if (!ps)
         ps = GetComponent<engine::ParticleSystem>();
+    // Snowy dust in the cold seasons.
+    if (engine::ParticleSystem* dust = ps.get(); dust && IsWintry(SeasonsManager::Current()))
+        dust->startColorChoices = {kSnowWhite, kFrostWhite};
 }
 
 void AfterRotateDust::OnRotateFinish(engine::Component* shape) {

@@ -9,6 +9,10 @@ namespace aqueduct {
 // A puff of dust under a piece that has just finished turning.
 class AfterRotateDust : public engine::Component {
   public:
+    // The two whites the dust takes in winter, chosen at random per particle.
+    static constexpr glm::vec4 kSnowWhite{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr glm::vec4 kFrostWhite{1.0f, 1.0f, 1.0f, 0.8f};
+
     engine::Ref<engine::ParticleSystem> ps;
 
     void OnCreate() override;

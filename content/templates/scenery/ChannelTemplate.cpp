@@ -1,0 +1,26 @@
+#include "content/templates/scenery/ChannelTemplate.h"
+
+#include "content/meshes/PieceLook.h"
+#include "content/templates/PieceTemplate.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "game/menu/SluvetEnvironment.h"
+#include "game/menu/SluvetMaterialAdjuster.h"
+
+namespace aqueduct {
+
+void ChannelTemplate::Build(engine::GameObject& root, bool isIn) {
+    PieceTemplate::BuildBorder(root, content::meshes::PieceLook::Straight);
+    // Scenery is not for tapping: the channel keeps no collider that could catch a finger.
+    if (auto* collider = root.GetComponent<engine::Collider>())
+        collider->SetEnabled(false);
+    root.AddComponent<SluvetEnvironment>().isIn = isIn;
+    if (engine::Transform* mesh = root.transform().Find("Mesh")) {
+        auto& adjuster = mesh->gameObject().AddComponent<SluvetMaterialAdjuster>();
+        // Moss at the foot of the old walls, so the channels sit in the grass.
+        adjuster.bottomBleedColor = {0.36f, 0.52f, 0.26f, 1.0f};
+        adjuster.bottomBleed = {0.0f, 0.08f, 0.0f};
+    }
+}
+
+}  // namespace aqueduct

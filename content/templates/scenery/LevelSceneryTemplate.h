@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "content/templates/scenery/PastureTemplate.h"
+#include "engine/core/GameObject.h"
+
+namespace aqueduct {
+
+struct LevelAsset;
+
+// The sceneries of the levels ("Levels_environments/level_<chapter>_<level>"): a meadow under
+// the board, the feeding channel before the source and the outflow channel after the exit (read
+// from the level's data), and the decorations of the level's plan. The root carries the
+// LevelEnvironmentScript that plays the windmills' animations when the level is won.
+class LevelSceneryTemplate {
+  public:
+    enum class Piece { Tree, Windmill, Christmas };
+    struct Spot {
+        Piece piece;
+        glm::vec3 position;  // relative to the board's centre
+        float yaw = 0.0f;
+    };
+    struct Plan {
+        int chapter = 0;
+        int level = 0;
+        std::vector<Spot> spots;
+        bool hasPasture = false;
+        glm::vec3 pasturePosition{0.0f};
+        PastureTemplate::Layout pasture;
+    };
+
+    // Number of channel pieces laid before the source and after the exit.
+    static constexpr int kChannelLength = 2;
+
+    // The dressed levels.
+    static const std::vector<Plan>& Plans();
+    static const Plan* Find(int chapter, int level);
+    static std::string NameOf(const Plan& plan);
+
+    static void Build(engine::GameObject& root, const Plan& plan);
+    // The world centre of a level's board (the board holder stands at the origin).
+    static glm::vec3 BoardCentre(const LevelAsset& level);
+
+  private:
+    static void AddChannels(engine::GameObject& root, const LevelAsset& level);
+    static void AddSpot(engine::GameObject& root, const Spot& spot, const glm::vec3& centre);
+};
+
+}  // namespace aqueduct

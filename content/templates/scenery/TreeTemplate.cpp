@@ -1,0 +1,26 @@
+#include "content/templates/scenery/TreeTemplate.h"
+
+#include "content/templates/scenery/SceneryMaterials.h"
+#include "content/templates/scenery/SceneryMeshes.h"
+#include "content/templates/scenery/SceneryParts.h"
+#include "engine/animation/Animation.h"
+#include "game/menu/AnimatedEnvironment.h"
+
+namespace aqueduct {
+
+void TreeTemplate::Build(engine::GameObject& root) {
+    SceneryParts::AddMesh(root, "Trunk", SceneryMeshes::TreeTrunk(),
+                          SceneryMaterials::Load(SceneryMaterials::kProps));
+    SceneryParts::AddMesh(root, "Crown", SceneryMeshes::TreeCrown(),
+                          SceneryMaterials::Load(SceneryMaterials::kFoliage));
+    auto& sway = root.AddComponent<engine::Animation>();
+    sway.clip =
+        SceneryParts::Loop("TreeSway", kSwayPeriod, "", engine::AnimationClip::Property::EulerZ,
+                           {{0.0f, 0.0f},
+                            {kSwayPeriod * 0.25f, 4.0f},
+                            {kSwayPeriod * 0.75f, -4.0f},
+                            {kSwayPeriod, 0.0f}});
+    root.AddComponent<AnimatedEnvironment>();
+}
+
+}  // namespace aqueduct

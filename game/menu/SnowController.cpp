@@ -1,0 +1,14 @@
+#include "game/menu/SnowController.h"
+
+#include "game/menu/SeasonsManager.h"
+
+namespace aqueduct {
+
+void SnowController::OnFirstFrame() {
+    if (!IsWintry(SeasonsManager::Current()))
+        return;
+    if (engine::ParticleSystem* flakes = snow.get())
+        flakes->Play();
+}
+
+}  // namespace aqueduct

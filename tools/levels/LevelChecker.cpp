@@ -141,7 +141,8 @@ bool LevelChecker::CheckLevel(const LevelName& name, const LevelAsset& level,
     }
     if (play && problems.empty()) {
         const LevelPlayer::Result played =
-            LevelPlayer::Play(contentDir, name.chapter, name.level, result.solution->taps);
+            LevelPlayer::Play(contentDir, name.chapter, name.level, result.solution->taps,
+                              mode == GameModesEnum::LimitedSteps ? level.Features.StepsNum : 0);
         if (!played.won)
             problems.push_back("the game did not declare the win: " + played.failure);
         else if (mode == GameModesEnum::LimitedWater ? played.stars < expectedStars

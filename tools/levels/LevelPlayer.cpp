@@ -1,5 +1,6 @@
 #include "tools/levels/LevelPlayer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <iostream>
@@ -25,6 +26,7 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 constexpr double kTimeout = 90.0;
+constexpr int kOfferAtTurnsLeft = 10;
 
 // A data directory of the run's own, removed afterwards.
 class ScratchDir {
@@ -46,15 +48,26 @@ class ScratchDir {
     std::filesystem::path path_;
 };
 
-nlohmann::json TapScript(const std::vector<LevelSolver::Tap>& taps) {
+// In a turn-limited level the referee offers extra turns once ten or fewer are left and ignores
+// taps on pieces while the offer is up; the player declines it, as a player in a hurry would.
+nlohmann::json TapScript(const std::vector<LevelSolver::Tap>& taps, int stepsNum) {
     nlohmann::json steps = nlohmann::json::array();
     steps.push_back({{"waitFor", "LevelSceneLoadedEvent"}, {"timeout", kTimeout}});
     steps.push_back({{"waitFor", "SkyBecomeClear"}, {"timeout", kTimeout}});
     steps.push_back({{"wait", LevelPlayer::kFirstTapDelay}});
+    int total = 0;
+    for (const auto& tap : taps)
+        total += tap.turns;
+    const int offerAfter = stepsNum > 0 ? std::max(1, stepsNum - kOfferAtTurnsLeft) : 0;
+    int made = 0;
     for (const auto& tap : taps)
         for (int turn = 0; turn < tap.turns; ++turn) {
             steps.push_back({{"tap", {{"cell", tap.cell}}}});
             steps.push_back({{"wait", LevelPlayer::kTapInterval}});
+            if (++made == offerAfter && made < total) {
+                steps.push_back({{"tap", {{"object", "NoPlayVideoButton"}}}});
+                steps.push_back({{"wait", LevelPlayer::kTapInterval}});
+            }
         }
     steps.push_back({{"waitFor", "WinGameEvent"}, {"timeout", kTimeout}});
     return steps;
@@ -64,7 +77,7 @@ nlohmann::json TapScript(const std::vector<LevelSolver::Tap>& taps) {
 
 LevelPlayer::Result LevelPlayer::Play(const std::optional<std::filesystem::path>& contentDir,
                                       int chapter, int level,
-                                      const std::vector<LevelSolver::Tap>& taps) {
+                                      const std::vector<LevelSolver::Tap>& taps, int stepsNum) {
     Result result;
     ScratchDir data;
     engine::World world;
@@ -98,7 +111,7 @@ LevelPlayer::Result LevelPlayer::Play(const std::optional<std::filesystem::path>
     LevelLoader::Instance->StartLevel(nullptr, chapter, level);
 
     std::string error;
-    auto script = Script::Parse(TapScript(taps), error);
+    auto script = Script::Parse(TapScript(taps, stepsNum), error);
     ScriptPlayer player(std::move(*script), events, BoardManager::CellColliderObject);
     double clearAt = -1.0;
     for (std::size_t next = from;;) {

@@ -11,7 +11,8 @@ namespace aqueduct::levels {
 
 // Plays a level in the real game, headless: a world with the real content (and a designer's
 // folder searched first), started past its first start, asked to start the level, then the taps
-// made as a finger would, a quarter turn per tap, until the referee decides.
+// made as a finger would, a quarter turn per tap, until the referee decides. `stepsNum` is the
+// turn allowance of a turn-limited level (0 otherwise), for declining the extra-turns offer.
 class LevelPlayer {
   public:
     static constexpr double kFirstTapDelay = 0.3;
@@ -27,7 +28,8 @@ class LevelPlayer {
     };
 
     static Result Play(const std::optional<std::filesystem::path>& contentDir, int chapter,
-                       int level, const std::vector<LevelSolver::Tap>& taps);
+                       int level, const std::vector<LevelSolver::Tap>& taps,
+                       int stepsNum = 0);
 };
 
 }  // namespace aqueduct::levels

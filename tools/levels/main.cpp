@@ -1,6 +1,8 @@
 // aqueduct-levels: the level designer's tool. Makes new levels, shuffles and normalizes level
 // files, solves a level and checks a whole content folder against the real rules.
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <chrono>
 #include <cstdint>
 #include <iostream>
@@ -157,11 +159,12 @@ int Generate(const Arguments& args) {
     std::mt19937 random(seed);
     const LayoutRequest request{static_cast<int>(cols), static_cast<int>(rows), mode,
                                 static_cast<int>(difficulty)};
-    const int wanted = 1 + static_cast<int>(difficulty) + static_cast<int>(cols * rows) / 6;
+    // The shuffle whose fewest turns come nearest to what the difficulty and the size ask for.
+    const int wanted = 1 + 2 * static_cast<int>(difficulty) + static_cast<int>(cols * rows) / 5;
     AuthoringBoard authoring;
     std::shared_ptr<LevelAsset> best;
     int bestTurns = 0;
-    for (int attempt = 0; attempt < 60 && bestTurns < wanted; ++attempt) {
+    for (int attempt = 0; attempt < 60 && bestTurns != wanted; ++attempt) {
         auto layout = LevelLayout::Make(request, random);
         if (!layout)
             continue;
@@ -172,7 +175,8 @@ int Generate(const Arguments& args) {
         auto shuffled = authoring.Save();
         std::string why;
         const auto solution = SolveLevel(*shuffled, why);
-        if (solution && solution->turns > bestTurns) {
+        if (solution && solution->turns > 0 &&
+            (!best || std::abs(solution->turns - wanted) < std::abs(bestTurns - wanted))) {
             bestTurns = solution->turns;
             best = shuffled;
         }

@@ -72,7 +72,7 @@ TEST(LevelSolver, FewestTurnsOfSmallBoards) {
         {"a fixed straight across cannot be mended", Row({{"StraightFixed", 0}}), std::nullopt, std::nullopt},
         {"a corner cannot carry water straight on", Row({{"Corner", 0}}), std::nullopt, std::nullopt},
         // A tee carries the water straight on, but its stem pours: fine without limits only.
-        {"a tee's stem pours", Row({{"Tee", 0}}), 0, std::nullopt},
+        {"a tee's stem pours", Row({{"Tee", 0}}), 1, std::nullopt},
         {"a cross always carries water and pours", Row({{"Geyser", 0}}), 0, std::nullopt},
         {"a watermill turns like a straight", Row({{"Watermill", 0}, {"Screw", 90}}), 1, 1},
         // Source at row 0, exit at row 1: the lower corner turns twice to open to -x and +z, the

@@ -67,18 +67,23 @@ TEST(LevelSolver, FewestTurnsOfSmallBoards) {
         std::optional<int> closed;
     };
     const std::vector<Case> cases{
-        {"straights across need one turn each", Row({{"Straight", 0}, {"Straight", 90}, {"Straight", 180}}), 2, 2},
+        {"straights across need one turn each",
+         Row({{"Straight", 0}, {"Straight", 90}, {"Straight", 180}}), 2, 2},
         {"already laid out", Row({{"Straight", 90}, {"Straight", 270}}), 0, 0},
-        {"a fixed straight across cannot be mended", Row({{"StraightFixed", 0}}), std::nullopt, std::nullopt},
-        {"a corner cannot carry water straight on", Row({{"Corner", 0}}), std::nullopt, std::nullopt},
+        {"a fixed straight across cannot be mended", Row({{"StraightFixed", 0}}), std::nullopt,
+         std::nullopt},
+        {"a corner cannot carry water straight on", Row({{"Corner", 0}}), std::nullopt,
+         std::nullopt},
         // A tee carries the water straight on, but its stem pours: fine without limits only.
         {"a tee's stem pours", Row({{"Tee", 0}}), 1, std::nullopt},
         {"a cross always carries water and pours", Row({{"Geyser", 0}}), 0, std::nullopt},
         {"a watermill turns like a straight", Row({{"Watermill", 0}, {"Screw", 90}}), 1, 1},
         // Source at row 0, exit at row 1: the lower corner turns twice to open to -x and +z, the
         // upper one already opens to -z and +x.
-        {"two corners", Level(1, 2, {Entry(-1, 0, 90, "Straight", "In"), Entry(0, 0, 0, "Corner"),
-                                     Entry(0, 1, 0, "Corner"), Entry(1, 1, 90, "Straight", "Out")}),
+        {"two corners",
+         Level(1, 2,
+               {Entry(-1, 0, 90, "Straight", "In"), Entry(0, 0, 0, "Corner"),
+                Entry(0, 1, 0, "Corner"), Entry(1, 1, 90, "Straight", "Out")}),
          2, 2},
     };
     for (const auto& c : cases) {
@@ -97,20 +102,24 @@ TEST(LevelSolver, ModelRefusesLevelsTheGameCannotPlay) {
         {"no exit", Level(1, 1, {Entry(-1, 0, 90, "Straight", "In"), Entry(0, 0, 0, "Straight")}),
          "exactly one exit"},
         {"two sources",
-         Level(1, 1, {Entry(-1, 0, 90, "Straight", "In"), Entry(0, -1, 0, "Straight", "In"),
-                      Entry(0, 0, 0, "Tee"), Entry(1, 0, 90, "Straight", "Out")}),
+         Level(1, 1,
+               {Entry(-1, 0, 90, "Straight", "In"), Entry(0, -1, 0, "Straight", "In"),
+                Entry(0, 0, 0, "Tee"), Entry(1, 0, 90, "Straight", "Out")}),
          "exactly one source"},
         {"source along the ring",
-         Level(1, 1, {Entry(-1, 0, 0, "Straight", "In"), Entry(0, 0, 90, "Straight"),
-                      Entry(1, 0, 90, "Straight", "Out")}),
+         Level(1, 1,
+               {Entry(-1, 0, 0, "Straight", "In"), Entry(0, 0, 90, "Straight"),
+                Entry(1, 0, 90, "Straight", "Out")}),
          "across the ring"},
         {"a turn of 45 degrees",
-         Level(1, 1, {Entry(-1, 0, 90, "Straight", "In"), Entry(0, 0, 45, "Straight"),
-                      Entry(1, 0, 90, "Straight", "Out")}),
+         Level(1, 1,
+               {Entry(-1, 0, 90, "Straight", "In"), Entry(0, 0, 45, "Straight"),
+                Entry(1, 0, 90, "Straight", "Out")}),
          "quarter turns"},
         {"an exit that holds no piece",
-         Level(1, 1, {Entry(-1, 0, 90, "Straight", "In"), Entry(0, 0, 90, "Straight"),
-                      Entry(1, 0, 90, "Corner", "Out")}),
+         Level(1, 1,
+               {Entry(-1, 0, 90, "Straight", "In"), Entry(0, 0, 90, "Straight"),
+                Entry(1, 0, 90, "Corner", "Out")}),
          "without a piece"},
     };
     for (const auto& c : cases) {
@@ -149,8 +158,8 @@ int BruteForce(const LevelModel& model, bool closed) {
 
 TEST(LevelSolver, MatchesAnExhaustiveSearchOnRandomBoards) {
     std::mt19937 random(2024);
-    const std::vector<std::string> kinds{"Straight", "Corner", "Tee", "Geyser", "CornerFixed",
-                                         "Watermill"};
+    const std::vector<std::string> kinds{"Straight", "Corner",      "Tee",
+                                         "Geyser",   "CornerFixed", "Watermill"};
     int solvable = 0;
     for (int board = 0; board < 150; ++board) {
         const int cols = 2 + board % 2;
@@ -194,7 +203,8 @@ TEST(LevelSolver, PieceFrameMatchesThePieceTemplates) {
         PieceFrame::Ends ends = 0;
         for (const ModuleConnector* c : piece->Get<AbstractShape>()->GetExits())
             ends |= static_cast<PieceFrame::Ends>(1u << static_cast<int>(c->type));
-        EXPECT_EQ(ends, PieceFrame::OpenSlots(kind)) << engine::EnumNames<ShapeTypeEnum>::Name(kind);
+        EXPECT_EQ(ends, PieceFrame::OpenSlots(kind))
+            << engine::EnumNames<ShapeTypeEnum>::Name(kind);
     }
     for (const char* border : {TemplateLibrary::kSourceName, TemplateLibrary::kExitName}) {
         auto piece = world.resources().Load<engine::Template>(border);
@@ -208,8 +218,8 @@ TEST(LevelSolver, PieceFrameMatchesThePieceTemplates) {
 
 TEST(LevelSolver, EveryShippedLevelsSolutionWinsOnTheModel) {
     int levels = 0;
-    for (const auto& item :
-         std::filesystem::directory_iterator(std::filesystem::path(AQ_SOURCE_DIR) / "content/Resources")) {
+    for (const auto& item : std::filesystem::directory_iterator(
+             std::filesystem::path(AQ_SOURCE_DIR) / "content/Resources")) {
         const std::string name = item.path().filename().string();
         if (name.rfind("Level_", 0) != 0)
             continue;

@@ -27,8 +27,7 @@ nlohmann::ordered_json Tidy(const nlohmann::ordered_json& value) {
 
 }  // namespace
 
-std::shared_ptr<LevelAsset> LevelFile::Read(const std::filesystem::path& path,
-                                            std::string& error) {
+std::shared_ptr<LevelAsset> LevelFile::Read(const std::filesystem::path& path, std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         error = path.string() + ": no such level file";

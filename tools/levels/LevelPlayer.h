@@ -28,8 +28,7 @@ class LevelPlayer {
     };
 
     static Result Play(const std::optional<std::filesystem::path>& contentDir, int chapter,
-                       int level, const std::vector<LevelSolver::Tap>& taps,
-                       int stepsNum = 0);
+                       int level, const std::vector<LevelSolver::Tap>& taps, int stepsNum = 0);
 };
 
 }  // namespace aqueduct::levels

@@ -2,9 +2,9 @@
 // files, solves a level and checks a whole content folder against the real rules.
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <random>

@@ -10,6 +10,8 @@ cmake --build build/ci -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/ci -j"$jobs" --output-on-failure --timeout 600
+# Every shipped level must load, be winnable within its limits and be won in the headless game.
+build/ci/tools/aqueduct-levels check content --play
 
 # A short fuzz run of the save reader, when clang is at hand (its own build in build-fuzz/).
 # A crash, leak or timeout makes the fuzzer exit non-zero and so fails the whole run.

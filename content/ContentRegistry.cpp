@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/audio/SoundLibrary.h"
 #include "content/scenes/LevelSceneBuilder.h"
 #include "content/scenes/MainSceneBuilder.h"
 #include "content/scenes/MenuSceneBuilder.h"
@@ -68,6 +69,9 @@ void ContentRegistry::Register(engine::World& world,
     AddJsonAsset<LevelAsset>(resources, IsLevel);
     AddJsonAsset<ChaptersAsset>(resources, IsChapters);
     AddJsonAsset<StyleAsset>(resources, IsStyle);
+    // Sounds and music are synthesized when first asked for.
+    resources.AddProvider<engine::AudioClip>(
+        [](std::string_view path) { return content::SynthesizeSound(path); });
     resources.AddProvider<engine::Template>(
         [](std::string_view path) -> std::shared_ptr<engine::Template> {
             return path == WaterfallTemplate::kName ? WaterfallTemplate::Make() : nullptr;

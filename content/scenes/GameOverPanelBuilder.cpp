@@ -108,8 +108,8 @@ std::shared_ptr<engine::AnimatorController> PanelAnimation() {
     auto hide = Clip("hide", kHideSeconds);
     hide->tracks = {{"Content", Property::Active,
                      engine::Curve({{0.0f, 1.0f, 0.0f, 0.0f},
-                        {kHideSeconds - 0.01f, 1.0f, 0.0f, 0.0f},
-                        {kHideSeconds, 0.0f, 0.0f, 0.0f}})},
+                                    {kHideSeconds - 0.01f, 1.0f, 0.0f, 0.0f},
+                                    {kHideSeconds, 0.0f, 0.0f, 0.0f}})},
                     {"", Property::Alpha, engine::Curve::Linear(0.0f, 1.0f, kHideSeconds, 0.0f)}};
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->states = {{"hidden", hidden}, {"show", show}, {"hide", hide}};

@@ -1,5 +1,7 @@
 #include "content/scenes/MainSceneBuilder.h"
 
+#include "content/scenes/MainServicesBuilder.h"
+
 #include <vector>
 
 #include "content/scenes/SeasonalSceneParts.h"
@@ -140,6 +142,7 @@ void AddFader(engine::Scene& scene, MainParts& parts) {
 void MainSceneBuilder::Build(engine::Scene& scene) {
     MainParts parts;
     AddStores(scene);
+    MainServicesBuilder::Build(scene);
     SeasonalSceneParts::AddToMainScene(scene);
     parts.director = &AddCamera(scene);
     AddFader(scene, parts);

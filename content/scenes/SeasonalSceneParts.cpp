@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/scenes/PersistentObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
@@ -18,13 +19,6 @@ namespace {
 // The cells of the first level whose pieces the player turns: the middle straight lies across
 // the channel.
 const std::vector<std::int32_t> kFirstLessonCells{2};
-
-engine::GameObject& Persistent(engine::Scene& scene, const char* name) {
-    engine::World& world = engine::World::Current();
-    engine::GameObject& object = world.CreateObjectIn(name, scene);
-    world.DontDestroyOnLoad(object);
-    return object;
-}
 
 // Streamers in three colours, shot up over the board and fluttering down.
 engine::ParticleSystem& AddStreamers(engine::GameObject& object, std::uint32_t seed,
@@ -46,7 +40,7 @@ engine::ParticleSystem& AddStreamers(engine::GameObject& object, std::uint32_t s
 
 void AddConfetti(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
-    engine::GameObject& confetti = Persistent(scene, "Confetti");
+    engine::GameObject& confetti = PersistentObject(scene, "Confetti");
     confetti.transform().localPosition = {0.25f, 0.3f, 0.25f};
     auto& main = AddStreamers(confetti, 31, {{0.95f, 0.25f, 0.3f, 1.0f}, {1.0f, 0.8f, 0.2f, 1.0f}});
     for (int k = 0; k < 2; ++k) {
@@ -111,7 +105,7 @@ void AddTutorial(engine::Scene& scene) {
 }  // namespace
 
 void SeasonalSceneParts::AddToMainScene(engine::Scene& scene) {
-    Persistent(scene, "SeasonsManager").AddComponent<SeasonsManager>();
+    PersistentObject(scene, "SeasonsManager").AddComponent<SeasonsManager>();
     AddConfetti(scene);
 }
 

@@ -57,7 +57,7 @@ class Event {
     std::size_t Count() const { return entries_ ? entries_->size() : 0; }
 
     void Invoke(Args... args) {
-        if (!name_.empty() && EventLog::Active())
+        if (logged_ && !name_.empty() && EventLog::Active())
             Report(args...);
         auto snapshot = entries_;
         if (!snapshot)
@@ -72,6 +72,8 @@ class Event {
     void SetLogExtra(std::function<void(nlohmann::ordered_json&)> extra) {
         extra_ = std::move(extra);
     }
+    // Leaves the event out of the event log (for events raised on every frame).
+    void SetLogged(bool logged) { logged_ = logged; }
 
   private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
@@ -130,6 +132,7 @@ class Event {
     std::array<std::string_view, sizeof...(Args)> argNames_;
     std::shared_ptr<const std::vector<Entry>> entries_;
     std::function<void(nlohmann::ordered_json&)> extra_;
+    bool logged_ = true;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "game/rules/PowerManager.h"
 #include "game/rules/SaveManager.h"
 #include "game/rules/SoundManager.h"
+#include "game/rules/cloud/PlayGamesScript.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdsManagerInfo.h"
 #include "game/water/ConnectionManager.h"
@@ -133,9 +134,15 @@ void GameManager::ShowWinDialog() {
     });
 }
 
-// The progress store's level save and the cloud copy join here once the save file's progress
-// part is in the game; until then a win is shown but not stored.
-void GameManager::SaveResult() {}
+// Stored with the rating the dialog was given: the counters do not change after the verdict.
+void GameManager::SaveResult() {
+    const GameModeManager* referee = gameModeManager.get();
+    const LevelStateEnum stars = referee ? referee->GetLevelState() : LevelStateEnum::Passed;
+    if (SaveManager* progress = SaveManager::Instance.get())
+        progress->SaveCurrentLevel(stars);
+    if (PlayGamesScript* cloud = PlayGamesScript::Instance.get())
+        cloud->SaveDataToCloud();
+}
 
 void GameManager::OnGameLoose() {
     if (PowerManager* governor = PowerManager::Instance.get())

@@ -28,7 +28,10 @@ class WaterMeshAnim : public engine::Component {
   public:
     static constexpr int kSlotCount = 4;
 
-    // Raised on every fill step while the water stands visibly at a non-entry connector.
+    WaterMeshAnim() { ConnectorFilledEvent.SetLogged(false); }
+
+    // Raised on every fill step while the water stands visibly at a non-entry connector; too
+    // frequent for the event log, which shows the connection manager's answers instead.
     engine::Event<ModuleConnector*, float> ConnectorFilledEvent{"ConnectorFilledEvent",
                                                                 {"connector", "level"}};
     // Working copies of the mesh's positions and colours; empty until the first fill, drain or

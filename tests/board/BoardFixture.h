@@ -38,6 +38,9 @@ class BoardFixture : public ::testing::Test {
         ContentRegistry::Register(world, ContentFolder());
         world.scenes().Register("BoardTest", [this](engine::Scene&) { BuildScene(); });
         world.scenes().LoadSceneNow("BoardTest");
+        // The game manager's first frame starts the level with the game not running; the tests
+        // switch it on afterwards.
+        world.Step(kDt);
     }
 
     virtual std::optional<std::filesystem::path> ContentFolder() const { return std::nullopt; }

@@ -135,15 +135,15 @@ TEST_F(LevelSwitch, AMissingLevelIsReportedAndTheGameComesBackToTheMenu) {
     EXPECT_EQ(Controller().FaderCanvasGroup->alpha, 0.0f);
 }
 
-TEST_F(LevelSwitch, TheBackKeyInTheLevelNeitherQuitsNorSwitchesUntilTheGameManagerTakesIt) {
+// The back key in the level leaves it as the dialog's continue does: back to the menu.
+TEST_F(LevelSwitch, TheBackKeyInTheLevelGoesBackToTheMenuWithoutQuitting) {
     Loader().StartLevel(nullptr, 1, 4);
     ASSERT_TRUE(game_->RunUntilEvent("LevelSceneLoadedEvent"));
     const std::size_t from = game_->LineCount();
     game_->world().input().KeyUp(engine::Key::Escape);
-    game_->RunFor(3.0);
+    ASSERT_TRUE(game_->RunUntilEvent("SceneLoaded", {{"scene", "Menu"}}, 10.0, from));
     EXPECT_FALSE(game_->world().app().QuitRequested());
-    EXPECT_EQ(game_->Count("BeforeSceneUnload", {}, from), 0u);
-    EXPECT_EQ(ActiveScene(), "LevelScene");
+    EXPECT_EQ(game_->Count("BeforeSceneUnload", {{"scene", "LevelScene"}}, from), 1u);
 }
 
 TEST_F(LevelSwitch, TheBackKeyInTheMenuQuits) {

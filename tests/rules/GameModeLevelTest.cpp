@@ -32,6 +32,16 @@ TEST(GameModeLevel, ATurnLimitedLevelSolvedWithTurnsToSpareIsWonWithThreeStars) 
     EXPECT_EQ(win["mode"], "LimitedSteps");
     EXPECT_EQ(win["stars"], 3);
     EXPECT_EQ(run.game().Count("StepTickEvent", {{"max", 12}, {"count", 10}}), 1u);
+    // The win announced, then the dialog asked for (its interstitial request), then the save,
+    // with the rating the win line carries.
+    const std::size_t won = run.game().Find("WinGameEvent");
+    const std::size_t announced = run.game().Find("GameWinEvent", {}, won);
+    const std::size_t saved = run.game().Find("SaveWritten", {}, won);
+    ASSERT_LT(saved, run.game().LineCount());
+    EXPECT_LT(announced, saved);
+    EXPECT_LT(run.game().Find("AdCommand", {}, announced), saved);
+    EXPECT_NE(run.game().Lines()[saved]["chapters"].get<std::string>().find("\"LevelsState\":[3,"),
+              std::string::npos);
     run.game().RunFor(2.0);
     EXPECT_EQ(run.game().Count("GameOverEvent"), 0u);
     EXPECT_EQ(run.game().Count("GameWinEvent"), 1u);
@@ -51,6 +61,7 @@ TEST(GameModeLevel, ATurnLimitedLevelWithTooFewTurnsIsLostAndShowsTheLossPanel) 
     EXPECT_EQ(ConnectionManager::Instance->waterAnimsCounter, 0);
     run.game().RunFor(3.0);
     EXPECT_EQ(run.game().Count("WinGameEvent"), 0u);
+    EXPECT_EQ(run.game().Count("SaveWritten"), 0u);
     GameOverDialog& dialog = run.dialog();
     EXPECT_EQ(dialog.title->text, GameOverDialog::kLooseTitle);
     EXPECT_FALSE(dialog.starsBg->activeSelf());

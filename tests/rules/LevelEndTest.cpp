@@ -58,7 +58,8 @@ TEST(LevelEnd, RestartFadesOutResetsBoardWaterAndCountersFadesInAndClearsTheWinO
     bool coveredAtRestart = false, winHeldAtRestart = false;
     ASSERT_TRUE(run.game().RunUntil(
         [&] {
-            if (!restartAt && run.game().Find("RestartEvent", {}, before) < run.game().LineCount()) {
+            if (!restartAt &&
+                run.game().Find("RestartEvent", {}, before) < run.game().LineCount()) {
                 restartAt = run.Time();
                 coveredAtRestart = FaderAlpha() > 0.999f;
                 winHeldAtRestart = run.manager().WinGame();
@@ -102,9 +103,10 @@ TEST(LevelEnd, RestartIsRefusedWhileTheLevelRuns) {
 // The last level of a chapter: the panel waits three times the dialog delay, and the stars pop
 // in one star duration after it, one after another.
 TEST(LevelEnd, TheLastLevelOfAChapterShowsThePanelLaterAndItsStarsOneByOne) {
-    const Json chapters = {{"Chapters",
-                            {{{"name", "One"}, {"levelsCount", 1}, {"finalLevelCameraPos", {0, 14, -10}}},
-                             {{"name", "Two"}, {"levelsCount", 1}, {"finalLevelCameraPos", {0, 14, -10}}}}}};
+    const Json chapters = {
+        {"Chapters",
+         {{{"name", "One"}, {"levelsCount", 1}, {"finalLevelCameraPos", {0, 14, -10}}},
+          {{"name", "Two"}, {"levelsCount", 1}, {"finalLevelCameraPos", {0, 14, -10}}}}}};
     LevelRun run("last-level", SteppedLevel(), chapters);
     ASSERT_TRUE(run.StartPlay());
     Solve(run);
@@ -123,7 +125,8 @@ TEST(LevelEnd, TheLastLevelOfAChapterShowsThePanelLaterAndItsStarsOneByOne) {
             if (!shownAt && dialog.animator->currentState() == "show")
                 shownAt = run.Time();
             for (int i = 0; i < 3; ++i) {
-                auto* image = dialog.starsBg->transform().GetChild(static_cast<std::size_t>(i))
+                auto* image = dialog.starsBg->transform()
+                                  .GetChild(static_cast<std::size_t>(i))
                                   ->gameObject()
                                   .GetComponent<engine::Image>();
                 if (!starAt[i] && image->enabled())
@@ -136,7 +139,8 @@ TEST(LevelEnd, TheLastLevelOfAChapterShowsThePanelLaterAndItsStarsOneByOne) {
     const double frame = 1.0 / 60.0;
     EXPECT_NEAR(*shownAt - won, 3.0 * delay, 2.0 * frame);
     for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(*starAt[i] - won, 3.0 * delay + (i + 1) * starTime, 3.0 * frame) << "star " << i;
+        EXPECT_NEAR(*starAt[i] - won, 3.0 * delay + (i + 1) * starTime, 3.0 * frame)
+            << "star " << i;
 
     // Continuing from the last level of a chapter opens the menu on the next chapter.
     ASSERT_TRUE(run.game().RunUntil([&] { return ButtonsReady(dialog); }, 10.0));
@@ -152,7 +156,8 @@ TEST(LevelEnd, RestartWhileTheStarsPopInStopsThemAndHidesTheOnesShown) {
     ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
     GameOverDialog& dialog = run.dialog();
     auto starImage = [&](int i) {
-        return dialog.starsBg->transform().GetChild(static_cast<std::size_t>(i))
+        return dialog.starsBg->transform()
+            .GetChild(static_cast<std::size_t>(i))
             ->gameObject()
             .GetComponent<engine::Image>();
     };

@@ -3,9 +3,11 @@
 #include "content/meshes/PieceLook.h"
 #include "content/templates/PieceTemplate.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/menu/SluvetEnvironment.h"
 #include "game/menu/SluvetMaterialAdjuster.h"
+#include "game/water/WaterFillingAnimationsEventsHandler.h"
 
 namespace aqueduct {
 
@@ -14,6 +16,11 @@ void ChannelTemplate::Build(engine::GameObject& root, bool isIn) {
     // Scenery is not for tapping: the channel keeps no collider that could catch a finger.
     if (auto* collider = root.GetComponent<engine::Collider>())
         collider->SetEnabled(false);
+    // Nor does it take part in the water network's count of running fills, on which the win
+    // and loss decisions wait: its surface keeps no fill counter and simply stays drawn.
+    if (engine::Transform* water = root.transform().Find("Water"))
+        if (auto* counter = water->gameObject().GetComponent<WaterFillingAnimationsEventsHandler>())
+            engine::World::Current().DestroyImmediate(counter);
     root.AddComponent<SluvetEnvironment>().isIn = isIn;
     if (engine::Transform* mesh = root.transform().Find("Mesh")) {
         auto& adjuster = mesh->gameObject().AddComponent<SluvetMaterialAdjuster>();

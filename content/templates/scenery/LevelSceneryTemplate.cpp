@@ -68,18 +68,24 @@ void LayChannel(engine::GameObject& root, const LevelGridEntry& end, const Level
     }
 }
 
-std::vector<LevelSceneryTemplate::Plan> MakePlans() {
+// The first chapter's meadow: trees, a windmill, a pasture with sheep and the Christmas fir
+// behind the board. Each level mirrors or shifts it a little so that no two look the same.
+LevelSceneryTemplate::Plan Meadow(int level, float mirror, float shift) {
     LevelSceneryTemplate::Plan meadow;
     meadow.chapter = 0;
-    meadow.level = 0;
+    meadow.level = level;
+    auto at = [&](float x, float z) { return glm::vec3(mirror * x + shift, 0.0f, z); };
     meadow.spots = {
-        {Piece::Tree, {-4.4f, 0.0f, 2.0f}, 0.0f},    {Piece::Tree, {-3.4f, 0.0f, 2.7f}, 40.0f},
-        {Piece::Tree, {4.8f, 0.0f, 2.1f}, 10.0f},    {Piece::Tree, {5.3f, 0.0f, -1.4f}, 70.0f},
-        {Piece::Tree, {-5.4f, 0.0f, -2.2f}, 20.0f},  {Piece::Windmill, {3.2f, 0.0f, 2.5f}, 0.0f},
-        {Piece::Christmas, {0.4f, 0.0f, 1.9f}, 0.0f}};
+        {Piece::Tree, at(-4.4f, 2.0f), 0.0f},    {Piece::Tree, at(-3.4f, 2.7f), 40.0f},
+        {Piece::Tree, at(4.8f, 2.1f), 10.0f},    {Piece::Tree, at(5.3f, -1.4f), 70.0f},
+        {Piece::Tree, at(-5.4f, -2.2f), 20.0f},  {Piece::Windmill, at(3.2f, 2.5f), 0.0f},
+        {Piece::Christmas, at(0.4f, 1.9f), 0.0f}};
     meadow.hasPasture = true;
-    meadow.pasturePosition = {-2.8f, 0.0f, -1.9f};
+    meadow.pasturePosition = at(-2.8f, -1.9f);
+    return meadow;
+}
 
+std::vector<LevelSceneryTemplate::Plan> MakePlans() {
     LevelSceneryTemplate::Plan millStream;
     millStream.chapter = 1;
     millStream.level = 4;
@@ -90,7 +96,7 @@ std::vector<LevelSceneryTemplate::Plan> MakePlans() {
     millStream.hasPasture = true;
     millStream.pasturePosition = {2.9f, 0.0f, -2.1f};
     millStream.pasture = {{1.0f, 0.7f}, 2, 1};
-    return {meadow, millStream};
+    return {Meadow(0, 1.0f, 0.0f), Meadow(1, -1.0f, 0.0f), Meadow(2, 1.0f, 0.6f), millStream};
 }
 
 }  // namespace

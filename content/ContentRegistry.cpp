@@ -9,6 +9,7 @@
 #include "content/templates/TemplateLibrary.h"
 #include "content/templates/WaterfallTemplate.h"
 #include "content/templates/scenery/SceneryLibrary.h"
+#include "content/templates/menu/MenuResources.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -66,6 +67,7 @@ void ContentRegistry::Register(engine::World& world,
     resources.AddSearchFolder(BuiltInFolder());
     TemplateLibrary::Register(resources);
     SceneryLibrary::Register(resources);
+    menu::MenuResources::Register(resources);
     AddJsonAsset<LevelAsset>(resources, IsLevel);
     AddJsonAsset<ChaptersAsset>(resources, IsChapters);
     AddJsonAsset<StyleAsset>(resources, IsStyle);

@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
@@ -16,6 +17,7 @@
 #include "game/board/BoardManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameUI.h"
+#include "game/menu/BackButton.h"
 #include "game/rules/GameModeManager.h"
 #include "game/rules/GameOverDialog.h"
 #include "game/water/ConnectionManager.h"
@@ -41,6 +43,9 @@ engine::GameObject& AddLevelScreen(engine::Scene& scene) {
     image.color = {1.0f, 1.0f, 1.0f, 0.85f};
     image.cornerRadius = 48.0f;
     back.AddComponent<engine::ScreenButton>().onClick.Add(&ui, &GameUI::OnClickBackToMesh);
+    // Faded in once the camera has arrived, out at the end of the level.
+    back.AddComponent<engine::CanvasGroup>();
+    back.AddComponent<BackButton>();
     return screen;
 }
 

@@ -1,35 +1,279 @@
 #include "content/scenes/MenuSceneBuilder.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "content/meshes/FlatMeshes.h"
+#include "content/templates/menu/ChapterIslandTemplate.h"
+#include "content/templates/menu/MenuMaterials.h"
+#include "content/templates/menu/MenuPalettes.h"
+#include "content/templates/menu/MenuSprites.h"
+#include "content/templates/menu/SpriteButtonBuilder.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/core/World.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenButton.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/ScreenText.h"
+#include "game/board/ChaptersAsset.h"
+#include "game/menu/AnimUtils.h"
+#include "game/menu/BackgroundGradient.h"
+#include "game/menu/ButtonUI.h"
+#include "game/menu/ChangeChapterButton.h"
+#include "game/menu/ChapterIndicatorClick.h"
+#include "game/menu/ChapterIndicators.h"
+#include "game/menu/ChapterSelector.h"
+#include "game/menu/Chapters.h"
+#include "game/menu/CloudSavesButton.h"
+#include "game/menu/LocalizedTextMesh.h"
+#include "game/menu/MenuButtons.h"
+#include "game/menu/MusicButton.h"
+#include "game/menu/RateButton.h"
+#include "game/menu/RateGameTitle.h"
+#include "game/services/Yinsi.h"
 
 namespace aqueduct {
 namespace {
 
-// A plain sky-coloured sheet far below the camera's view of the islands.
-std::shared_ptr<engine::Sprite> BackdropSprite() {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = "MenuBackdrop";
-    sprite->width = sprite->height = 1;
-    sprite->rgba = {178, 214, 236, 255};
-    sprite->pixelsPerUnit = 1.0f / 60.0f;  // 60 x 60 world units
-    return sprite;
+using menu::MenuSprites;
+using menu::SpriteButtonBuilder;
+
+// Chapter n stands at x = n * kChapterSpacing on the strip.
+constexpr float kChapterSpacing = 25.0f;
+constexpr float kIndicatorSpacing = 1.1f;
+// Chapters whose first visit invites the player to rate the game.
+const std::vector<std::int32_t> kRateChapters{2, 4};
+
+std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
+    return engine::World::Current().resources().Load<engine::Sprite>(name);
+}
+
+std::shared_ptr<engine::Sprite> IconPicture(MenuSprites::Icon icon, bool pressed) {
+    return Picture(MenuSprites::IconName(icon, pressed));
+}
+
+engine::GameObject& IconButton(const std::string& name, engine::Transform& parent,
+                               const glm::vec3& position, MenuSprites::Icon icon) {
+    return SpriteButtonBuilder::Build(name, parent, position, IconPicture(icon, false),
+                                      IconPicture(icon, true), MenuSprites::kIconSize);
+}
+
+std::vector<GradientPalette> Skies(std::size_t chapters) {
+    std::vector<GradientPalette> skies;
+    for (std::size_t i = 0; i < chapters; ++i)
+        skies.push_back(menu::MenuPalettes::Sky(static_cast<int>(i)));
+    return skies;
+}
+
+// A large sheet far behind everything the menu camera sees; its shader colours it by screen
+// height, so only its covering the view matters.
+BackgroundGradient& AddBackdrop(engine::Scene& scene, std::size_t chapters) {
+    engine::World& world = engine::World::Current();
+    engine::GameObject& backdrop = world.CreateObjectIn("MenuBackground", scene);
+    backdrop.transform().localPosition = {0.0f, -40.0f, 30.0f};
+    backdrop.transform().SetLocalEulerAngles({50.0f, 0.0f, 0.0f});
+    backdrop.transform().localScale = {600.0f, 600.0f, 1.0f};
+    backdrop.AddComponent<engine::MeshFilter>().mesh = content::meshes::FlatMeshes::UnitQuad();
+    auto& renderer = backdrop.AddComponent<engine::MeshRenderer>();
+    renderer.sharedMaterial = world.resources().Load<engine::Material>("MenuBackdrop");
+    renderer.castShadows = false;
+    auto& gradient = backdrop.AddComponent<BackgroundGradient>();
+    gradient.animate = true;
+    gradient.colors = Skies(chapters);
+    return gradient;
+}
+
+void AddIslands(engine::Transform& strip, const ChaptersAsset* chapters) {
+    if (!chapters)
+        return;
+    for (std::size_t i = 0; i < chapters->Chapters.size(); ++i) {
+        const ChapterStruct& chapter = chapters->Chapters[i];
+        menu::ChapterIslandTemplate::Build(strip, static_cast<std::int32_t>(i), chapter.name,
+                                           chapter.levelsCount, kChapterSpacing);
+    }
+}
+
+engine::TextLabel& IndicatorLabel(engine::GameObject& indicator, const char* name,
+                                  const std::string& text, bool bold) {
+    engine::GameObject& object =
+        engine::World::Current().CreateObject(name, &indicator.transform());
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.text = text;
+    label.characterSize = 0.55f;
+    label.bold = bold;
+    label.color = ChapterIndicators::kTransparent;
+    return label;
+}
+
+void AddIndicators(engine::Transform& selector, std::size_t chapters) {
+    engine::World& world = engine::World::Current();
+    engine::GameObject& row = world.CreateObject("ChapterIndicators", &selector);
+    row.transform().localPosition = {0.0f, 0.5f, -5.9f};
+    std::vector<engine::Ref<engine::Transform>> indicators;
+    for (std::size_t i = 0; i < chapters; ++i) {
+        engine::GameObject& indicator =
+            world.CreateObject("ChapterIndicator_" + std::to_string(i), &row.transform());
+        indicator.transform().localPosition = {kIndicatorSpacing * static_cast<float>(i), 0.0f,
+                                               0.0f};
+        SpriteButtonBuilder::FaceCamera(indicator);
+        const std::string number = std::to_string(i + 1);
+        IndicatorLabel(indicator, "Normal", number, false);
+        IndicatorLabel(indicator, "Selected", number, true);
+        indicator.AddComponent<engine::Collider>().size = {0.9f, 0.9f, 0.3f};
+        indicator.AddComponent<ChapterIndicatorClick>().chapterNumber =
+            static_cast<std::int32_t>(i);
+        indicators.emplace_back(&indicator.transform());
+    }
+    auto& component = row.AddComponent<ChapterIndicators>();
+    component.indicators = std::move(indicators);
+}
+
+void AddChangeChapterButtons(engine::Transform& selector, ChapterSelector& owner) {
+    struct Side {
+        const char* name;
+        float x;
+        MenuSprites::Icon icon;
+        ChangeChapterButtonType type;
+    };
+    const Side sides[] = {
+        {"PrevChapterButton", -8.3f, MenuSprites::Icon::Prev, ChangeChapterButtonType::Prev},
+        {"NextChapterButton", 8.3f, MenuSprites::Icon::Next, ChangeChapterButtonType::Next},
+    };
+    for (const Side& side : sides) {
+        engine::GameObject& object =
+            IconButton(side.name, selector, {side.x, 0.6f, -0.4f}, side.icon);
+        auto& button = object.AddComponent<ChangeChapterButton>();
+        button.buttonType = side.type;
+        button.chapterSelector = &owner;
+    }
+}
+
+engine::GameObject& AddCornerButtons(engine::Scene& scene) {
+    engine::World& world = engine::World::Current();
+    engine::GameObject& holder = world.CreateObjectIn("MenuButtons", scene);
+    const float y = 0.6f, z = 5.6f;
+    engine::GameObject& music =
+        IconButton("MusicButton", holder.transform(), {8.5f, y, z}, MenuSprites::Icon::MusicOn);
+    auto& musicButton = music.AddComponent<MusicButton>();
+    musicButton.sprites = {IconPicture(MenuSprites::Icon::MusicOn, false),
+                           IconPicture(MenuSprites::Icon::MusicOn, true),
+                           IconPicture(MenuSprites::Icon::MusicOff, false),
+                           IconPicture(MenuSprites::Icon::MusicOff, true)};
+    IconButton("RateButton", holder.transform(), {7.1f, y, z}, MenuSprites::Icon::Rate)
+        .AddComponent<RateButton>();
+    IconButton("CloudSavesButton", holder.transform(), {5.7f, y, z}, MenuSprites::Icon::Cloud)
+        .AddComponent<CloudSavesButton>();
+    holder.AddComponent<MenuButtons>().sound = &music;
+    return holder;
+}
+
+std::shared_ptr<engine::AnimationClip> TitlePulse() {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "RateTitlePulse";
+    clip->length = 1.6f;
+    clip->loop = true;
+    clip->tracks.push_back(
+        {"", engine::AnimationClip::Property::ScaleAll,
+         engine::Curve(
+             {{0.0f, 1.0f, 0.0f, 0.0f}, {0.8f, 1.08f, 0.0f, 0.0f}, {1.6f, 1.0f, 0.0f, 0.0f}})});
+    return clip;
+}
+
+void AddRateTitle(engine::Transform& buttons) {
+    engine::GameObject& title = engine::World::Current().CreateObject("RateGameTitle", &buttons);
+    title.transform().localPosition = {7.1f, 0.6f, 4.35f};
+    SpriteButtonBuilder::FaceCamera(title);
+    auto& label = title.AddComponent<engine::TextLabel>();
+    label.text = "Rate the game";
+    label.characterSize = 0.34f;
+    label.bold = true;
+    label.color = {1.0f, 0.92f, 0.55f, 1.0f};
+    title.AddComponent<LocalizedTextMesh>().localizedKey = "Rate the game";
+    auto& animation = title.AddComponent<engine::Animation>();
+    animation.clip = TitlePulse();
+    auto& rate = title.AddComponent<RateGameTitle>();
+    rate.chapters = kRateChapters;
+    rate.animation = &animation;
+}
+
+// The privacy-policy button in the lower left corner of the screen layer.
+void AddPrivacyButton(engine::Scene& scene) {
+    engine::World& world = engine::World::Current();
+    engine::GameObject& screen = world.CreateObjectIn("MenuUI", scene);
+    screen.AddComponent<engine::Canvas>().sortingOrder = 10;
+    auto& screenRect = screen.AddComponent<engine::ScreenRect>();
+    screenRect.anchorMin = {0.0f, 0.0f};
+    screenRect.anchorMax = {1.0f, 1.0f};
+
+    engine::GameObject& button = world.CreateObject("PrivacyButton", &screen.transform());
+    auto& rect = button.AddComponent<engine::ScreenRect>();
+    rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+    rect.offset = {96.0f, 44.0f};
+    rect.size = {160.0f, 48.0f};
+    auto& image = button.AddComponent<engine::Image>();
+    image.color = {1.0f, 1.0f, 1.0f, 0.75f};
+    image.cornerRadius = 24.0f;
+    auto& privacy = button.AddComponent<Yinsi>();
+    button.AddComponent<engine::ScreenButton>().onClick.Add(&privacy, &Yinsi::Click_Yinsi);
+    button.AddComponent<ButtonUI>();
+
+    engine::GameObject& pressed = world.CreateObject("Pressed", &button.transform());
+    auto& pressedRect = pressed.AddComponent<engine::ScreenRect>();
+    pressedRect.anchorMin = {0.0f, 0.0f};
+    pressedRect.anchorMax = {1.0f, 1.0f};
+    auto& pressedImage = pressed.AddComponent<engine::Image>();
+    pressedImage.color = {0.75f, 0.87f, 1.0f, 0.0f};
+    pressedImage.cornerRadius = 24.0f;
+    pressedImage.touchTarget = false;
+    pressedImage.SetEnabled(false);
+
+    engine::GameObject& caption = world.CreateObject("Caption", &button.transform());
+    auto& captionRect = caption.AddComponent<engine::ScreenRect>();
+    captionRect.anchorMin = {0.0f, 0.0f};
+    captionRect.anchorMax = {1.0f, 1.0f};
+    auto& text = caption.AddComponent<engine::ScreenText>();
+    text.text = "Privacy";
+    text.fontSize = 24.0f;
+    text.color = {0.1f, 0.3f, 0.5f, 1.0f};
 }
 
 }  // namespace
 
+// Creation order matters for the first frames: the islands (their chapters read the saved
+// progress on their first frame) and the backdrop come before the selector, whose first frame
+// selects the saved chapter and switches the other islands off.
 void MenuSceneBuilder::Build(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
-    engine::GameObject& backdrop = world.CreateObjectIn("MenuBackground", scene);
-    backdrop.transform().localPosition = {0.0f, -2.0f, 0.0f};
-    backdrop.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    backdrop.AddComponent<engine::SpriteRenderer>().sprite = BackdropSprite();
-    // The chapter strip, its chapters and level buttons go under this holder.
-    world.CreateObjectIn("ChapterSelector", scene);
+    engine::ConstructionScope construction;
+    auto chapters = world.resources().Load<ChaptersAsset>("Chapters");
+    const std::size_t count = chapters ? chapters->Chapters.size() : 0;
+
+    BackgroundGradient& backdrop = AddBackdrop(scene, count);
+    engine::GameObject& root = world.CreateObjectIn("ChapterSelector", scene);
+    engine::GameObject& strip = world.CreateObject("Scrollable", &root.transform());
+    AddIslands(strip.transform(), chapters.get());
+    AddIndicators(root.transform(), count);
+    auto& selector = root.AddComponent<ChapterSelector>();
+    AddChangeChapterButtons(root.transform(), selector);
+    root.AddComponent<Chapters>();
+    selector.scrollable = &strip.transform();
+    selector.stickingDist = kChapterSpacing;
+    selector.easeCurve = engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    selector.scrollSpeed = 1.4f;
+    backdrop.chapterSelector = &selector;
+
+    AddRateTitle(AddCornerButtons(scene).transform());
+    AddPrivacyButton(scene);
+    world.CreateObjectIn("AnimUtils", scene).AddComponent<AnimUtils>();
 }
 
 }  // namespace aqueduct

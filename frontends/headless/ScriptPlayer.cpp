@@ -50,6 +50,7 @@ bool ScriptPlayer::Begin(engine::World& world, const ScriptStep& step) {
             }
             return false;
         case ScriptStep::Kind::Key:
+            actionMark_ = events_.Count();
             world.input().KeyUp(engine::Key::Escape);
             return true;
         case ScriptStep::Kind::Quit:
@@ -79,6 +80,7 @@ bool ScriptPlayer::Continue(engine::World& world, const ScriptStep& step) {
                 return false;
             }
             if (tapPhase_ == 1) {
+                actionMark_ = events_.Count();
                 world.input().PointerUp(0, tapPoint_);
                 tapPhase_ = 2;
                 return false;

@@ -44,6 +44,7 @@ class ScriptPlayer {
     bool started_ = false;
     double startTime_ = 0.0;
     std::size_t eventsBefore_ = 0;
+    std::optional<std::size_t> actionMark_;
     int tapPhase_ = 0;
     glm::vec2 tapPoint_{0.0f};
     std::string failure_;

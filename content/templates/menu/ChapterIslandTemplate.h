@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace aqueduct::menu {
+
+// One chapter island of the menu: the island meshes, the chapter's title, one level button per
+// level ("LevelButton_<chapter>_<level>") along a winding path, and the path segments between
+// consecutive buttons. Levels run in rows of four, left to right, then right to left, and so on.
+class ChapterIslandTemplate {
+  public:
+    static constexpr int kPerRow = 4;
+    static constexpr float kColumnSpacing = 2.9f;
+    static constexpr float kRowSpacing = 2.3f;
+    static constexpr float kButtonHeight = 0.55f;
+
+    static engine::GameObject& Build(engine::Transform& strip, std::int32_t chapter,
+                                     const std::string& title, std::int32_t levelsCount,
+                                     float spacing);
+    // Where level `level` of a chapter with `levelsCount` levels stands on its island's ground.
+    static glm::vec3 LevelSpot(std::int32_t level, std::int32_t levelsCount);
+    static glm::vec2 HalfSize(std::int32_t levelsCount);
+};
+
+}  // namespace aqueduct::menu

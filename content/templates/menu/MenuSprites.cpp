@@ -1,0 +1,207 @@
+#include "content/templates/menu/MenuSprites.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "content/templates/menu/DigitFont.h"
+#include "content/templates/menu/SpritePainter.h"
+
+namespace aqueduct::menu {
+namespace {
+
+constexpr int kBadgePixels = 96;
+constexpr int kIconPixels = 96;
+constexpr int kMaxLevels = 999;  // numbers up to three digits fit on a badge
+
+const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const glm::vec4 kShade{0.05f, 0.12f, 0.2f, 0.28f};
+const glm::vec4 kWater{0.16f, 0.52f, 0.86f, 1.0f};
+const glm::vec4 kDeepWater{0.08f, 0.33f, 0.62f, 1.0f};
+const glm::vec4 kStone{0.82f, 0.84f, 0.86f, 1.0f};
+const glm::vec4 kStoneDark{0.5f, 0.53f, 0.57f, 1.0f};
+const glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
+const glm::vec4 kGoldEdge{0.78f, 0.5f, 0.08f, 1.0f};
+
+constexpr std::array<const char*, 3> kLookNames{"Open", "Passed", "Locked"};
+constexpr std::array<const char*, 7> kIconNames{"Prev", "Next",  "MusicOn", "MusicOff",
+                                                "Rate", "Cloud", "Privacy"};
+
+std::optional<int> NumberAfter(std::string_view text, std::string_view prefix) {
+    if (!text.starts_with(prefix))
+        return std::nullopt;
+    text.remove_prefix(prefix.size());
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+void Badge(SpritePainter& p, const glm::vec4& face, const glm::vec4& rim) {
+    const glm::vec2 c{kBadgePixels * 0.5f, kBadgePixels * 0.5f};
+    p.Circle(c + glm::vec2(0.0f, -3.0f), 44.0f, kShade);
+    p.Circle(c, 43.0f, rim);
+    p.Circle(c, 35.0f, face);
+}
+
+void Arrow(SpritePainter& p, bool left, const glm::vec4& colour) {
+    const float s = left ? -1.0f : 1.0f;
+    const glm::vec2 c{kIconPixels * 0.5f, kIconPixels * 0.5f};
+    p.Stroke(c + glm::vec2(-12.0f * s, 22.0f), c + glm::vec2(12.0f * s, 0.0f), 14.0f, colour);
+    p.Stroke(c + glm::vec2(12.0f * s, 0.0f), c + glm::vec2(-12.0f * s, -22.0f), 14.0f, colour);
+}
+
+void Note(SpritePainter& p, const glm::vec4& colour, bool crossed) {
+    const glm::vec2 c{kIconPixels * 0.5f, kIconPixels * 0.5f};
+    p.Circle(c + glm::vec2(-12.0f, -14.0f), 9.0f, colour);
+    p.Circle(c + glm::vec2(14.0f, -8.0f), 9.0f, colour);
+    p.Stroke(c + glm::vec2(-4.5f, -14.0f), c + glm::vec2(-4.5f, 20.0f), 5.0f, colour);
+    p.Stroke(c + glm::vec2(21.5f, -8.0f), c + glm::vec2(21.5f, 26.0f), 5.0f, colour);
+    p.Stroke(c + glm::vec2(-4.5f, 20.0f), c + glm::vec2(21.5f, 26.0f), 9.0f, colour);
+    if (crossed)
+        p.Stroke(c + glm::vec2(-26.0f, 26.0f), c + glm::vec2(26.0f, -26.0f), 7.0f,
+                 {0.85f, 0.25f, 0.2f, 1.0f});
+}
+
+void Cloud(SpritePainter& p, const glm::vec4& colour) {
+    const glm::vec2 c{kIconPixels * 0.5f, kIconPixels * 0.5f};
+    p.Circle(c + glm::vec2(-14.0f, -4.0f), 13.0f, colour);
+    p.Circle(c + glm::vec2(3.0f, 6.0f), 17.0f, colour);
+    p.Circle(c + glm::vec2(18.0f, -5.0f), 12.0f, colour);
+    p.Polygon({c + glm::vec2(-14.0f, -17.0f), c + glm::vec2(18.0f, -17.0f),
+               c + glm::vec2(18.0f, -4.0f), c + glm::vec2(-14.0f, -4.0f)},
+              colour);
+    // An arrow up into the cloud: progress goes to the cloud and comes back.
+    const glm::vec4 arrow{kDeepWater};
+    p.Stroke(c + glm::vec2(2.0f, -12.0f), c + glm::vec2(2.0f, 8.0f), 5.0f, arrow);
+    p.Polygon({c + glm::vec2(-7.0f, 4.0f), c + glm::vec2(11.0f, 4.0f), c + glm::vec2(2.0f, 14.0f)},
+              arrow);
+}
+
+void Shield(SpritePainter& p, const glm::vec4& colour) {
+    const glm::vec2 c{kIconPixels * 0.5f, kIconPixels * 0.5f};
+    p.Polygon(
+        {c + glm::vec2(-18.0f, 20.0f), c + glm::vec2(0.0f, 26.0f), c + glm::vec2(18.0f, 20.0f),
+         c + glm::vec2(16.0f, -6.0f), c + glm::vec2(0.0f, -24.0f), c + glm::vec2(-16.0f, -6.0f)},
+        colour);
+}
+
+}  // namespace
+
+std::string MenuSprites::BadgeName(int level, BadgeLook look) {
+    return std::string("Menu/Level/") + kLookNames[static_cast<std::size_t>(look)] + "_" +
+           std::to_string(level);
+}
+
+std::string MenuSprites::IconName(Icon icon, bool pressed) {
+    return std::string("Menu/Icon/") + kIconNames[static_cast<std::size_t>(icon)] +
+           (pressed ? "_Pressed" : "");
+}
+
+// Open: a white face in a water-blue rim, blue number. Passed: a blue face, white number.
+// Locked: a pale stone face with a darker number (the button tints it grey as well).
+std::shared_ptr<engine::Sprite> MenuSprites::LevelBadge(int level, BadgeLook look) {
+    SpritePainter p(kBadgePixels, kBadgePixels);
+    const glm::vec2 c{kBadgePixels * 0.5f, kBadgePixels * 0.5f};
+    const std::string number = std::to_string(level + 1);
+    switch (look) {
+        case BadgeLook::Open:
+            Badge(p, kWhite, kWater);
+            DigitFont::Draw(p, number, c, 34.0f, kDeepWater);
+            break;
+        case BadgeLook::Passed:
+            Badge(p, kWater, kWhite);
+            DigitFont::Draw(p, number, c, 34.0f, kWhite);
+            break;
+        case BadgeLook::Locked:
+            Badge(p, kStone, kStoneDark);
+            DigitFont::Draw(p, number, c, 34.0f, kStoneDark);
+            break;
+    }
+    return p.Finish(BadgeName(level, look), kBadgeSize);
+}
+
+std::shared_ptr<engine::Sprite> MenuSprites::Stars(int count) {
+    constexpr int width = 120, height = 44;
+    SpritePainter p(width, height);
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec2 centre{20.0f + 40.0f * i, i == 1 ? 24.0f : 20.0f};
+        const bool earned = i < count;
+        p.Polygon(SpritePainter::StarCorners(centre, 19.0f, 8.5f),
+                  earned ? kGoldEdge : glm::vec4(0.2f, 0.25f, 0.3f, 0.35f));
+        p.Polygon(SpritePainter::StarCorners(centre + glm::vec2(0.0f, 0.8f), 14.5f, 6.5f),
+                  earned ? kGold : glm::vec4(0.9f, 0.92f, 0.95f, 0.5f));
+    }
+    return p.Finish("Menu/Stars_" + std::to_string(count), kStarsWidth);
+}
+
+// A path piece one unit long, drawn along x: stepping stones for the path not yet walked, a
+// full channel of water for the walked one. The segment's tint gives it its final colour.
+std::shared_ptr<engine::Sprite> MenuSprites::PathLine(bool walked) {
+    constexpr int width = 64, height = 16;
+    SpritePainter p(width, height);
+    if (walked) {
+        p.Stroke({4.0f, 8.0f}, {60.0f, 8.0f}, 10.0f, {0.75f, 0.9f, 1.0f, 1.0f});
+        p.Stroke({4.0f, 8.0f}, {60.0f, 8.0f}, 5.0f, {0.3f, 0.65f, 0.95f, 1.0f});
+    } else {
+        for (int i = 0; i < 4; ++i)
+            p.Circle({8.0f + 16.0f * i, 8.0f}, 4.5f, {1.0f, 1.0f, 1.0f, 0.85f});
+    }
+    return p.Finish(walked ? "Menu/Line_1" : "Menu/Line_0", kLineLength);
+}
+
+std::shared_ptr<engine::Sprite> MenuSprites::IconPicture(Icon icon, bool pressed) {
+    SpritePainter p(kIconPixels, kIconPixels);
+    const glm::vec2 c{kIconPixels * 0.5f, kIconPixels * 0.5f};
+    p.Circle(c + glm::vec2(0.0f, -3.0f), 44.0f, kShade);
+    p.Circle(c, 43.0f, pressed ? glm::vec4(0.85f, 0.93f, 1.0f, 1.0f) : kWhite);
+    p.Ring(c, 36.0f, 43.0f, kWater);
+    const glm::vec4 ink = pressed ? kWater : kDeepWater;
+    switch (icon) {
+        case Icon::Prev:
+            Arrow(p, true, ink);
+            break;
+        case Icon::Next:
+            Arrow(p, false, ink);
+            break;
+        case Icon::MusicOn:
+            Note(p, ink, false);
+            break;
+        case Icon::MusicOff:
+            Note(p, ink, true);
+            break;
+        case Icon::Rate:
+            p.Polygon(SpritePainter::StarCorners(c + glm::vec2(0.0f, 1.0f), 27.0f, 12.0f),
+                      kGoldEdge);
+            p.Polygon(SpritePainter::StarCorners(c + glm::vec2(0.0f, 2.0f), 21.0f, 9.5f), kGold);
+            break;
+        case Icon::Cloud:
+            Cloud(p, {0.7f, 0.85f, 1.0f, 1.0f});
+            break;
+        case Icon::Privacy:
+            Shield(p, ink);
+            break;
+    }
+    return p.Finish(IconName(icon, pressed), kIconSize);
+}
+
+std::shared_ptr<engine::Sprite> MenuSprites::Named(std::string_view path) {
+    for (std::size_t look = 0; look < kLookNames.size(); ++look)
+        if (auto level = NumberAfter(path, std::string("Menu/Level/") + kLookNames[look] + "_");
+            level && *level < kMaxLevels)
+            return LevelBadge(*level, static_cast<BadgeLook>(look));
+    if (auto count = NumberAfter(path, "Menu/Stars_"); count && *count >= 1 && *count <= 3)
+        return Stars(*count);
+    if (path == "Menu/Line_0" || path == "Menu/Line_1")
+        return PathLine(path == "Menu/Line_1");
+    for (std::size_t icon = 0; icon < kIconNames.size(); ++icon)
+        for (bool pressed : {false, true})
+            if (path == IconName(static_cast<Icon>(icon), pressed))
+                return IconPicture(static_cast<Icon>(icon), pressed);
+    return nullptr;
+}
+
+}  // namespace aqueduct::menu

@@ -1,0 +1,12 @@
+#include "game/menu/ChapterIndicatorClick.h"
+
+#include "game/menu/ChapterSelector.h"
+
+namespace aqueduct {
+
+void ChapterIndicatorClick::OnTap() {
+    if (ChapterSelector* selector = chapterSelector.get())
+        selector->SetChapter(chapterNumber, true);
+}
+
+}  // namespace aqueduct

@@ -1,0 +1,12 @@
+#include "game/menu/CloudSavesButton.h"
+
+#include "game/rules/cloud/PlayGamesScript.h"
+
+namespace aqueduct {
+
+void CloudSavesButton::Tap() {
+    if (PlayGamesScript* cloud = PlayGamesScript::Instance.get())
+        cloud->GPGSInit();
+}
+
+}  // namespace aqueduct

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/TaskHandle.h"
+#include "game/board/SharedEnums.h"
+#include "game/menu/Button3D.h"
+
+namespace aqueduct {
+
+// One level of a chapter island: its number picture in the locked, open or passed look, the
+// stars earned and, while it is the level to play next, a slow pulse. A tap on an open or passed
+// level starts it through the level loader, once.
+class MenuLevelButton : public Button3D {
+  public:
+    static constexpr float kPulseRestSeconds = 2.0f;
+
+    bool debug = false;
+    std::int32_t debugCounter = 0;
+    std::int32_t chapterNumber = 0;
+    std::int32_t levelNumber = 0;
+    LevelStateEnum buttonState = LevelStateEnum::Locked;
+    engine::Ref<engine::SpriteRenderer> starsRenderer;
+    glm::vec3 originalScale{1.0f};
+    engine::TaskHandle pulse;
+
+    // A state from the saved progress; values outside LevelStateEnum change nothing.
+    void SetSavedState(LevelStateEnum state);
+    void SetState(LevelStateEnum state);
+    void SetStars(int count);
+    std::shared_ptr<engine::Sprite> GetSprite(LevelStateEnum state) const;
+
+    void Setup() override;
+    void Tap() override;
+
+  private:
+    void UpdateState();
+    void StopPulse();
+    engine::Task PulseAnim();
+};
+
+}  // namespace aqueduct

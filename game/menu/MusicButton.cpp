@@ -1,0 +1,24 @@
+#include "game/menu/MusicButton.h"
+
+#include "game/rules/SoundManager.h"
+
+namespace aqueduct {
+
+void MusicButton::UpdateSprites() {
+    SoundManager* sound = SoundManager::Instance.get();
+    if (!sound)
+        return;
+    const std::size_t first = sound->soundOn() ? 0 : 2;
+    if (normalRenderer)
+        normalRenderer->sprite = sprites[first];
+    if (pressedRenderer)
+        pressedRenderer->sprite = sprites[first + 1];
+}
+
+void MusicButton::Tap() {
+    if (SoundManager* sound = SoundManager::Instance.get())
+        sound->SoundOnOff();
+    UpdateSprites();
+}
+
+}  // namespace aqueduct

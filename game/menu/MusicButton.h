@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/render/Sprite.h"
+#include "game/menu/Button3D.h"
+
+namespace aqueduct {
+
+// The menu's sound switch. Its sprites: 0 normal and 1 pressed while sound is on, 2 normal and
+// 3 pressed while it is off.
+class MusicButton : public Button3D {
+  public:
+    std::array<std::shared_ptr<engine::Sprite>, 4> sprites;
+
+    void UpdateSprites();
+
+    void OnFirstFrame() override { UpdateSprites(); }
+    bool WantsFrames() const override { return true; }
+    void Tap() override;
+};
+
+}  // namespace aqueduct

@@ -1,0 +1,14 @@
+#include "game/menu/RateButton.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+#include "game/menu/ReleaseManager.h"
+
+namespace aqueduct {
+
+void RateButton::Tap() {
+    if (ReleaseManager* release = ReleaseManager::instance.get())
+        engine::World::Current().app().OpenURL(release->GetAppLink());
+}
+
+}  // namespace aqueduct

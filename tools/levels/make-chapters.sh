@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Remakes the shipped levels from their plan: chapter, level, columns, rows, mode, difficulty and
-# seed each. Levels 0_0 and 1_4 are written by hand and kept. Run from the repository root with
+# seed each. Levels 0_0 (the first lesson), 0_1 (the first turn limit), 0_2 (the first water
+# limit) and 1_4 are written by hand and kept. Run from the repository root with
 # the tool built: tools/levels/make-chapters.sh build/tools/aqueduct-levels
 set -euo pipefail
 tool=${1:-build/tools/aqueduct-levels}
 out=content/Resources
 plan="
-0 1 4 1 Simple 0 11
-0 2 5 1 Simple 0 12
 0 3 3 2 Simple 1 13
 0 4 3 3 Simple 1 14
 0 5 4 3 Simple 1 15

@@ -15,6 +15,8 @@ if command -v xvfb-run >/dev/null 2>&1; then
   run_display=(xvfb-run -a -s "-screen 0 1280x720x24")
 fi
 "${run_display[@]}" ctest --test-dir build/ci -j"$jobs" --output-on-failure --timeout 600
+# Every shipped level must load, be winnable within its limits and be won in the headless game.
+build/ci/tools/aqueduct-levels check content --play
 
 # A short fuzz run of the save reader, when clang is at hand (its own build in build-fuzz/).
 # A crash, leak or timeout makes the fuzzer exit non-zero and so fails the whole run.

@@ -123,9 +123,9 @@ TEST_F(LevelSwitch, TheLevelScreensBackButtonReturnsToTheMenu) {
 TEST_F(LevelSwitch, AMissingLevelIsReportedAndTheGameComesBackToTheMenu) {
     engine::LogCapture log;
     const std::size_t from = game_->LineCount();
-    Loader().StartLevel(nullptr, 1, 7);
+    Loader().StartLevel(nullptr, 1, 20);
     ASSERT_TRUE(game_->RunUntilEvent("MenuLoadedEvent", {}, 20.0, from));
-    EXPECT_TRUE(log.Contains("Level_1_7", true));
+    EXPECT_TRUE(log.Contains("Level_1_20", true));
     EXPECT_EQ(game_->Count("SceneLoaded", {{"scene", "LevelScene"}}, from), 0u);
     EXPECT_EQ(ActiveScene(), "Menu");
     // The clouds gathered for the level are sent away again.

@@ -1,0 +1,250 @@
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "content/ContentRegistry.h"
+#include "content/templates/TemplateLibrary.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Template.h"
+#include "game/board/AbstractShape.h"
+#include "game/board/AssetReader.h"
+#include "game/board/LevelModel.h"
+#include "game/board/LevelSolver.h"
+#include "game/water/ModuleConnector.h"
+
+namespace aqueduct {
+namespace {
+
+nlohmann::json Entry(int x, int z, int angle, const std::string& shape,
+                     const std::string& link = "Regular") {
+    return {{"Position", {x, 0, z}},
+            {"Rotation", {0, angle, 0}},
+            {"ShapeType", shape},
+            {"LinkType", link}};
+}
+
+LevelAsset Level(int cols, int rows, const std::vector<nlohmann::json>& grid,
+                 const std::string& mode = "Simple") {
+    nlohmann::json json = {{"Cols", cols},
+                           {"Rows", rows},
+                           {"LevelGrid", grid},
+                           {"LevelFeatures", {{"GameMode", mode}, {"StepsNum", 20}}}};
+    std::string error;
+    auto asset = LevelAsset::FromJson(json, "test", error);
+    EXPECT_TRUE(asset) << error;
+    return *asset;
+}
+
+// A one-row board: source on the left, the given pieces, exit on the right.
+LevelAsset Row(const std::vector<std::pair<std::string, int>>& pieces,
+               const std::string& mode = "Simple") {
+    std::vector<nlohmann::json> grid{Entry(-1, 0, 90, "Straight", "In")};
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        grid.push_back(Entry(static_cast<int>(i), 0, pieces[i].second, pieces[i].first));
+    grid.push_back(Entry(static_cast<int>(pieces.size()), 0, 90, "Straight", "Out"));
+    return Level(static_cast<int>(pieces.size()), 1, grid, mode);
+}
+
+std::optional<int> Fewest(const LevelAsset& level, bool closed) {
+    const LevelModel model = LevelModel::Build(level);
+    EXPECT_TRUE(model.ok()) << (model.ok() ? "" : model.problems().front());
+    LevelSolver solver(model);
+    const auto result = solver.Solve(closed);
+    if (!result.solution)
+        return std::nullopt;
+    return result.solution->turns;
+}
+
+TEST(LevelSolver, FewestTurnsOfSmallBoards) {
+    struct Case {
+        const char* name;
+        LevelAsset level;
+        std::optional<int> simple;
+        std::optional<int> closed;
+    };
+    const std::vector<Case> cases{
+        {"straights across need one turn each",
+         Row({{"Straight", 0}, {"Straight", 90}, {"Straight", 180}}), 2, 2},
+        {"already laid out", Row({{"Straight", 90}, {"Straight", 270}}), 0, 0},
+        {"a fixed straight across cannot be mended", Row({{"StraightFixed", 0}}), std::nullopt,
+         std::nullopt},
+        {"a corner cannot carry water straight on", Row({{"Corner", 0}}), std::nullopt,
+         std::nullopt},
+        // A tee carries the water straight on, but its stem pours: fine without limits only.
+        {"a tee's stem pours", Row({{"Tee", 0}}), 1, std::nullopt},
+        {"a cross always carries water and pours", Row({{"Geyser", 0}}), 0, std::nullopt},
+        {"a watermill turns like a straight", Row({{"Watermill", 0}, {"Screw", 90}}), 1, 1},
+        // Source at row 0, exit at row 1: the lower corner turns twice to open to -x and +z, the
+        // upper one already opens to -z and +x.
+        {"two corners",
+         Level(1, 2,
+               {Entry(-1, 0, 90, "Straight", "In"), Entry(0, 0, 0, "Corner"),
+                Entry(0, 1, 0, "Corner"), Entry(1, 1, 90, "Straight", "Out")}),
+         2, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Fewest(c.level, false), c.simple) << c.name;
+        EXPECT_EQ(Fewest(c.level, true), c.closed) << c.name;
+    }
+}
+
+TEST(LevelSolver, ModelRefusesLevelsTheGameCannotPlay) {
+    struct Case {
+        const char* name;
+        LevelAsset level;
+        const char* problem;
+    };
+    const std::vector<Case> cases{
+        {"no exit", Level(1, 1, {Entry(-1, 0, 90, "Straight", "In"), Entry(0, 0, 0, "Straight")}),
+         "exactly one exit"},
+        {"two sources",
+         Level(1, 1,
+               {Entry(-1, 0, 90, "Straight", "In"), Entry(0, -1, 0, "Straight", "In"),
+                Entry(0, 0, 0, "Tee"), Entry(1, 0, 90, "Straight", "Out")}),
+         "exactly one source"},
+        {"source along the ring",
+         Level(1, 1,
+               {Entry(-1, 0, 0, "Straight", "In"), Entry(0, 0, 90, "Straight"),
+                Entry(1, 0, 90, "Straight", "Out")}),
+         "across the ring"},
+        {"a turn of 45 degrees",
+         Level(1, 1,
+               {Entry(-1, 0, 90, "Straight", "In"), Entry(0, 0, 45, "Straight"),
+                Entry(1, 0, 90, "Straight", "Out")}),
+         "quarter turns"},
+        {"an exit that holds no piece",
+         Level(1, 1,
+               {Entry(-1, 0, 90, "Straight", "In"), Entry(0, 0, 90, "Straight"),
+                Entry(1, 0, 90, "Corner", "Out")}),
+         "without a piece"},
+    };
+    for (const auto& c : cases) {
+        const LevelModel model = LevelModel::Build(c.level);
+        ASSERT_FALSE(model.ok()) << c.name;
+        bool named = false;
+        for (const auto& p : model.problems())
+            named = named || p.find(c.problem) != std::string::npos;
+        EXPECT_TRUE(named) << c.name << ": " << model.problems().front();
+    }
+}
+
+// Every orientation of every piece tried: the solver's count is the true minimum.
+int BruteForce(const LevelModel& model, bool closed) {
+    const auto& pieces = model.pieces();
+    std::vector<int> turns(pieces.size(), 0);
+    int best = -1;
+    std::function<void(std::size_t, int)> visit = [&](std::size_t p, int cost) {
+        if (best >= 0 && cost >= best)
+            return;
+        if (p == pieces.size()) {
+            const auto flow = model.Run(turns);
+            if (flow.exitReached && (!closed || flow.spillingEnds == 0))
+                best = cost;
+            return;
+        }
+        for (int t = 0; t < (pieces[p].turnable ? 4 : 1); ++t) {
+            turns[p] = t;
+            visit(p + 1, cost + t);
+        }
+        turns[p] = 0;
+    };
+    visit(0, 0);
+    return best;
+}
+
+TEST(LevelSolver, MatchesAnExhaustiveSearchOnRandomBoards) {
+    std::mt19937 random(2024);
+    const std::vector<std::string> kinds{"Straight", "Corner",      "Tee",
+                                         "Geyser",   "CornerFixed", "Watermill"};
+    int solvable = 0;
+    for (int board = 0; board < 150; ++board) {
+        const int cols = 2 + board % 2;
+        const int rows = 2;
+        std::vector<nlohmann::json> grid{
+            Entry(-1, static_cast<int>(random() % rows), 90, "Straight", "In")};
+        for (int z = 0; z < rows; ++z)
+            for (int x = 0; x < cols; ++x)
+                grid.push_back(Entry(x, z, 90 * static_cast<int>(random() % 4),
+                                     kinds[random() % kinds.size()]));
+        grid.push_back(Entry(cols, static_cast<int>(random() % rows), 90, "Straight", "Out"));
+        const LevelAsset level = Level(cols, rows, grid);
+        const LevelModel model = LevelModel::Build(level);
+        ASSERT_TRUE(model.ok());
+        for (bool closed : {false, true}) {
+            LevelSolver solver(model);
+            const auto result = solver.Solve(closed);
+            const int expected = BruteForce(model, closed);
+            ASSERT_EQ(result.solution ? result.solution->turns : -1, expected)
+                << "board " << board << (closed ? " closed" : "");
+            if (!result.solution)
+                continue;
+            ++solvable;
+            const auto flow = model.Run(result.solution->turnsByPiece);
+            EXPECT_TRUE(flow.exitReached);
+            if (closed) {
+                EXPECT_EQ(flow.spillingEnds, 0);
+            }
+        }
+    }
+    EXPECT_GT(solvable, 20);
+}
+
+// The model's open ends are the templates' connectors.
+TEST(LevelSolver, PieceFrameMatchesThePieceTemplates) {
+    engine::World world;
+    ContentRegistry::Register(world, std::nullopt);
+    for (ShapeTypeEnum kind : TemplateLibrary::kInteriorKinds) {
+        auto piece = world.resources().Load<engine::Template>(TemplateLibrary::PieceName(kind));
+        ASSERT_TRUE(piece);
+        PieceFrame::Ends ends = 0;
+        for (const ModuleConnector* c : piece->Get<AbstractShape>()->GetExits())
+            ends |= static_cast<PieceFrame::Ends>(1u << static_cast<int>(c->type));
+        EXPECT_EQ(ends, PieceFrame::OpenSlots(kind))
+            << engine::EnumNames<ShapeTypeEnum>::Name(kind);
+    }
+    for (const char* border : {TemplateLibrary::kSourceName, TemplateLibrary::kExitName}) {
+        auto piece = world.resources().Load<engine::Template>(border);
+        ASSERT_TRUE(piece);
+        PieceFrame::Ends ends = 0;
+        for (const ModuleConnector* c : piece->Get<AbstractShape>()->GetExits())
+            ends |= static_cast<PieceFrame::Ends>(1u << static_cast<int>(c->type));
+        EXPECT_EQ(ends, PieceFrame::BorderSlots(ShapeTypeEnum::Straight)) << border;
+    }
+}
+
+TEST(LevelSolver, EveryShippedLevelsSolutionWinsOnTheModel) {
+    int levels = 0;
+    for (const auto& item : std::filesystem::directory_iterator(
+             std::filesystem::path(AQ_SOURCE_DIR) / "content/Resources")) {
+        const std::string name = item.path().filename().string();
+        if (name.rfind("Level_", 0) != 0)
+            continue;
+        std::string error;
+        const auto json = AssetReader::ParseFile(item.path().string(), error);
+        ASSERT_TRUE(json) << error;
+        const auto level = LevelAsset::FromJson(*json, name, error);
+        ASSERT_TRUE(level) << error;
+        const LevelModel model = LevelModel::Build(*level);
+        ASSERT_TRUE(model.ok()) << name << ": " << model.problems().front();
+        const bool closed = LevelSolver::NeedsClosedNetwork(level->Features.GameMode);
+        LevelSolver solver(model);
+        const auto result = solver.Solve(closed);
+        ASSERT_TRUE(result.solution) << name;
+        const auto flow = model.Run(result.solution->turnsByPiece);
+        EXPECT_TRUE(flow.exitReached) << name;
+        if (closed) {
+            EXPECT_EQ(flow.spillingEnds, 0) << name;
+        }
+        EXPECT_FALSE(model.Run({}).exitReached && (!closed || model.Run({}).spillingEnds == 0))
+            << name << " is won before any turn";
+        ++levels;
+    }
+    EXPECT_GE(levels, 60);
+}
+
+}  // namespace
+}  // namespace aqueduct

@@ -1,0 +1,151 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the level tool as a designer does and keeps what it printed.
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class LevelTool : public ::testing::Test {
+  protected:
+    fs::path dir = fs::temp_directory_path() /
+                   ("aq-levels-tool-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "Resources");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    ToolRun Tool(const std::string& args) {
+        const fs::path tool = fs::path(AQ_BINARY_DIR) / "tools" / "aqueduct-levels";
+        const std::string command = tool.string() + " " + args + " >" + (dir / "out").string() +
+                                    " 2>" + (dir / "err").string();
+        ToolRun run;
+        const int raw = std::system(command.c_str());
+        run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        run.out = Read(dir / "out");
+        run.err = Read(dir / "err");
+        return run;
+    }
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / "Resources" / name) << text;
+    }
+    static std::string Row(const std::string& mode, int steps, int angle) {
+        return R"({"Cols": 2, "Rows": 1, "LevelGrid": [
+            {"Position": [-1, 0, 0], "Rotation": [0, 90, 0], "ShapeType": "Straight", "LinkType": "In"},
+            {"Position": [0, 0, 0], "Rotation": [0, 0, 0], "ShapeType": "Straight"},
+            {"Position": [1, 0, 0], "Rotation": [0, )" +
+               std::to_string(angle) + R"(, 0], "ShapeType": "Straight"},
+            {"Position": [2, 0, 0], "Rotation": [0, 90, 0], "ShapeType": "Straight", "LinkType": "Out"}],
+            "LevelFeatures": {"GameMode": ")" +
+               mode + R"(", "StepsNum": )" + std::to_string(steps) + "}}";
+    }
+};
+
+TEST_F(LevelTool, CheckPlaysGoodLevelsAndFailsAPlantedUnsolvableOne) {
+    Write("Level_0_0.json", Row("Simple", 0, 0));
+    Write("Level_0_1.json", Row("LimitedSteps", 9, 90));
+    ToolRun good = Tool("check " + dir.string() + " --play");
+    EXPECT_EQ(good.status, 0) << good.out << good.err;
+    EXPECT_NE(good.out.find("Level_0_0: Simple, 2 x 1, fewest turns 2, stars 0 (played)"),
+              std::string::npos)
+        << good.out;
+    EXPECT_NE(good.out.find("Level_0_1: LimitedSteps, 2 x 1, fewest turns 1, stars 3 (played)"),
+              std::string::npos)
+        << good.out;
+
+    // A corner that cannot be turned stands in the way.
+    std::string blocked = Row("Simple", 0, 0);
+    blocked.replace(blocked.find("\"Straight\"},"), 12, "\"CornerFixed\"},");
+    Write("Level_0_2.json", blocked);
+    ToolRun bad = Tool("check " + dir.string());
+    EXPECT_EQ(bad.status, 1) << bad.out << bad.err;
+    EXPECT_NE(bad.out.find("Level_0_2: Simple, 2 x 1, FAILED: it cannot be won"), std::string::npos)
+        << bad.out;
+}
+
+TEST_F(LevelTool, CheckFailsATurnLimitThatLeavesNoThreeStars) {
+    Write("Level_0_0.json", Row("LimitedSteps", 8, 0));  // fewest 2, so 9 are needed
+    ToolRun run = Tool("check " + dir.string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("StepsNum 8 leaves fewer than 7 turns"), std::string::npos) << run.out;
+}
+
+TEST_F(LevelTool, BadInputIsAClearMessageAndStatusTwo) {
+    Write("Level_0_0.json", "{\"Cols\": 2, \"Rows\": ");
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"check " + (dir / "nowhere").string(), "is not a content folder"},
+        {"check " + dir.string(), "Level_0_0.json"},
+        {"solve " + (dir / "missing.json").string(), "no such level file"},
+        {"generate --cols 0 --rows 3 --mode Simple --difficulty 1 --chapter 0 --level 0 --out x",
+         "--cols takes a whole number in 1 .. 16"},
+        {"generate --cols 3 --rows 3 --mode Hard --difficulty 1 --chapter 0 --level 0 --out x",
+         "--mode takes"},
+        {"frobnicate", "unknown command"},
+    };
+    for (const auto& c : cases) {
+        ToolRun run = Tool(c.args);
+        EXPECT_EQ(run.status, 2) << c.args << "\n" << run.out << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
+    }
+}
+
+TEST_F(LevelTool, GenerateWritesAWinnableLevelThatShuffleAndNormalizeKeepWinnable) {
+    const fs::path file = dir / "Resources" / "Level_0_0.json";
+    ToolRun made = Tool(
+        "generate --cols 5 --rows 4 --mode LimitedSteps --difficulty 3 --chapter 0 "
+        "--level 0 --seed 5 --out " +
+        file.string());
+    ASSERT_EQ(made.status, 0) << made.err;
+    nlohmann::json level = nlohmann::json::parse(Read(file));
+    EXPECT_EQ(level["Cols"], 5);
+    EXPECT_EQ(level["LevelFeatures"]["GameMode"], "LimitedSteps");
+    const auto cells = level["LevelGrid"].size();
+    EXPECT_EQ(cells, 22u);  // 20 interior cells, the source and the exit
+
+    ToolRun solved = Tool("solve " + file.string());
+    ASSERT_EQ(solved.status, 0) << solved.out << solved.err;
+    EXPECT_NE(solved.out.find("tap cell "), std::string::npos);
+
+    ASSERT_EQ(Tool("shuffle " + file.string() + " --seed 9").status, 0);
+    nlohmann::json shuffled = nlohmann::json::parse(Read(file));
+    EXPECT_EQ(shuffled["LevelGrid"].size(), cells);
+    for (std::size_t i = 0; i < cells; ++i)
+        EXPECT_EQ(shuffled["LevelGrid"][i]["ShapeType"], level["LevelGrid"][i]["ShapeType"]);
+    EXPECT_NE(shuffled["LevelGrid"], level["LevelGrid"]);
+
+    // A cell turned off the quarter turns is snapped down to one.
+    shuffled["LevelGrid"][1]["Rotation"] = {0, 100, 0};
+    std::ofstream(file) << shuffled.dump();
+    ASSERT_EQ(Tool("normalize " + file.string()).status, 0);
+    nlohmann::json normalized = nlohmann::json::parse(Read(file));
+    EXPECT_EQ(normalized["LevelGrid"][1]["Rotation"][1], 90);
+    EXPECT_EQ(Tool("check " + dir.string()).status, 0);
+}
+
+}  // namespace

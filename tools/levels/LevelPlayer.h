@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/board/LevelSolver.h"
+
+namespace aqueduct::levels {
+
+// Plays a level in the real game, headless: a world with the real content (and a designer's
+// folder searched first), started past its first start, asked to start the level, then the taps
+// made as a finger would, a quarter turn per tap, until the referee decides. `stepsNum` is the
+// turn allowance of a turn-limited level (0 otherwise), for declining the extra-turns offer.
+class LevelPlayer {
+  public:
+    static constexpr double kFirstTapDelay = 0.3;
+    static constexpr double kTapInterval = 0.3;
+
+    struct Result {
+        bool won = false;
+        bool lost = false;
+        bool exitFound = false;
+        int stars = -1;
+        double seconds = 0.0;  // from the clear sky to the decision
+        std::string failure;
+    };
+
+    static Result Play(const std::optional<std::filesystem::path>& contentDir, int chapter,
+                       int level, const std::vector<LevelSolver::Tap>& taps, int stepsNum = 0);
+};
+
+}  // namespace aqueduct::levels

@@ -1,0 +1,303 @@
+// aqueduct-levels: the level designer's tool. Makes new levels, shuffles and normalizes level
+// files, solves a level and checks a whole content folder against the real rules.
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "game/board/BoardManager.h"
+#include "game/board/LevelModel.h"
+#include "game/board/LevelSolver.h"
+#include "tools/levels/AuthoringBoard.h"
+#include "tools/levels/LevelChecker.h"
+#include "tools/levels/LevelFile.h"
+#include "tools/levels/LevelLayout.h"
+#include "tools/levels/WaterAllowance.h"
+
+namespace {
+
+using namespace aqueduct;
+using namespace aqueduct::levels;
+
+constexpr int kBadInput = 2;
+constexpr int kLargestSide = 16;
+
+const char* kUsage =
+    "usage: aqueduct-levels COMMAND ...\n"
+    "  generate --cols C --rows R --mode Simple|LimitedSteps|LimitedWater --difficulty N\n"
+    "           --chapter c --level l --out FILE [--seed S]\n"
+    "                      lay out a new level, shuffle it and write it\n"
+    "  shuffle FILE [--seed S]   turn every turnable piece at random (in place)\n"
+    "  normalize FILE      snap every cell's y angle down to a quarter turn (in place)\n"
+    "  solve FILE          the fewest turns that win the level and the cells to tap\n"
+    "  check DIR [--play]  check every level of a content folder (DIR/Resources/Level_*.json);\n"
+    "                      --play also wins each one in the headless game\n";
+
+int BadInput(const std::string& why) {
+    std::cerr << "aqueduct-levels: " << why << "\n" << kUsage;
+    return kBadInput;
+}
+
+bool ParseInt(const std::string& text, long long& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// "--name value" pairs and bare words after the command.
+struct Arguments {
+    std::vector<std::string> words;
+    std::map<std::string, std::string> options;
+    std::vector<std::string> flags;
+
+    static bool Parse(const std::vector<std::string>& args, const std::vector<std::string>& valued,
+                      const std::vector<std::string>& bare, Arguments& out, std::string& error) {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string& a = args[i];
+            if (a.rfind("--", 0) != 0) {
+                out.words.push_back(a);
+            } else if (std::find(valued.begin(), valued.end(), a) != valued.end()) {
+                if (i + 1 >= args.size()) {
+                    error = a + " needs a value";
+                    return false;
+                }
+                out.options[a] = args[++i];
+            } else if (std::find(bare.begin(), bare.end(), a) != bare.end()) {
+                out.flags.push_back(a);
+            } else {
+                error = "unknown option \"" + a + "\"";
+                return false;
+            }
+        }
+        return true;
+    }
+    bool Has(const std::string& flag) const {
+        return std::find(flags.begin(), flags.end(), flag) != flags.end();
+    }
+    bool Int(const std::string& key, long long min, long long max, long long& out,
+             std::string& error) const {
+        auto it = options.find(key);
+        if (it == options.end()) {
+            error = key + " is required";
+            return false;
+        }
+        if (!ParseInt(it->second, out) || out < min || out > max) {
+            error = key + " takes a whole number in " + std::to_string(min) + " .. " +
+                    std::to_string(max) + ", not \"" + it->second + "\"";
+            return false;
+        }
+        return true;
+    }
+};
+
+bool ParseMode(const std::string& text, GameModesEnum& mode) {
+    for (int m = 0; m <= 2; ++m)
+        if (text == engine::EnumNames<GameModesEnum>::Name(static_cast<GameModesEnum>(m))) {
+            mode = static_cast<GameModesEnum>(m);
+            return true;
+        }
+    return false;
+}
+
+std::uint32_t SeedFrom(const Arguments& args, bool& ok, std::string& error) {
+    ok = true;
+    if (!args.options.count("--seed"))
+        return std::random_device{}();
+    long long seed = 0;
+    ok = args.Int("--seed", 0, 0xFFFFFFFFll, seed, error);
+    return static_cast<std::uint32_t>(seed);
+}
+
+std::optional<LevelSolver::Solution> SolveLevel(const LevelAsset& level, std::string& why) {
+    const LevelModel model = LevelModel::Build(level);
+    if (!model.ok()) {
+        why = model.problems().front();
+        return std::nullopt;
+    }
+    LevelSolver solver(model);
+    auto result = solver.Solve(LevelSolver::NeedsClosedNetwork(level.Features.GameMode));
+    if (!result.solution)
+        why = result.gaveUp ? "the solver gave up" : "no turns win it";
+    return result.solution;
+}
+
+void SetLimits(LevelAsset& level, int fewest, int difficulty) {
+    level.Features.StepsNum = 0;
+    level.Features.WaterNum = 0;
+    const int slack = difficulty <= 2 ? 3 : difficulty <= 5 ? 2 : 1;
+    if (level.Features.GameMode == GameModesEnum::LimitedSteps)
+        level.Features.StepsNum = fewest + LevelChecker::kSpareTurnsForThreeStars + slack;
+    if (level.Features.GameMode == GameModesEnum::LimitedWater)
+        level.Features.WaterNum = WaterAllowance::ForThreeStars(fewest) + slack;
+}
+
+int Generate(const Arguments& args) {
+    std::string error;
+    long long cols = 0, rows = 0, difficulty = 0, chapter = 0, levelNum = 0;
+    if (!args.Int("--cols", 1, kLargestSide, cols, error) ||
+        !args.Int("--rows", 1, kLargestSide, rows, error) ||
+        !args.Int("--difficulty", 0, 9, difficulty, error) ||
+        !args.Int("--chapter", 0, 999, chapter, error) ||
+        !args.Int("--level", 0, 999, levelNum, error))
+        return BadInput(error);
+    GameModesEnum mode = GameModesEnum::Simple;
+    if (!args.options.count("--mode") || !ParseMode(args.options.at("--mode"), mode))
+        return BadInput("--mode takes Simple, LimitedSteps or LimitedWater");
+    if (!args.options.count("--out"))
+        return BadInput("--out is required");
+    bool seedOk = true;
+    const std::uint32_t seed = SeedFrom(args, seedOk, error);
+    if (!seedOk)
+        return BadInput(error);
+    std::mt19937 random(seed);
+    const LayoutRequest request{static_cast<int>(cols), static_cast<int>(rows), mode,
+                                static_cast<int>(difficulty)};
+    // The shuffle whose fewest turns come nearest to what the difficulty and the size ask for.
+    const int wanted = 1 + 2 * static_cast<int>(difficulty) + static_cast<int>(cols * rows) / 5;
+    AuthoringBoard authoring;
+    std::shared_ptr<LevelAsset> best;
+    int bestTurns = 0;
+    for (int attempt = 0; attempt < 60 && bestTurns != wanted; ++attempt) {
+        auto layout = LevelLayout::Make(request, random);
+        if (!layout)
+            continue;
+        layout->id = {static_cast<int>(chapter), static_cast<int>(levelNum)};
+        authoring.Load(layout);
+        authoring.board().SeedRandom(random());
+        authoring.board().RandomizeCells();
+        auto shuffled = authoring.Save();
+        std::string why;
+        const auto solution = SolveLevel(*shuffled, why);
+        if (solution && solution->turns > 0 &&
+            (!best || std::abs(solution->turns - wanted) < std::abs(bestTurns - wanted))) {
+            bestTurns = solution->turns;
+            best = shuffled;
+        }
+    }
+    if (!best) {
+        std::cerr << "aqueduct-levels: could not make a winnable " << cols << " x " << rows
+                  << " level\n";
+        return 1;
+    }
+    SetLimits(*best, bestTurns, static_cast<int>(difficulty));
+    if (!LevelFile::Write(args.options.at("--out"), *best, error)) {
+        std::cerr << "aqueduct-levels: " << error << "\n";
+        return 1;
+    }
+    std::cout << args.options.at("--out") << ": " << engine::EnumNames<GameModesEnum>::Name(mode)
+              << ", " << cols << " x " << rows << ", fewest turns " << bestTurns << ", seed "
+              << seed << "\n";
+    return 0;
+}
+
+// Reads FILE, runs an authoring operation on the board built from it and writes it back.
+int Rewrite(const Arguments& args, bool shuffle) {
+    if (args.words.size() != 1)
+        return BadInput("give one level file");
+    std::string error;
+    auto level = LevelFile::Read(args.words[0], error);
+    if (!level)
+        return BadInput(error);
+    bool seedOk = true;
+    const std::uint32_t seed = SeedFrom(args, seedOk, error);
+    if (!seedOk)
+        return BadInput(error);
+    AuthoringBoard authoring;
+    authoring.Load(level);
+    if (shuffle) {
+        authoring.board().SeedRandom(seed);
+        authoring.board().RandomizeCells();
+    } else {
+        authoring.board().NormalizeCellsRotation();
+    }
+    auto result = authoring.Save();
+    if (!LevelFile::Write(args.words[0], *result, error)) {
+        std::cerr << "aqueduct-levels: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int Solve(const Arguments& args) {
+    if (args.words.size() != 1)
+        return BadInput("give one level file");
+    std::string error;
+    auto level = LevelFile::Read(args.words[0], error);
+    if (!level)
+        return BadInput(error);
+    const LevelModel model = LevelModel::Build(*level);
+    if (!model.ok()) {
+        for (const auto& problem : model.problems())
+            std::cerr << "aqueduct-levels: " << args.words[0] << ": " << problem << "\n";
+        return 1;
+    }
+    const bool closed = LevelSolver::NeedsClosedNetwork(level->Features.GameMode);
+    const auto started = std::chrono::steady_clock::now();
+    LevelSolver solver(model);
+    const auto result = solver.Solve(closed);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
+    std::cout << args.words[0] << ": "
+              << engine::EnumNames<GameModesEnum>::Name(level->Features.GameMode);
+    if (!result.solution) {
+        std::cout << ", " << (result.gaveUp ? "the solver gave up" : "cannot be won") << " ("
+                  << result.nodes << " nodes, " << ms << " ms)\n";
+        return 1;
+    }
+    std::cout << ", fewest turns " << result.solution->turns
+              << (closed ? " (every watered end meeting another)" : "") << ", " << result.nodes
+              << " nodes, " << ms << " ms\n";
+    for (const auto& tap : result.solution->taps)
+        std::cout << "tap cell " << tap.cell << " x" << tap.turns << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int quiet = engine::Log::AddSink([](std::string_view text, bool isError) {
+        if (isError)
+            std::cerr << text << '\n';
+    });
+    std::vector<std::string> rest(argv + std::min(argc, 2), argv + argc);
+    const std::string command = argc >= 2 ? argv[1] : "";
+    Arguments args;
+    std::string error;
+    int status = kBadInput;
+    if (command == "generate") {
+        status = Arguments::Parse(rest,
+                                  {"--cols", "--rows", "--mode", "--difficulty", "--chapter",
+                                   "--level", "--out", "--seed"},
+                                  {}, args, error)
+                     ? Generate(args)
+                     : BadInput(error);
+    } else if (command == "shuffle" || command == "normalize") {
+        status = Arguments::Parse(rest, {"--seed"}, {}, args, error)
+                     ? Rewrite(args, command == "shuffle")
+                     : BadInput(error);
+    } else if (command == "solve") {
+        status = Arguments::Parse(rest, {}, {}, args, error) ? Solve(args) : BadInput(error);
+    } else if (command == "check") {
+        if (!Arguments::Parse(rest, {}, {"--play"}, args, error))
+            status = BadInput(error);
+        else if (args.words.size() != 1)
+            status = BadInput("give one content folder");
+        else
+            status = LevelChecker::Check(args.words[0], args.Has("--play"), std::cout, std::cerr);
+    } else if (command == "--help" || command == "-h") {
+        std::cout << kUsage;
+        status = 0;
+    } else {
+        status = BadInput(command.empty() ? "no command" : "unknown command \"" + command + "\"");
+    }
+    engine::Log::RemoveSink(quiet);
+    return status;
+}

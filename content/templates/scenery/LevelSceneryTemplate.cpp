@@ -1,5 +1,7 @@
 #include "content/templates/scenery/LevelSceneryTemplate.h"
 
+#include <algorithm>
+
 #include <memory>
 
 #include "content/templates/scenery/ChannelTemplate.h"
@@ -85,18 +87,84 @@ LevelSceneryTemplate::Plan Meadow(int level, float mirror, float shift) {
     return meadow;
 }
 
+LevelSceneryTemplate::Plan MillStream(int chapter, int level, float mirror, float shift) {
+    LevelSceneryTemplate::Plan mill;
+    mill.chapter = chapter;
+    mill.level = level;
+    auto at = [&](float x, float z) { return glm::vec3(mirror * x + shift, 0.0f, z); };
+    mill.spots = {
+        {Piece::Tree, at(-4.6f, 1.6f), 30.0f},    {Piece::Tree, at(4.4f, 2.4f), 0.0f},
+        {Piece::Tree, at(-4.0f, -2.4f), 60.0f},   {Piece::Windmill, at(-3.0f, 2.6f), 0.0f},
+        {Piece::Windmill, at(5.2f, -0.6f), 0.0f}, {Piece::Christmas, at(1.6f, 2.4f), 0.0f}};
+    mill.hasPasture = true;
+    mill.pasturePosition = at(2.9f, -2.1f);
+    mill.pasture = {{1.0f, 0.7f}, 2, 1};
+    return mill;
+}
+
+// The quarry: stands of trees on the rim and one windmill, no pasture.
+LevelSceneryTemplate::Plan Quarry(int chapter, int level, float mirror, float shift) {
+    LevelSceneryTemplate::Plan quarry;
+    quarry.chapter = chapter;
+    quarry.level = level;
+    auto at = [&](float x, float z) { return glm::vec3(mirror * x + shift, 0.0f, z); };
+    quarry.spots = {
+        {Piece::Tree, at(-5.0f, 2.3f), 15.0f},    {Piece::Tree, at(-4.3f, 2.9f), 50.0f},
+        {Piece::Tree, at(-5.6f, 1.4f), 80.0f},    {Piece::Tree, at(5.1f, -2.0f), 25.0f},
+        {Piece::Tree, at(4.5f, -2.7f), 65.0f},    {Piece::Windmill, at(4.2f, 2.4f), 0.0f},
+        {Piece::Christmas, at(-1.2f, 2.2f), 0.0f}};
+    return quarry;
+}
+
+// The winter valley: firs and a pasture, the Christmas tree in the middle.
+LevelSceneryTemplate::Plan Valley(int chapter, int level, float mirror, float shift) {
+    LevelSceneryTemplate::Plan valley;
+    valley.chapter = chapter;
+    valley.level = level;
+    auto at = [&](float x, float z) { return glm::vec3(mirror * x + shift, 0.0f, z); };
+    valley.spots = {
+        {Piece::Tree, at(-4.8f, 2.2f), 10.0f},    {Piece::Tree, at(4.9f, 2.0f), 35.0f},
+        {Piece::Tree, at(5.4f, -1.8f), 55.0f},    {Piece::Tree, at(-5.2f, -1.5f), 75.0f},
+        {Piece::Christmas, at(0.0f, 2.3f), 0.0f}, {Piece::Christmas, at(-3.6f, 2.8f), 0.0f}};
+    valley.hasPasture = true;
+    valley.pasturePosition = at(3.0f, -2.2f);
+    return valley;
+}
+
+// One design per chapter, mirrored and shifted from level to level so that no two look the same.
+LevelSceneryTemplate::Plan ChapterDesign(int chapter, int level) {
+    const float mirror = level % 2 == 0 ? 1.0f : -1.0f;
+    const float shift = 0.3f * static_cast<float>(level % 3) - 0.3f;
+    switch (chapter % 4) {
+        case 0: {
+            LevelSceneryTemplate::Plan plan = Meadow(level, mirror, shift);
+            plan.chapter = chapter;
+            return plan;
+        }
+        case 1:
+            return MillStream(chapter, level, mirror, shift);
+        case 2:
+            return Quarry(chapter, level, mirror, shift);
+        default:
+            return Valley(chapter, level, mirror, shift);
+    }
+}
+
+// Every level of the shipped chapters has its scenery; the first three and the mill stream of
+// chapter 1, level 4 are placed by hand.
 std::vector<LevelSceneryTemplate::Plan> MakePlans() {
-    LevelSceneryTemplate::Plan millStream;
-    millStream.chapter = 1;
-    millStream.level = 4;
-    millStream.spots = {
-        {Piece::Tree, {-4.6f, 0.0f, 1.6f}, 30.0f},    {Piece::Tree, {4.4f, 0.0f, 2.4f}, 0.0f},
-        {Piece::Tree, {-4.0f, 0.0f, -2.4f}, 60.0f},   {Piece::Windmill, {-3.0f, 0.0f, 2.6f}, 0.0f},
-        {Piece::Windmill, {5.2f, 0.0f, -0.6f}, 0.0f}, {Piece::Christmas, {1.6f, 0.0f, 2.4f}, 0.0f}};
-    millStream.hasPasture = true;
-    millStream.pasturePosition = {2.9f, 0.0f, -2.1f};
-    millStream.pasture = {{1.0f, 0.7f}, 2, 1};
-    return {Meadow(0, 1.0f, 0.0f), Meadow(1, -1.0f, 0.0f), Meadow(2, 1.0f, 0.6f), millStream};
+    std::vector<LevelSceneryTemplate::Plan> plans = {Meadow(0, 1.0f, 0.0f), Meadow(1, -1.0f, 0.0f),
+                                                     Meadow(2, 1.0f, 0.6f),
+                                                     MillStream(1, 4, 1.0f, 0.0f)};
+    for (int chapter = 0; chapter < LevelSceneryTemplate::kChapters; ++chapter)
+        for (int level = 0; level < LevelSceneryTemplate::kLevelsPerChapter; ++level) {
+            const bool placed = std::any_of(plans.begin(), plans.end(), [&](const auto& p) {
+                return p.chapter == chapter && p.level == level;
+            });
+            if (!placed)
+                plans.push_back(ChapterDesign(chapter, level));
+        }
+    return plans;
 }
 
 }  // namespace
@@ -115,6 +183,14 @@ const LevelSceneryTemplate::Plan* LevelSceneryTemplate::Find(int chapter, int le
 
 std::string LevelSceneryTemplate::NameOf(const Plan& plan) {
     return LevelAsset::EnvironmentName(plan.chapter, plan.level);
+}
+
+float LevelSceneryTemplate::SpreadFor(const LevelAsset& level) {
+    // The plans are laid out around a board of about 5 × 3 cells with its border; larger boards
+    // push the scenery outwards.
+    const float wide = static_cast<float>(level.Cols + 2) / 7.0f;
+    const float deep = static_cast<float>(level.Rows + 2) / 5.0f;
+    return std::max(1.0f, std::max(wide, deep));
 }
 
 glm::vec3 LevelSceneryTemplate::BoardCentre(const LevelAsset& level) {
@@ -156,15 +232,19 @@ void LevelSceneryTemplate::Build(engine::GameObject& root, const Plan& plan) {
     const auto level = engine::World::Current().resources().Load<LevelAsset>(
         LevelAsset::ResourceName(plan.chapter, plan.level));
     const glm::vec3 centre = level ? BoardCentre(*level) : glm::vec3(0.0f);
-    SceneryParts::AddMesh(root, "Meadow", SceneryMeshes::Meadow(kMeadowHalfWidth, kMeadowHalfDepth),
-                          SceneryMaterials::Load(SceneryMaterials::kMeadow), centre);
+    const float spread = level ? SpreadFor(*level) : 1.0f;
+    SceneryParts::AddMesh(
+        root, "Meadow", SceneryMeshes::Meadow(kMeadowHalfWidth * spread, kMeadowHalfDepth * spread),
+        SceneryMaterials::Load(SceneryMaterials::kMeadow), centre);
     if (level)
         AddChannels(root, *level);
-    for (const Spot& spot : plan.spots)
+    for (Spot spot : plan.spots) {
+        spot.position *= spread;
         AddSpot(root, spot, centre);
+    }
     if (plan.hasPasture) {
         engine::GameObject& pasture =
-            SceneryParts::AddChild(root, "Pasture", centre + plan.pasturePosition);
+            SceneryParts::AddChild(root, "Pasture", centre + plan.pasturePosition * spread);
         PastureTemplate::Build(pasture, plan.pasture);
     }
 

@@ -35,11 +35,16 @@ class LevelSceneryTemplate {
 
     // Number of channel pieces laid before the source and after the exit.
     static constexpr int kChannelLength = 2;
+    // The shipped chapters and their levels, each of which has a scenery.
+    static constexpr int kChapters = 5;
+    static constexpr int kLevelsPerChapter = 12;
 
     // The dressed levels.
     static const std::vector<Plan>& Plans();
     static const Plan* Find(int chapter, int level);
     static std::string NameOf(const Plan& plan);
+    // How far the layout spreads out around a board of this level's size.
+    static float SpreadFor(const LevelAsset& level);
 
     static void Build(engine::GameObject& root, const Plan& plan);
     // The world centre of a level's board (the board holder stands at the origin).

@@ -188,8 +188,8 @@ std::string LevelSceneryTemplate::NameOf(const Plan& plan) {
 float LevelSceneryTemplate::SpreadFor(const LevelAsset& level) {
     // The plans are laid out around a board of about 5 × 3 cells with its border; larger boards
     // push the scenery outwards.
-    const float wide = static_cast<float>(level.Cols + 2) / 7.0f;
-    const float deep = static_cast<float>(level.Rows + 2) / 5.0f;
+    const float wide = static_cast<float>(level.Cols + 2) / 6.0f;
+    const float deep = static_cast<float>(level.Rows + 2) / 4.0f;
     return std::max(1.0f, std::max(wide, deep));
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/MainSceneBuilder.h"
 
 #include "content/scenes/MainServicesBuilder.h"
+#include "content/scenes/PersistentObject.h"
 
 #include <vector>
 
@@ -39,17 +40,10 @@ struct MainParts {
     engine::ScreenText* progress = nullptr;
 };
 
-engine::GameObject& Persistent(engine::Scene& scene, const char* name) {
-    engine::World& world = engine::World::Current();
-    engine::GameObject& object = world.CreateObjectIn(name, scene);
-    world.DontDestroyOnLoad(object);
-    return object;
-}
-
 void AddStores(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
-    Persistent(scene, "SaveManager").AddComponent<SaveManager>();
-    Persistent(scene, "Style").AddComponent<Style>().style =
+    PersistentObject(scene, "SaveManager").AddComponent<SaveManager>();
+    PersistentObject(scene, "Style").AddComponent<Style>().style =
         world.resources().Load<StyleAsset>("Style");
     // The loader marks itself to survive scene loads.
     auto& loader = world.CreateObjectIn("LevelLoader", scene).AddComponent<LevelLoader>();
@@ -84,7 +78,7 @@ CloudsParticles& AddClouds(engine::GameObject& camera) {
 }
 
 CameraMan& AddCamera(engine::Scene& scene) {
-    engine::GameObject& object = Persistent(scene, "Main Camera");
+    engine::GameObject& object = PersistentObject(scene, "Main Camera");
     object.transform().localPosition = kHomePosition;
     object.transform().SetLocalEulerAngles({50.0f, 0.0f, 0.0f});
     auto& camera = object.AddComponent<engine::Camera>();
@@ -113,7 +107,7 @@ void Stretch(engine::GameObject& object) {
 
 void AddFader(engine::Scene& scene, MainParts& parts) {
     engine::World& world = engine::World::Current();
-    engine::GameObject& fader = Persistent(scene, "Fader");
+    engine::GameObject& fader = PersistentObject(scene, "Fader");
     fader.AddComponent<engine::Canvas>().sortingOrder = 100;
     Stretch(fader);
     fader.AddComponent<engine::Image>().color = {0.93f, 0.95f, 0.98f, 1.0f};
@@ -146,7 +140,7 @@ void MainSceneBuilder::Build(engine::Scene& scene) {
     SeasonalSceneParts::AddToMainScene(scene);
     parts.director = &AddCamera(scene);
     AddFader(scene, parts);
-    auto& controller = Persistent(scene, "SceneController").AddComponent<SceneController>();
+    auto& controller = PersistentObject(scene, "SceneController").AddComponent<SceneController>();
     controller.FaderCanvasGroup = parts.fader;
     controller.progressText = parts.progress;
     controller.cameraMan = parts.director;

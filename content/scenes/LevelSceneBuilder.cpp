@@ -5,6 +5,7 @@
 #include "content/scenes/LevelCountersBuilder.h"
 #include "content/scenes/SeasonalSceneParts.h"
 #include "content/templates/TemplateLibrary.h"
+#include "content/templates/menu/MenuSprites.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -40,8 +41,8 @@ engine::GameObject& AddLevelScreen(engine::Scene& scene) {
     rect.offset = {70.0f, -70.0f};
     rect.size = {96.0f, 96.0f};
     auto& image = back.AddComponent<engine::Image>();
-    image.color = {1.0f, 1.0f, 1.0f, 0.85f};
-    image.cornerRadius = 48.0f;
+    image.sprite = menu::MenuSprites::IconPicture(menu::MenuSprites::Icon::Prev, false);
+    image.color = {1.0f, 1.0f, 1.0f, 0.95f};
     back.AddComponent<engine::ScreenButton>().onClick.Add(&ui, &GameUI::OnClickBackToMesh);
     // Faded in once the camera has arrived, out at the end of the level.
     back.AddComponent<engine::CanvasGroup>();

@@ -95,12 +95,21 @@ bool DesktopRunner::TakeScreenshotIfDue(int& status) {
     return true;
 }
 
+// Frames are due on a steady schedule rather than a fixed wait after each frame, so the
+// sleep's own overshoot does not add up: a late frame makes the next one's wait shorter. A
+// frame more than one period late starts the schedule afresh instead of rushing to catch up.
 void DesktopRunner::Pace() {
     const int target = world_.app().targetFrameRate;
     if (target <= 0)
         return;
-    const double wakeAt = frameStartSeconds_ + 1.0 / target;
-    const double wait = wakeAt - Now();
+    const double period = 1.0 / target;
+    const double now = Now();
+    if (nextFrameSeconds_ <= 0.0)
+        nextFrameSeconds_ = frameStartSeconds_;
+    nextFrameSeconds_ += period;
+    if (nextFrameSeconds_ < now - period)
+        nextFrameSeconds_ = now;
+    const double wait = nextFrameSeconds_ - now;
     if (wait > 0.0)
         std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
@@ -126,7 +135,7 @@ int DesktopRunner::Run() {
         if (TakeScreenshotIfDue(status))
             break;
         window_->Swap();
-        stats_->FramePresented(renderer_->drawCalls());
+        stats_->FramePresented(renderer_->drawCalls(), Now() - frameStartSeconds_);
         if (world_.app().QuitRequested() || TimeIsUp())
             break;
         Pace();

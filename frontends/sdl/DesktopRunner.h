@@ -49,6 +49,7 @@ class DesktopRunner {
     double startSeconds_ = 0.0;
     double lastFrameSeconds_ = 0.0;
     double frameStartSeconds_ = 0.0;
+    double nextFrameSeconds_ = 0.0;  // when the next frame is due, on a steady schedule
 };
 
 // Runs the world in a window until it ends; see DesktopRunner.

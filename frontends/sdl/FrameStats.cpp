@@ -7,7 +7,11 @@
 namespace desktop {
 namespace {
 const FrameStats::Clock::time_point kProcessStart = FrameStats::Clock::now();
+
+double Seconds(FrameStats::Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
 }
+}  // namespace
 
 FrameStats::Clock::time_point FrameStats::ProcessStart() {
     return kProcessStart;
@@ -19,28 +23,44 @@ long FrameStats::PeakMemoryKiB() {
     return usage.ru_maxrss;
 }
 
-void FrameStats::FramePresented(int drawCalls) {
-    const auto now = Clock::now();
+void FrameStats::FramePresented(int drawCalls, double busySeconds) {
+    FramePresentedAt(Clock::now(), drawCalls, busySeconds);
+}
+
+void FrameStats::FramePresentedAt(Clock::time_point when, int drawCalls, double busySeconds) {
     if (frames_ == 0) {
-        firstFrame_ = now;
-        firstFrameSeconds_ = std::chrono::duration<double>(now - kProcessStart).count();
+        firstFrame_ = when;
+        firstFrameSeconds_ = Seconds(when - kProcessStart);
+    } else {
+        intervals_.Add(Seconds(when - lastFrame_));
     }
-    lastFrame_ = now;
+    lastFrame_ = when;
     ++frames_;
     drawCalls_ += drawCalls;
     lastDrawCalls_ = drawCalls;
+    busy_.Add(busySeconds);
+}
+
+double FrameStats::FramesPerSecond() const {
+    const double span = Seconds(lastFrame_ - firstFrame_);
+    return frames_ > 1 && span > 0.0 ? static_cast<double>(frames_ - 1) / span : 0.0;
+}
+
+double FrameStats::TypicalFramesPerSecond() const {
+    const double median = intervals_.PercentileSeconds(0.5);
+    return intervals_.count() > 0 && median > 0.0 ? 1.0 / median : 0.0;
 }
 
 std::string FrameStats::Report() const {
-    const double span = std::chrono::duration<double>(lastFrame_ - firstFrame_).count();
-    const double fps = frames_ > 1 && span > 0.0 ? static_cast<double>(frames_ - 1) / span : 0.0;
     const double calls = frames_ > 0 ? static_cast<double>(drawCalls_) / frames_ : 0.0;
-    char line[256];
+    char line[320];
     std::snprintf(line, sizeof line,
-                  "stats: frames %ld, %.1f frames per second, %.1f draw calls per frame (last %d), "
-                  "first frame after %.0f ms, peak memory %.1f MB",
-                  frames_, fps, calls, lastDrawCalls_, firstFrameSeconds_ * 1000.0,
-                  static_cast<double>(PeakMemoryKiB()) / 1024.0);
+                  "stats: frames %ld, %.1f frames per second (typical %.1f), busy %.1f ms per "
+                  "frame (95%% within %.1f ms), %.1f draw calls per frame (last %d), first frame "
+                  "after %.0f ms, peak memory %.1f MB",
+                  frames_, FramesPerSecond(), TypicalFramesPerSecond(), busy_.MeanSeconds() * 1e3,
+                  busy_.PercentileSeconds(0.95) * 1e3, calls, lastDrawCalls_,
+                  firstFrameSeconds_ * 1000.0, static_cast<double>(PeakMemoryKiB()) / 1024.0);
     return line;
 }
 

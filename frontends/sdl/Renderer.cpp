@@ -20,6 +20,8 @@ namespace desktop {
 namespace {
 
 constexpr int kShadowMapSize = 1024;
+// Particles drawn at least this many pixels across go to the quarter-resolution layer.
+constexpr float kSoftParticlePixels = 48.0f;
 constexpr std::uint64_t kSweepEveryFrames = 120;
 // The sun stands high over the left shoulder of the camera, so shadows fall right and away.
 const glm::vec3 kToSun = glm::normalize(glm::vec3(-0.45f, 1.0f, -0.55f));
@@ -56,6 +58,11 @@ glm::mat4 SunViewProj(glm::vec3 lo, glm::vec3 hi) {
     const glm::mat4 view =
         glm::lookAt(centre + kToSun * radius * 2.0f, centre, glm::vec3(0.0f, 1.0f, 0.0f));
     return glm::ortho(-radius, radius, -radius, radius, radius * 0.5f, radius * 3.5f) * view;
+}
+
+bool IsSoftParticleSystem(const engine::ParticleSystem& system, const ViewFacing& view) {
+    const float largest = system.startSize * std::max(1.0f, system.endSizeFactor);
+    return largest * view.pixelsPerUnit >= kSoftParticlePixels;
 }
 
 float ViewDepth(const glm::mat4& model, const engine::Camera& camera) {
@@ -114,7 +121,7 @@ void Renderer::Render(engine::World& world, glm::ivec2 size, GLuint framebuffer)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
     if (camera)
-        DrawWorld(*camera, lighting, size);
+        DrawWorld(*camera, lighting, framebuffer, size);
     DrawScreenLayer(size);
     if (++frames_ % kSweepEveryFrames == 0) {
         meshes_.Sweep();
@@ -145,7 +152,8 @@ Lighting Renderer::PrepareShadows(engine::World& world, GLuint framebuffer, glm:
     return lighting;
 }
 
-void Renderer::DrawWorld(const engine::Camera& camera, const Lighting& lighting, glm::ivec2 size) {
+void Renderer::DrawWorld(const engine::Camera& camera, const Lighting& lighting, GLuint framebuffer,
+                         glm::ivec2 size) {
     const glm::mat4 viewProj = camera.ProjectionMatrix() * camera.ViewMatrix();
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
@@ -162,12 +170,12 @@ void Renderer::DrawWorld(const engine::Camera& camera, const Lighting& lighting,
     EnableBlending();
     glDepthMask(GL_FALSE);
     lighting_ = lighting;
-    DrawTransparent(viewProj, camera, size);
+    DrawTransparent(viewProj, camera, framebuffer, size);
     glDepthMask(GL_TRUE);
 }
 
 void Renderer::DrawTransparent(const glm::mat4& viewProj, const engine::Camera& camera,
-                               glm::ivec2 size) {
+                               GLuint framebuffer, glm::ivec2 size) {
     enum class Kind { Mesh, Sprite, Label, Particles };
     struct Entry {
         float depth;
@@ -194,7 +202,12 @@ void Renderer::DrawTransparent(const glm::mat4& viewProj, const engine::Camera& 
     ViewFacing view{camera.transform().right(), camera.transform().up(),
                     size.y / (2.0f * std::max(camera.orthographicSize, 1e-3f))};
     enum class Program { None, Lit, Quad } current = Program::None;
+    std::vector<const engine::ParticleSystem*> soft;
     for (const Entry& e : entries) {
+        if (e.kind == Kind::Particles && IsSoftParticleSystem(*list_.particles[e.index], view)) {
+            soft.push_back(list_.particles[e.index]);
+            continue;
+        }
         if (e.kind == Kind::Mesh) {
             quads_.Flush();
             if (current != Program::Lit)
@@ -219,6 +232,29 @@ void Renderer::DrawTransparent(const glm::mat4& viewProj, const engine::Camera& 
     }
     quads_.Flush();
     drawCalls_ += quads_.TakeDrawCalls();
+    if (!soft.empty())
+        DrawSoftParticles(soft, viewProj, view, framebuffer, size);
+}
+
+// The big soft particles come after everything else that is transparent: the cloud cover
+// floats just in front of the camera, nearer than anything it hides.
+void Renderer::DrawSoftParticles(const std::vector<const engine::ParticleSystem*>& systems,
+                                 const glm::mat4& viewProj, const ViewFacing& view,
+                                 GLuint framebuffer, glm::ivec2 size) {
+    softLayer_.Begin(size);
+    glDisable(GL_DEPTH_TEST);
+    EnableBlending();
+    quadShader_.Use();
+    quadShader_.Set("uViewProj", viewProj);
+    quadShader_.Set("uTex", 0);
+    for (const engine::ParticleSystem* system : systems)
+        WorldQuads::AddParticles(quads_, *system, sprites_.White().id(), view);
+    quads_.Flush();
+    drawCalls_ += quads_.TakeDrawCalls();
+    softLayer_.Composite(framebuffer, size);
+    ++drawCalls_;
+    EnableBlending();
+    glEnable(GL_DEPTH_TEST);
 }
 
 void Renderer::DrawScreenLayer(glm::ivec2 size) {

@@ -12,12 +12,15 @@
 #include "frontends/sdl/RgbaImage.h"
 #include "frontends/sdl/ShaderProgram.h"
 #include "frontends/sdl/ShadowMap.h"
+#include "frontends/sdl/SoftParticleLayer.h"
 #include "frontends/sdl/SpriteTextureCache.h"
 #include "frontends/sdl/TextCache.h"
+#include "frontends/sdl/WorldQuads.h"
 
 namespace engine {
 class World;
 class Camera;
+class ParticleSystem;
 }  // namespace engine
 
 namespace desktop {
@@ -45,8 +48,13 @@ class Renderer {
   private:
     struct Target;
     Lighting PrepareShadows(engine::World& world, GLuint framebuffer, glm::ivec2 size);
-    void DrawWorld(const engine::Camera& camera, const Lighting& lighting, glm::ivec2 size);
-    void DrawTransparent(const glm::mat4& viewProj, const engine::Camera& camera, glm::ivec2 size);
+    void DrawWorld(const engine::Camera& camera, const Lighting& lighting, GLuint framebuffer,
+                   glm::ivec2 size);
+    void DrawTransparent(const glm::mat4& viewProj, const engine::Camera& camera,
+                         GLuint framebuffer, glm::ivec2 size);
+    void DrawSoftParticles(const std::vector<const engine::ParticleSystem*>& systems,
+                           const glm::mat4& viewProj, const ViewFacing& view, GLuint framebuffer,
+                           glm::ivec2 size);
     void DrawScreenLayer(glm::ivec2 size);
 
     MeshCache meshes_;
@@ -56,6 +64,7 @@ class Renderer {
     ShaderProgram quadShader_;
     QuadBatch quads_;
     ShadowMap shadowMap_;
+    SoftParticleLayer softLayer_;
     DrawList list_;
     std::unique_ptr<Target> target_;
     Lighting lighting_;

@@ -163,4 +163,27 @@ void main() {
 }
 )";
 
+// The soft particle layer laid over the frame: one triangle covering the screen, its colour
+// already multiplied by its coverage.
+inline constexpr const char* kLayerVertex = R"(
+out vec2 vUv;
+uniform vec2 uScale;  // the part of the layer's texture the frame covers
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner * uScale;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kLayerFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uLayer;
+void main() {
+    vec4 c = texture(uLayer, vUv);
+    if (c.a <= 0.002) discard;
+    fragColor = c;
+}
+)";
+
 }  // namespace desktop::shaders

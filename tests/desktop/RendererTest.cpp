@@ -7,6 +7,7 @@
 #include "DisplayFixture.h"
 #include "TestScene.h"
 #include "engine/app/Application.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "frontends/sdl/PngWriter.h"
@@ -95,6 +96,37 @@ TEST_F(RendererTest, ShadowsFollowTheQualitySetting) {
     for (std::size_t i = 0; i + 3 < flat.rgba.size(); i += 4)
         darker += shadowed.rgba[i + 1] + 12 < flat.rgba[i + 1];
     EXPECT_GT(darker, 200) << "the box casts a shadow on the ground";
+}
+
+// A cloud-sized particle goes through the quarter-resolution layer; it must still land where
+// it stands, blend over the scene and leave the rest of the frame alone, at any frame size.
+TEST_F(RendererTest, BigSoftParticlesBlendOverTheSceneWhereTheyStand) {
+    scene.world.Find("Spray")->SetActive(false);
+    const glm::vec3 spot{1.0f, 0.0f, -2.0f};
+    const glm::ivec2 oddSize{321, 181};
+    const RgbaImage before = Frame(oddSize);
+    engine::GameObject& cloud = scene.world.CreateObject("Cloud");
+    cloud.transform().localPosition = spot + glm::vec3(0, 1, 0);
+    auto& puff = cloud.AddComponent<engine::ParticleSystem>();
+    puff.burst = 1;
+    puff.rateOverTime = 0;
+    puff.startSpeed = 0;
+    puff.spread = 0;
+    puff.startSize = 1.5f;
+    puff.startLifetime = 10;
+    puff.startColor = {1.0f, 0.0f, 0.0f, 0.8f};
+    puff.Play();
+    for (int i = 0; i < 60; ++i)
+        scene.Step();  // past the particle's fade-in
+    const RgbaImage after = renderer->RenderToPixels(scene.world, oddSize);
+    const glm::vec2 centre = ScreenOf(cloud.transform().position());
+    const Rgb under = At(before, centre), over = At(after, centre);
+    EXPECT_GT(over.r, under.r + 60) << "the cloud's red is laid over the ground";
+    EXPECT_GT(over.g, 8) << "and the ground still shows a little through it";
+    EXPECT_LT(over.g, under.g);
+    const Rgb farBefore = At(before, {300, 170}), farAfter = At(after, {300, 170});
+    EXPECT_NEAR(farAfter.r, farBefore.r, 2) << "far from the cloud nothing changes";
+    EXPECT_NEAR(farAfter.g, farBefore.g, 2);
 }
 
 TEST_F(RendererTest, UploadsAMeshAgainOnlyWhenItsVersionChanges) {

@@ -10,18 +10,22 @@ namespace content {
 
 namespace {
 
-// Partials above this would fold back as audible aliases.
+// No partial goes above this, nor near half the sample rate, where it would fold back as an
+// audible alias.
 constexpr double kHighestPartialHz = 16000.0;
+constexpr double kHighestPartialOfRate = 0.45;
 // A partial is no longer computed once it has died away below this level (-80 dB).
 constexpr double kSilentLevel = 1e-4;
 
 }  // namespace
 
 DecayingVoice::DecayingVoice(std::vector<Partial> partials, double attackSeconds,
-                             double releaseSeconds)
+                             double releaseSeconds, int sampleRate)
     : partials_(std::move(partials)),
-      attackFrames_(static_cast<std::size_t>(attackSeconds * kSampleRate)),
-      releaseFrames_(static_cast<std::size_t>(releaseSeconds * kSampleRate)) {}
+      sampleRate_(sampleRate),
+      highestPartialHz_(std::min(kHighestPartialHz, kHighestPartialOfRate * sampleRate)),
+      attackFrames_(static_cast<std::size_t>(attackSeconds * sampleRate)),
+      releaseFrames_(static_cast<std::size_t>(releaseSeconds * sampleRate)) {}
 
 float DecayingVoice::Edge(std::size_t frame, std::size_t frames) const {
     float edge = 1.0f;
@@ -37,7 +41,12 @@ float DecayingVoice::Edge(std::size_t frame, std::size_t frames) const {
 
 void DecayingVoice::Play(MonoTrack& track, std::int64_t startSample, double frequency, float gain,
                          double lengthSeconds) const {
-    const auto frames = static_cast<std::size_t>(lengthSeconds * kSampleRate);
+    const std::vector<float>& note = Render(frequency, lengthSeconds);
+    track.AddSpan(startSample, note.data(), note.size(), gain);
+}
+
+const std::vector<float>& DecayingVoice::Render(double frequency, double lengthSeconds) const {
+    const auto frames = static_cast<std::size_t>(lengthSeconds * sampleRate_);
     // One scratch buffer per thread: a fresh buffer for every note would cost more in
     // allocation and page faults than the synthesis itself.
     thread_local std::vector<float> note;
@@ -46,13 +55,13 @@ void DecayingVoice::Play(MonoTrack& track, std::int64_t startSample, double freq
     std::size_t bankFrames = 0;
     for (const Partial& partial : partials_) {
         const double partialHz = frequency * partial.ratio;
-        if (partialHz >= kHighestPartialHz || partial.amplitude <= kSilentLevel) {
+        if (partialHz >= highestPartialHz_ || partial.amplitude <= kSilentLevel) {
             continue;
         }
-        const double decayPerFrame = std::exp(-1.0 / (partial.decaySeconds * kSampleRate));
+        const double decayPerFrame = std::exp(-1.0 / (partial.decaySeconds * sampleRate_));
         const auto audibleFrames = static_cast<std::size_t>(
-            partial.decaySeconds * kSampleRate * std::log(partial.amplitude / kSilentLevel));
-        bank.Add(partialHz, kSampleRate, partial.amplitude, decayPerFrame);
+            partial.decaySeconds * sampleRate_ * std::log(partial.amplitude / kSilentLevel));
+        bank.Add(partialHz, sampleRate_, partial.amplitude, decayPerFrame);
         bankFrames = std::max(bankFrames, std::min(frames, audibleFrames));
         if (bank.Full()) {
             bank.Render(note.data(), bankFrames);
@@ -71,7 +80,7 @@ void DecayingVoice::Play(MonoTrack& track, std::int64_t startSample, double freq
     for (std::size_t frame = std::max(rising, frames - falling); frame < frames; ++frame) {
         note[frame] *= Edge(frame, frames);
     }
-    track.AddSpan(startSample, note.data(), frames, gain);
+    return note;
 }
 
 }  // namespace content

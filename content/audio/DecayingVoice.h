@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/audio/MonoTrack.h"
+#include "content/audio/SampleRate.h"
 
 namespace content {
 
@@ -20,15 +21,21 @@ struct Partial {
 // edge and a falling edge so that it never starts or stops with a click.
 class DecayingVoice {
   public:
-    DecayingVoice(std::vector<Partial> partials, double attackSeconds, double releaseSeconds);
+    DecayingVoice(std::vector<Partial> partials, double attackSeconds, double releaseSeconds,
+                  int sampleRate = kSampleRate);
 
     void Play(MonoTrack& track, std::int64_t startSample, double frequency, float gain,
               double lengthSeconds) const;
+    // One note at unit gain. The buffer is the calling thread's scratch space: it holds the
+    // note until this thread renders the next one.
+    const std::vector<float>& Render(double frequency, double lengthSeconds) const;
 
   private:
     float Edge(std::size_t frame, std::size_t frames) const;
 
     std::vector<Partial> partials_;
+    int sampleRate_;
+    double highestPartialHz_;
     std::size_t attackFrames_;
     std::size_t releaseFrames_;
 };

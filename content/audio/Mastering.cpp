@@ -69,10 +69,10 @@ void Mastering::FadeEdges(std::vector<float>& samples, int channels, double fade
 
 std::shared_ptr<engine::AudioClip> Mastering::FinishLoop(std::string name, int channels,
                                                          std::vector<float> samples,
-                                                         float targetPeak) {
+                                                         float targetPeak, int sampleRate) {
     RemoveDc(samples, channels);
     ScaleToPeak(samples, targetPeak);
-    return MakeClip(std::move(name), channels, std::move(samples));
+    return MakeClip(std::move(name), channels, std::move(samples), sampleRate);
 }
 
 std::shared_ptr<engine::AudioClip> Mastering::FinishOneShot(std::string name,
@@ -82,14 +82,14 @@ std::shared_ptr<engine::AudioClip> Mastering::FinishOneShot(std::string name,
     RemoveDc(samples, 1);
     FadeEdges(samples, 1, fadeInSeconds, fadeOutSeconds);
     ScaleToPeak(samples, targetPeak);
-    return MakeClip(std::move(name), 1, std::move(samples));
+    return MakeClip(std::move(name), 1, std::move(samples), kSampleRate);
 }
 
 std::shared_ptr<engine::AudioClip> Mastering::MakeClip(std::string name, int channels,
-                                                       std::vector<float> samples) {
+                                                       std::vector<float> samples, int sampleRate) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = std::move(name);
-    clip->sampleRate = kSampleRate;
+    clip->sampleRate = sampleRate;
     clip->channels = channels;
     clip->samples = std::move(samples);
     return clip;

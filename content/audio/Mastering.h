@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/SampleRate.h"
 #include "engine/audio/AudioClip.h"
 
 namespace content {
@@ -22,7 +23,8 @@ class Mastering {
     // and gain only.
     static std::shared_ptr<engine::AudioClip> FinishLoop(std::string name, int channels,
                                                          std::vector<float> samples,
-                                                         float targetPeak);
+                                                         float targetPeak,
+                                                         int sampleRate = kSampleRate);
     // A mono one-shot: DC removal, edge fades, gain.
     static std::shared_ptr<engine::AudioClip> FinishOneShot(std::string name,
                                                             std::vector<float> samples,
@@ -31,7 +33,7 @@ class Mastering {
 
   private:
     static std::shared_ptr<engine::AudioClip> MakeClip(std::string name, int channels,
-                                                       std::vector<float> samples);
+                                                       std::vector<float> samples, int sampleRate);
 };
 
 }  // namespace content

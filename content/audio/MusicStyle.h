@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "content/audio/SampleRate.h"
+
 namespace content {
 
 // A chord of the accompaniment: the pitch class of its bass note and the MIDI notes of the pad.
@@ -15,6 +17,7 @@ struct MusicChord {
 // How one piece of looping music is put together. Positions are counted in eighth notes.
 struct MusicStyle {
     std::string name;
+    int sampleRate = kSampleRate;
     int beatFrames = 29400;  // one quarter note, in samples (must be even)
     int beatsPerBar = 4;
     int bars = 16;  // a whole number of four-bar phrases

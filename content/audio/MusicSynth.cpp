@@ -6,6 +6,7 @@
 #include "content/audio/MelodyWriter.h"
 #include "content/audio/OnePoleFilter.h"
 #include "content/audio/SampleRate.h"
+#include "content/audio/StereoTrack.h"
 #include "content/audio/SynthRandom.h"
 
 namespace content {
@@ -19,35 +20,37 @@ double MidiHz(int midi) {
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-DecayingVoice PluckVoice(double brightness, double decayScale) {
+DecayingVoice PluckVoice(double brightness, double decayScale, int sampleRate) {
     std::vector<Partial> partials;
     for (int n = 1; n <= kPluckPartials; ++n) {
         partials.push_back({static_cast<double>(n), std::pow(brightness, n - 1) / n,
                             decayScale * 1.1 / std::pow(n, 0.7)});
     }
-    return DecayingVoice(std::move(partials), 0.004, 0.08);
+    return DecayingVoice(std::move(partials), 0.004, 0.08, sampleRate);
 }
 
-}  // namespace
-
-// The melody stays apart until the mix because its echoes are made from it; everything else
-// goes straight into the left and right channels.
-struct MusicSynth::Layers {
-    explicit Layers(std::size_t frames)
-        : melody(frames, true), left(frames, true), right(frames, true) {}
-
-    void AddCentred(const MonoTrack& track, float leftGain, float rightGain) {
-        left.AddTrack(track, leftGain);
-        right.AddTrack(track, rightGain);
-    }
-
-    MonoTrack melody, left, right;
+// The melody's dry note and its echoes: a little left of centre, then left after three
+// eighths, right after six and left again after nine.
+struct MelodyTap {
+    int channel;
+    int eighthsLater;
+    float gain;
 };
+constexpr MelodyTap kMelodyTaps[] = {{StereoTrack::kLeft, 0, 0.85f},
+                                     {StereoTrack::kRight, 0, 0.75f},
+                                     {StereoTrack::kLeft, 3, 0.3f},
+                                     {StereoTrack::kRight, 6, 0.22f},
+                                     {StereoTrack::kLeft, 9, 0.1f}};
+
+}  // namespace
 
 MusicStyle MusicSynth::MenuStyle() {
     MusicStyle style;
     style.name = "menu";
-    style.beatFrames = 29400;  // 90 beats a minute
+    // Nothing in the menu's soft plucks and pads reaches 7 kHz, so half the usual rate loses
+    // nothing and halves what the loop holds in memory while it plays.
+    style.sampleRate = kSampleRate / 2;
+    style.beatFrames = 14700;  // 90 beats a minute
     style.keyMidi = 60;        // C major pentatonic
     style.chords = {{0, {48, 52, 55}}, {9, {48, 52, 57}}, {5, {48, 53, 57}}, {7, {47, 50, 55}}};
     style.melodyLow = 64;
@@ -75,81 +78,97 @@ MusicStyle MusicSynth::GameStyle() {
 std::vector<float> MusicSynth::Render(const MusicStyle& style) {
     const std::size_t barFrames =
         static_cast<std::size_t>(style.beatsPerBar) * static_cast<std::size_t>(style.beatFrames);
-    Layers layers(static_cast<std::size_t>(style.bars) * barFrames);
-    AddMelody(style, layers);
-    // The accompaniment repeats with the chords: render one round of them as a loop of its
-    // own and lay it down as often as it fits.
+    StereoTrack mix(static_cast<std::size_t>(style.bars) * barFrames);
+    AddAccompaniment(style, barFrames, mix);
+    AddMelody(style, mix);
+    return std::move(mix.Samples());
+}
+
+// The accompaniment repeats with the chords: render one round of them as a loop of its own
+// and lay it down as often as it fits.
+void MusicSynth::AddAccompaniment(const MusicStyle& style, std::size_t barFrames,
+                                  StereoTrack& mix) {
     MusicStyle round = style;
     if (!style.chords.empty() && style.bars % static_cast<int>(style.chords.size()) == 0) {
         round.bars = static_cast<int>(style.chords.size());
     }
-    Layers accompaniment(static_cast<std::size_t>(round.bars) * barFrames);
+    StereoTrack accompaniment(static_cast<std::size_t>(round.bars) * barFrames);
     AddPad(round, accompaniment);
     AddBass(round, accompaniment);
     AddArpeggio(round, accompaniment);
     if (style.shaker) {
         AddShaker(round, accompaniment);
     }
-    for (std::size_t offset = 0; offset < layers.melody.Length();
-         offset += accompaniment.left.Length()) {
-        const auto at = static_cast<std::int64_t>(offset);
-        layers.left.AddTrack(accompaniment.left, 1.0f, at);
-        layers.right.AddTrack(accompaniment.right, 1.0f, at);
+    for (std::size_t offset = 0; offset < mix.Frames(); offset += accompaniment.Frames()) {
+        mix.AddTrack(accompaniment, static_cast<std::int64_t>(offset));
     }
-    return Mix(layers, style.beatFrames / 2);
 }
 
-void MusicSynth::AddMelody(const MusicStyle& style, Layers& layers) {
+void MusicSynth::AddMelody(const MusicStyle& style, StereoTrack& mix) {
     const int eighthFrames = style.beatFrames / 2;
-    const DecayingVoice pluck = PluckVoice(style.brightness, 1.0);
+    const DecayingVoice pluck = PluckVoice(style.brightness, 1.0, style.sampleRate);
     MelodyWriter writer(style);
     for (const MusicNote& note : writer.Compose()) {
         const double seconds =
-            static_cast<double>(note.lengthEighths * eighthFrames) / kSampleRate + 0.6;
-        pluck.Play(layers.melody, static_cast<std::int64_t>(note.startEighth) * eighthFrames,
-                   MidiHz(note.midi), 0.5f * note.velocity, seconds);
+            static_cast<double>(note.lengthEighths * eighthFrames) / style.sampleRate + 0.6;
+        const std::vector<float>& sound = pluck.Render(MidiHz(note.midi), seconds);
+        const std::int64_t start = static_cast<std::int64_t>(note.startEighth) * eighthFrames;
+        const float gain = 0.5f * note.velocity;
+        for (const MelodyTap& tap : kMelodyTaps) {
+            mix.AddSpan(tap.channel,
+                        start + static_cast<std::int64_t>(tap.eighthsLater) * eighthFrames,
+                        sound.data(), sound.size(), gain * tap.gain);
+        }
     }
 }
 
-void MusicSynth::AddPad(const MusicStyle& style, Layers& layers) {
-    const DecayingVoice pad({{1.0, 1.0, 6.0}, {2.0, 0.25, 3.0}, {3.0, 0.06, 2.0}}, 0.5, 0.5);
+void MusicSynth::AddPad(const MusicStyle& style, StereoTrack& mix) {
+    const DecayingVoice pad({{1.0, 1.0, 6.0}, {2.0, 0.25, 3.0}, {3.0, 0.06, 2.0}}, 0.5, 0.5,
+                            style.sampleRate);
     const std::int64_t barFrames = static_cast<std::int64_t>(style.beatsPerBar) * style.beatFrames;
-    const double seconds = static_cast<double>(barFrames) / kSampleRate + 0.5;
-    const auto early = static_cast<std::int64_t>(0.1 * kSampleRate);
+    const double seconds = static_cast<double>(barFrames) / style.sampleRate + 0.5;
+    const auto early = static_cast<std::int64_t>(0.1 * style.sampleRate);
     for (int bar = 0; bar < style.bars; ++bar) {
         const MusicChord& chord = style.chords[static_cast<std::size_t>(bar) % style.chords.size()];
         for (int note : chord.padNotes) {
             const double hz = MidiHz(note);
             const std::int64_t start = bar * barFrames - early;
-            pad.Play(layers.left, start, hz * (1.0 - kPadDetune), 0.13f, seconds);
-            pad.Play(layers.right, start, hz * (1.0 + kPadDetune), 0.13f, seconds);
+            // Detuned apart, the two channels beat slowly against each other.
+            const std::vector<float>& low = pad.Render(hz * (1.0 - kPadDetune), seconds);
+            mix.AddSpan(StereoTrack::kLeft, start, low.data(), low.size(), 0.13f);
+            const std::vector<float>& high = pad.Render(hz * (1.0 + kPadDetune), seconds);
+            mix.AddSpan(StereoTrack::kRight, start, high.data(), high.size(), 0.13f);
         }
     }
 }
 
-void MusicSynth::AddBass(const MusicStyle& style, Layers& layers) {
-    const DecayingVoice bass({{1.0, 1.0, 0.8}, {2.0, 0.3, 0.4}}, 0.01, 0.1);
-    const double seconds = 1.8 * style.beatFrames / kSampleRate;
+void MusicSynth::AddBass(const MusicStyle& style, StereoTrack& mix) {
+    const DecayingVoice bass({{1.0, 1.0, 0.8}, {2.0, 0.3, 0.4}}, 0.01, 0.1, style.sampleRate);
+    const double seconds = 1.8 * style.beatFrames / style.sampleRate;
     const int strikesPerBar = style.eighthArpeggio ? 2 : 1;
     const int beatsApart = style.beatsPerBar / strikesPerBar;
-    MonoTrack low(layers.left.Length(), true);
     for (int bar = 0; bar < style.bars; ++bar) {
         const MusicChord& chord = style.chords[static_cast<std::size_t>(bar) % style.chords.size()];
         const double hz = MidiHz(36 + chord.rootPitchClass);
         for (int strike = 0; strike < strikesPerBar; ++strike) {
             const std::int64_t beat = bar * style.beatsPerBar + strike * beatsApart;
-            bass.Play(low, beat * style.beatFrames, hz, strike == 0 ? 0.4f : 0.3f, seconds);
+            const std::vector<float>& note = bass.Render(hz, seconds);
+            const float gain = strike == 0 ? 0.4f : 0.3f;
+            mix.AddSpan(StereoTrack::kLeft, beat * style.beatFrames, note.data(), note.size(),
+                        gain);
+            mix.AddSpan(StereoTrack::kRight, beat * style.beatFrames, note.data(), note.size(),
+                        gain);
         }
     }
 }
 
-void MusicSynth::AddArpeggio(const MusicStyle& style, Layers& layers) {
+void MusicSynth::AddArpeggio(const MusicStyle& style, StereoTrack& mix) {
     static const int kOrder[] = {0, 1, 2, 1};
-    const DecayingVoice pluck = PluckVoice(style.brightness * 0.7, 0.5);
+    const DecayingVoice pluck = PluckVoice(style.brightness * 0.7, 0.5, style.sampleRate);
     const int stepFrames = style.eighthArpeggio ? style.beatFrames / 2 : style.beatFrames;
     const int stepsPerBar = style.beatsPerBar * style.beatFrames / stepFrames;
-    const double seconds = 2.0 * stepFrames / kSampleRate + 0.3;
-    MonoTrack arpeggio(layers.left.Length(), true);
+    const double seconds = 2.0 * stepFrames / style.sampleRate + 0.3;
+    MonoTrack arpeggio(mix.Frames(), true);
     for (int bar = 0; bar < style.bars; ++bar) {
         const MusicChord& chord = style.chords[static_cast<std::size_t>(bar) % style.chords.size()];
         for (int step = 0; step < stepsPerBar; ++step) {
@@ -161,18 +180,18 @@ void MusicSynth::AddArpeggio(const MusicStyle& style, Layers& layers) {
                        step == 0 ? 0.16f : 0.12f, seconds);
         }
     }
-    layers.AddCentred(arpeggio, 0.7f, 0.9f);
+    mix.AddMono(arpeggio, 0.7f, 0.9f);
 }
 
-void MusicSynth::AddShaker(const MusicStyle& style, Layers& layers) {
+void MusicSynth::AddShaker(const MusicStyle& style, StereoTrack& mix) {
     SynthRandom random(style.seed ^ 0x5A4E);
-    OnePoleFilter hiss(4000.0, kSampleRate);
+    OnePoleFilter hiss(4000.0, style.sampleRate);
     const int eighthFrames = style.beatFrames / 2;
     const int eighths = style.bars * style.beatsPerBar * 2;
-    const auto frames = static_cast<std::int64_t>(0.05 * kSampleRate);
-    const double decayFrames = 0.012 * kSampleRate;
-    const double attackFrames = 0.002 * kSampleRate;
-    MonoTrack shaker(layers.left.Length(), true);
+    const auto frames = static_cast<std::int64_t>(0.05 * style.sampleRate);
+    const double decayFrames = 0.012 * style.sampleRate;
+    const double attackFrames = 0.002 * style.sampleRate;
+    MonoTrack shaker(mix.Frames(), true);
     for (int eighth = 1; eighth < eighths; eighth += 2) {
         const float gain = eighth % 4 == 3 ? 0.09f : 0.06f;
         const std::int64_t start = static_cast<std::int64_t>(eighth) * eighthFrames;
@@ -183,21 +202,7 @@ void MusicSynth::AddShaker(const MusicStyle& style, Layers& layers) {
                        hiss.HighPass(random.Bipolar()) * static_cast<float>(envelope) * gain);
         }
     }
-    layers.AddCentred(shaker, 0.7f, 1.0f);
-}
-
-std::vector<float> MusicSynth::Mix(Layers& layers, int eighthFrames) {
-    layers.left.AddTrack(layers.melody, 0.3f, 3 * eighthFrames);
-    layers.right.AddTrack(layers.melody, 0.22f, 6 * eighthFrames);
-    layers.left.AddTrack(layers.melody, 0.1f, 9 * eighthFrames);
-    const std::size_t frames = layers.melody.Length();
-    std::vector<float> stereo(frames * 2);
-    for (std::size_t i = 0; i < frames; ++i) {
-        const float melody = layers.melody.Samples()[i];
-        stereo[2 * i] = layers.left.Samples()[i] + 0.85f * melody;
-        stereo[2 * i + 1] = layers.right.Samples()[i] + 0.75f * melody;
-    }
-    return stereo;
+    mix.AddMono(shaker, 0.7f, 1.0f);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include "content/audio/MonoTrack.h"
 #include "content/audio/MusicStyle.h"
+#include "content/audio/StereoTrack.h"
 
 namespace content {
 
@@ -23,14 +24,12 @@ class MusicSynth {
     static std::vector<float> Render(const MusicStyle& style);
 
   private:
-    struct Layers;
-
-    static void AddMelody(const MusicStyle& style, Layers& layers);
-    static void AddPad(const MusicStyle& style, Layers& layers);
-    static void AddBass(const MusicStyle& style, Layers& layers);
-    static void AddArpeggio(const MusicStyle& style, Layers& layers);
-    static void AddShaker(const MusicStyle& style, Layers& layers);
-    static std::vector<float> Mix(Layers& layers, int eighthFrames);
+    static void AddAccompaniment(const MusicStyle& style, std::size_t barFrames, StereoTrack& mix);
+    static void AddMelody(const MusicStyle& style, StereoTrack& mix);
+    static void AddPad(const MusicStyle& style, StereoTrack& mix);
+    static void AddBass(const MusicStyle& style, StereoTrack& mix);
+    static void AddArpeggio(const MusicStyle& style, StereoTrack& mix);
+    static void AddShaker(const MusicStyle& style, StereoTrack& mix);
 };
 
 }  // namespace content

@@ -38,10 +38,15 @@ std::function<Clip(std::string)> OneShot(std::function<std::vector<float>()> ren
 }
 
 std::function<Clip(std::string)> Loop(std::function<std::vector<float>()> render, int channels,
-                                      float peak) {
+                                      float peak, int sampleRate = kSampleRate) {
     return [=](std::string name) {
-        return Mastering::FinishLoop(std::move(name), channels, render(), peak);
+        return Mastering::FinishLoop(std::move(name), channels, render(), peak, sampleRate);
     };
+}
+
+std::function<Clip(std::string)> Music(MusicStyle style) {
+    return Loop([style] { return MusicSynth::Render(style); }, 2, MusicSynth::kPeak,
+                style.sampleRate);
 }
 
 std::vector<Recipe> MakeRecipes() {
@@ -65,12 +70,8 @@ std::vector<Recipe> MakeRecipes() {
             {SoundLibrary::kStars[star], false,
              OneShot([star] { return ChimeSynth::Star(star); }, kEffectPeak, 0.002, 0.1)});
     }
-    recipes.push_back(
-        {SoundLibrary::kMenuMusic, true,
-         Loop([] { return MusicSynth::Render(MusicSynth::MenuStyle()); }, 2, MusicSynth::kPeak)});
-    recipes.push_back(
-        {SoundLibrary::kGameMusic, true,
-         Loop([] { return MusicSynth::Render(MusicSynth::GameStyle()); }, 2, MusicSynth::kPeak)});
+    recipes.push_back({SoundLibrary::kMenuMusic, true, Music(MusicSynth::MenuStyle())});
+    recipes.push_back({SoundLibrary::kGameMusic, true, Music(MusicSynth::GameStyle())});
     return recipes;
 }
 

@@ -34,7 +34,8 @@ TEST_P(EverySound, IsAudibleWithinRangeAndCentred) {
     const auto clip = content::SynthesizeSound(GetParam());
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name, GetParam());
-    EXPECT_EQ(clip->sampleRate, 44100);
+    // The menu music holds nothing high enough to need the full rate.
+    EXPECT_EQ(clip->sampleRate, GetParam() == SoundLibrary::kMenuMusic ? 22050 : 44100);
     ASSERT_GE(clip->channels, 1);
     ASSERT_LE(clip->channels, 2);
     ASSERT_EQ(clip->samples.size() % static_cast<std::size_t>(clip->channels), 0u);
@@ -170,6 +171,23 @@ TEST(SoundLibrary, StarChimesRiseInPitch) {
             audio_test::DominantHz(Channel(clip, 0), clip.sampleRate, 8192, 200.0, 4000.0, 5.0);
         EXPECT_GT(hz, previousHz * 1.05) << name << " is not higher than the star before";
         previousHz = hz;
+    }
+}
+
+// Each piece opens on its first chord's bass note (C2 for the menu, G2 for the game), which
+// no other layer plays that low.
+TEST(SoundLibrary, MusicOpensOnItsBassNote) {
+    const struct {
+        std::string_view name;
+        double bassHz;
+    } cases[] = {{SoundLibrary::kMenuMusic, 65.41}, {SoundLibrary::kGameMusic, 98.0}};
+    for (const auto& c : cases) {
+        const engine::AudioClip& clip = Rendered(c.name);
+        for (int channel = 0; channel < clip.channels; ++channel) {
+            const double hz = audio_test::DominantHz(Channel(clip, channel), clip.sampleRate,
+                                                     16384, 40.0, 120.0, 0.5);
+            EXPECT_NEAR(hz, c.bassHz, 3.0) << c.name << " channel " << channel;
+        }
     }
 }
 

@@ -60,12 +60,17 @@ AudioMixer::AudioMixer() {
     Uint16 format = 0;
     Mix_QuerySpec(&frequency_, &format, &channels_);
     Mix_AllocateChannels(kMixChannels);
+    if (format == AUDIO_S16SYS) {
+        music_ = std::make_unique<MusicStream>(frequency_, channels_);
+        Mix_HookMusic(&MusicStream::Feed, music_.get());
+    }
     open_ = true;
 }
 
 AudioMixer::~AudioMixer() {
     if (!open_)
         return;
+    Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [clip, chunk] : chunks_)
         Mix_FreeChunk(chunk.chunk);
@@ -101,14 +106,47 @@ bool AudioMixer::Owns(const Voice& voice) const {
            Mix_GetChunk(voice.channel) == voice.chunk;
 }
 
+const engine::AudioClip* AudioMixer::streamedClip() const {
+    return music_ && streamOwner_ ? music_->clip() : nullptr;
+}
+
+bool AudioMixer::IsStreamed(const std::shared_ptr<engine::AudioClip>& clip) {
+    return clip && clip->LengthSeconds() >= kStreamedSeconds;
+}
+
 void AudioMixer::Halt(Voice& voice) {
+    if (voice.streamed && streamOwner_ == &voice) {
+        music_->Stop();
+        streamOwner_ = nullptr;
+    }
+    voice.streamed = false;
     if (Owns(voice))
         Mix_HaltChannel(voice.channel);
     voice.channel = -1;
     voice.chunk = nullptr;
 }
 
+void AudioMixer::UpdateStreamed(engine::AudioSource& source, Voice& voice) {
+    // Only a new play takes the stream; a source that another one took it from stays quiet.
+    if (source.playId() != voice.playId) {
+        Halt(voice);
+        music_->Start(source.clip, source.loop);
+        voice.streamed = true;
+        streamOwner_ = &voice;
+    }
+    voice.playId = source.playId();
+    if (streamOwner_ == &voice)
+        music_->SetVolume(source.mute ? 0.0f : source.volume);
+}
+
 void AudioMixer::UpdateSource(engine::AudioSource& source, Voice& voice) {
+    if (source.isPlaying() && music_ && IsStreamed(source.clip)) {
+        UpdateStreamed(source, voice);
+        PlayNewShots(source, voice);
+        return;
+    }
+    if (voice.streamed)
+        Halt(voice);
     if (!source.isPlaying()) {
         Halt(voice);
     } else if (source.playId() != voice.playId || !Owns(voice)) {
@@ -152,6 +190,8 @@ void AudioMixer::Update(engine::World& world) {
             if (!source->enabled())
                 continue;
             auto [it, added] = voices_.try_emplace(source);
+            if (!added && it->second.source.get() != source)
+                Halt(it->second);  // a new source where a destroyed one lived
             if (added || it->second.source.get() != source)
                 it->second = Voice{source};
             it->second.seen = true;

@@ -80,5 +80,36 @@ TEST_F(AudioMixerTest, ASwitchedOffOrEmptySourceIsSilent) {
     EXPECT_EQ(Playing(), 0);
 }
 
+// Music is streamed rather than held as a converted copy: no channel, one stream, and the
+// source that starts a long clip last has it.
+TEST_F(AudioMixerTest, LongClipsAreStreamedByTheSourceThatStartedLast) {
+    const auto music = Tone(static_cast<float>(AudioMixer::kStreamedSeconds) + 1.0f, 22050, 2);
+    source->clip = music;
+    source->loop = true;
+    source->Play();
+    mixer->Update(world);
+    EXPECT_EQ(Playing(), 0) << "no channel for the music";
+    EXPECT_EQ(mixer->streamedClip(), music.get());
+
+    auto& other = world.CreateObject("Other").AddComponent<engine::AudioSource>();
+    const auto second = Tone(static_cast<float>(AudioMixer::kStreamedSeconds) + 2.0f, 44100, 1);
+    other.clip = second;
+    other.loop = true;
+    other.Play();
+    mixer->Update(world);
+    mixer->Update(world);
+    EXPECT_EQ(mixer->streamedClip(), second.get()) << "the first does not take it back";
+
+    other.Stop();
+    mixer->Update(world);
+    EXPECT_EQ(mixer->streamedClip(), nullptr);
+    source->Play();
+    mixer->Update(world);
+    EXPECT_EQ(mixer->streamedClip(), music.get()) << "a new play takes the stream again";
+    source->gameObject().SetActive(false);
+    mixer->Update(world);
+    EXPECT_EQ(mixer->streamedClip(), nullptr);
+}
+
 }  // namespace
 }  // namespace desktop::testing

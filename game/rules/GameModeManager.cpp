@@ -132,12 +132,16 @@ void GameModeManager::RaiseStepTick() {
         StepTickEvent.Invoke(stepsCounterMax, StepsCounter);
 }
 
+// The offer of extra turns means nothing once the level has ended; left up, it would stay over
+// the level through the dialog (a winning turn that leaves ten or fewer shows it).
 void GameModeManager::RaiseGameOver() {
+    ShowVideoPanel(false);
     if (GameOverEvent.HasSubscribers())
         GameOverEvent.Invoke();
 }
 
 void GameModeManager::RaiseWin() {
+    ShowVideoPanel(false);
     WinGameEvent.Invoke(GameMode);
 }
 

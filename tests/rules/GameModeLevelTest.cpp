@@ -27,7 +27,10 @@ TEST(GameModeLevel, ATurnLimitedLevelSolvedWithTurnsToSpareIsWonWithThreeStars) 
     ASSERT_TRUE(run.StartPlay());
     run.TurnAndWait(kFirstPiece);
     run.TurnAndWait(kFirstPiece + 2);
+    engine::GameObject& offer = *run.referee().videoPanel;
+    EXPECT_TRUE(offer.activeSelf()) << "the winning turn left ten";
     ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
+    EXPECT_FALSE(offer.activeSelf()) << "no offer of turns over a won level";
     const Json& win = run.game().Lines()[run.game().Find("WinGameEvent")];
     EXPECT_EQ(win["mode"], "LimitedSteps");
     EXPECT_EQ(win["stars"], 3);
@@ -54,7 +57,9 @@ TEST(GameModeLevel, ATurnLimitedLevelWithTooFewTurnsIsLostAndShowsTheLossPanel) 
     ASSERT_TRUE(run.StartPlay());
     const glm::vec2 winPosition = run.dialog().originalPosition;
     run.TurnAndWait(kFirstPiece);
+    EXPECT_TRUE(run.referee().videoPanel->activeSelf());
     ASSERT_TRUE(run.game().RunUntilEvent("GameOverEvent"));
+    EXPECT_FALSE(run.referee().videoPanel->activeSelf()) << "nor over a lost one";
     EXPECT_EQ(run.game().Count("GameLooseEvent"), 1u);
     EXPECT_FALSE(run.manager().gameRunning);
     // The loss comes once the fills of the turned piece have ended.

@@ -184,8 +184,8 @@ TEST(SoundLibrary, MusicOpensOnItsBassNote) {
     for (const auto& c : cases) {
         const engine::AudioClip& clip = Rendered(c.name);
         for (int channel = 0; channel < clip.channels; ++channel) {
-            const double hz = audio_test::DominantHz(Channel(clip, channel), clip.sampleRate,
-                                                     16384, 40.0, 120.0, 0.5);
+            const double hz = audio_test::DominantHz(Channel(clip, channel), clip.sampleRate, 16384,
+                                                     40.0, 120.0, 0.5);
             EXPECT_NEAR(hz, c.bassHz, 3.0) << c.name << " channel " << channel;
         }
     }

@@ -69,17 +69,23 @@ FontLibrary::~FontLibrary() {
         TTF_Quit();
 }
 
+// One font a face, set to the size asked for: every size opened as a font of its own would keep
+// its own face, tables and glyph cache, and a camera zoom asks for many sizes.
 TTF_Font* FontLibrary::Open(Face face, int pixelSize) {
-    auto key = std::make_tuple(face, pixelSize);
-    auto found = fonts_.find(key);
-    if (found != fonts_.end())
-        return found->second.get();
-    const auto& [path, index] = files_[face];
-    TTF_Font* font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), pixelSize, index);
-    if (!font && !path.empty())
-        engine::Log::Error("cannot open font " + path + ": " + TTF_GetError());
-    fonts_[key].reset(font);
-    return font;
+    auto found = fonts_.find(face);
+    if (found == fonts_.end()) {
+        const auto& [path, index] = files_[face];
+        TTF_Font* font = path.empty() ? nullptr : TTF_OpenFontIndex(path.c_str(), pixelSize, index);
+        if (!font && !path.empty())
+            engine::Log::Error("cannot open font " + path + ": " + TTF_GetError());
+        found = fonts_.emplace(face, Font{std::unique_ptr<TTF_Font, FontCloser>(font), pixelSize})
+                    .first;
+    }
+    Font& entry = found->second;
+    if (entry.font && entry.pixelSize != pixelSize &&
+        TTF_SetFontSize(entry.font.get(), pixelSize) == 0)
+        entry.pixelSize = pixelSize;
+    return entry.pixelSize == pixelSize ? entry.font.get() : nullptr;
 }
 
 bool FontLibrary::Covers(TTF_Font* font, std::string_view utf8) const {

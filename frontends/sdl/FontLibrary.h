@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include <SDL_ttf.h>
 
@@ -12,7 +11,7 @@ namespace desktop {
 
 // The game's fonts, found through fontconfig: DejaVu Sans (regular and bold) for Latin text
 // and WenQuanYi Micro Hei for text DejaVu has no glyphs for (Chinese, Japanese, Korean).
-// Fonts are opened once per pixel size.
+// Each face is opened once and set to the pixel size each text asks for.
 class FontLibrary {
   public:
     FontLibrary();
@@ -34,7 +33,11 @@ class FontLibrary {
 
     bool ttfReady_ = false;
     std::map<Face, std::pair<std::string, int>> files_;  // path and face index
-    std::map<std::tuple<Face, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+    struct Font {
+        std::unique_ptr<TTF_Font, FontCloser> font;
+        int pixelSize = 0;  // the size the font is set to now
+    };
+    std::map<Face, Font> fonts_;
 };
 
 }  // namespace desktop

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/audio/WrappedRuns.h"
+
 namespace content {
 
 MonoTrack::MonoTrack(std::size_t length, bool wraps) : samples_(length, 0.0f), wraps_(wraps) {}
@@ -36,17 +38,13 @@ void MonoTrack::AddSpan(std::int64_t index, const float* values, std::size_t cou
         }
         return;
     }
-    std::int64_t position = ((index % length) + length) % length;
-    std::size_t done = 0;
-    while (done < count) {
-        const auto run = std::min(count - done, static_cast<std::size_t>(length - position));
-        float* target = samples_.data() + position;
-        for (std::size_t i = 0; i < run; ++i) {
-            target[i] += values[done + i] * gain;
-        }
-        done += run;
-        position = 0;
-    }
+    ForEachWrappedRun(length, index, count,
+                      [&](std::size_t position, std::size_t done, std::size_t run) {
+                          float* target = samples_.data() + position;
+                          for (std::size_t i = 0; i < run; ++i) {
+                              target[i] += values[done + i] * gain;
+                          }
+                      });
 }
 
 void MonoTrack::AddTrack(const MonoTrack& other, float gain, std::int64_t offset) {

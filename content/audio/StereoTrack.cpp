@@ -1,6 +1,6 @@
 #include "content/audio/StereoTrack.h"
 
-#include <algorithm>
+#include "content/audio/WrappedRuns.h"
 
 namespace content {
 
@@ -8,21 +8,13 @@ StereoTrack::StereoTrack(std::size_t frames) : samples_(frames * 2, 0.0f) {}
 
 void StereoTrack::AddSpan(int channel, std::int64_t frame, const float* values, std::size_t count,
                           float gain) {
-    const auto frames = static_cast<std::int64_t>(Frames());
-    if (frames == 0) {
-        return;
-    }
-    std::int64_t position = ((frame % frames) + frames) % frames;
-    std::size_t done = 0;
-    while (done < count) {
-        const auto run = std::min(count - done, static_cast<std::size_t>(frames - position));
-        float* target = samples_.data() + 2 * position + channel;
-        for (std::size_t i = 0; i < run; ++i) {
-            target[2 * i] += values[done + i] * gain;
-        }
-        done += run;
-        position = 0;
-    }
+    ForEachWrappedRun(static_cast<std::int64_t>(Frames()), frame, count,
+                      [&](std::size_t position, std::size_t done, std::size_t run) {
+                          float* target = samples_.data() + 2 * position + channel;
+                          for (std::size_t i = 0; i < run; ++i) {
+                              target[2 * i] += values[done + i] * gain;
+                          }
+                      });
 }
 
 void StereoTrack::AddMono(const MonoTrack& track, float leftGain, float rightGain) {
@@ -30,24 +22,17 @@ void StereoTrack::AddMono(const MonoTrack& track, float leftGain, float rightGai
     AddSpan(kRight, 0, track.Samples().data(), track.Length(), rightGain);
 }
 
+// The runs are counted in frames, so the two samples of a frame never straddle the seam.
 void StereoTrack::AddTrack(const StereoTrack& other, std::int64_t offset) {
-    const auto frames = static_cast<std::int64_t>(Frames());
-    if (frames == 0) {
-        return;
-    }
-    std::int64_t position = ((offset % frames) + frames) % frames;
     const std::vector<float>& source = other.Samples();
-    std::size_t done = 0;
-    while (done < source.size()) {
-        const auto run =
-            std::min(source.size() - done, static_cast<std::size_t>(2 * (frames - position)));
-        float* target = samples_.data() + 2 * position;
-        for (std::size_t i = 0; i < run; ++i) {
-            target[i] += source[done + i];
-        }
-        done += run;
-        position = 0;
-    }
+    ForEachWrappedRun(static_cast<std::int64_t>(Frames()), offset, other.Frames(),
+                      [&](std::size_t position, std::size_t done, std::size_t run) {
+                          float* target = samples_.data() + 2 * position;
+                          const float* from = source.data() + 2 * done;
+                          for (std::size_t i = 0; i < 2 * run; ++i) {
+                              target[i] += from[i];
+                          }
+                      });
 }
 
 }  // namespace content

@@ -145,8 +145,7 @@ void AudioMixer::UpdateSource(engine::AudioSource& source, Voice& voice) {
         PlayNewShots(source, voice);
         return;
     }
-    if (voice.streamed)
-        Halt(voice);
+    // A voice that was streamed has no channel, so both branches below halt it first.
     if (!source.isPlaying()) {
         Halt(voice);
     } else if (source.playId() != voice.playId || !Owns(voice)) {

@@ -14,7 +14,8 @@ struct Ticker : engine::Component {
 
 struct Waiter : engine::Component {
     engine::Task Loop() {
-        while (true) co_await engine::NextFrame{};
+        while (true)
+            co_await engine::NextFrame{};
     }
 };
 
@@ -22,11 +23,14 @@ struct Waiter : engine::Component {
 void BM_EngineFrame(benchmark::State& state) {
     engine::World world;
     auto& scene = world.AddScene("Bench", 0);
-    for (int i = 0; i < 1000; ++i) world.CreateObjectIn("ticker", scene).AddComponent<Ticker>();
+    for (int i = 0; i < 1000; ++i)
+        world.CreateObjectIn("ticker", scene).AddComponent<Ticker>();
     auto& host = world.CreateObjectIn("tasks", scene).AddComponent<Waiter>();
-    for (int i = 0; i < 1000; ++i) host.StartTask(host.Loop());
+    for (int i = 0; i < 1000; ++i)
+        host.StartTask(host.Loop());
     world.Step(1.0f / 60);
-    for (auto _ : state) world.Step(1.0f / 60);
+    for (auto _ : state)
+        world.Step(1.0f / 60);
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
@@ -46,7 +50,8 @@ void BM_EventInvoke(benchmark::State& state) {
         event.Add(&s, &Subscriber::On);
         subscribers.push_back(&s);
     }
-    for (auto _ : state) event.Invoke(1);
+    for (auto _ : state)
+        event.Invoke(1);
     benchmark::DoNotOptimize(subscribers.front()->sum);
 }
 BENCHMARK(BM_EventInvoke);

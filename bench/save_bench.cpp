@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/rules/save/NrbfReader.h"
-#include "game/rules/save/NrbfWriter.h"
+#include "game/progress/save/NrbfReader.h"
+#include "game/progress/save/NrbfWriter.h"
 
 namespace {
 

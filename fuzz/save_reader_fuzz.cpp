@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "game/rules/save/NrbfReader.h"
-#include "game/rules/save/NrbfWriter.h"
+#include "game/progress/save/NrbfReader.h"
+#include "game/progress/save/NrbfWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;

@@ -10,9 +10,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/resources/Template.h"
-#include "game/rules/GameModeSigns.h"
-#include "game/rules/StepsIndicator.h"
-#include "game/rules/WaterIndicator.h"
+#include "game/hud/GameModeSigns.h"
+#include "game/hud/StepsIndicator.h"
+#include "game/hud/WaterIndicator.h"
 
 namespace aqueduct {
 namespace {

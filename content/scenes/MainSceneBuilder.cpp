@@ -25,7 +25,7 @@
 #include "game/flow/PanAndZoom.h"
 #include "game/flow/SceneController.h"
 #include "game/flow/TurnOnDepthBuffer.h"
-#include "game/rules/SaveManager.h"
+#include "game/progress/SaveManager.h"
 
 namespace aqueduct {
 namespace {

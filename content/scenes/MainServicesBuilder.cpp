@@ -8,12 +8,12 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
-#include "game/menu/LocalizationManager.h"
-#include "game/menu/ReleaseManager.h"
-#include "game/rules/PerformanceStats.h"
-#include "game/rules/PowerManager.h"
-#include "game/rules/SoundManager.h"
-#include "game/rules/cloud/PlayGamesScript.h"
+#include "game/audio/SoundManager.h"
+#include "game/device/PerformanceStats.h"
+#include "game/device/PowerManager.h"
+#include "game/device/ReleaseManager.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/progress/cloud/PlayGamesScript.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdsManagerInfo.h"
 #include "game/services/CrashlyticsInit.h"
@@ -57,8 +57,8 @@ void AddSound(engine::Scene& scene) {
 }
 
 void AddAds(engine::Scene& scene) {
-    auto& remoteConfig =
-        PersistentObject(scene, "FirebaseRemoteControlInit").AddComponent<FirebaseRemoteControlInit>();
+    auto& remoteConfig = PersistentObject(scene, "FirebaseRemoteControlInit")
+                             .AddComponent<FirebaseRemoteControlInit>();
     PersistentObject(scene, "FirebaseAnalyticsInit").AddComponent<FirebaseAnalyticsInit>();
     PersistentObject(scene, "GlobalExceptionCatcher").AddComponent<GlobalExceptionCatcher>();
     PersistentObject(scene, "CrashlyticsInit").AddComponent<CrashlyticsInit>();

@@ -10,7 +10,7 @@ namespace aqueduct {
 // the cloud save, the ad policy and bridge with analytics and error reporting, store links and
 // localisation. Each survives scene loads.
 class MainServicesBuilder {
-public:
+  public:
     static void Build(engine::Scene& scene);
 };
 

@@ -8,10 +8,10 @@
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
-#include "game/menu/ConfettiController.h"
-#include "game/menu/SeasonsManager.h"
-#include "game/menu/SnowController.h"
-#include "game/rules/TutorialManager.h"
+#include "game/scenery/ConfettiController.h"
+#include "game/seasons/SeasonsManager.h"
+#include "game/seasons/SnowController.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace aqueduct {
 namespace {

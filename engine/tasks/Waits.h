@@ -27,13 +27,14 @@ struct WaitSeconds {
 // The awaiter keeps only a plain pointer: awaiters live as temporaries in the coroutine frame,
 // and one without a destructor of its own is safe with every compiler we build with.
 class WaitFor {
-public:
-    explicit WaitFor(const TaskHandle& handle) : record_(handle.Running() ? handle.Lock().get() : nullptr) {}
+  public:
+    explicit WaitFor(const TaskHandle& handle)
+        : record_(handle.Running() ? handle.Lock().get() : nullptr) {}
     bool await_ready() const noexcept { return record_ == nullptr; }
     void await_suspend(Task::Handle h) const noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     TaskRecord* record_;
 };
 

@@ -10,8 +10,8 @@
 #include "game/board/BoardBatching.h"
 #include "game/board/BoardManager.h"
 #include "game/board/Style.h"
+#include "game/device/PowerManager.h"
 #include "game/flow/GameManager.h"
-#include "game/rules/PowerManager.h"
 
 namespace aqueduct {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/rules/SaveManager.h"
+#include "game/progress/SaveManager.h"
 
 namespace aqueduct {
 

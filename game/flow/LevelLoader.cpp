@@ -18,7 +18,7 @@
 #include "game/flow/CameraMan.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneController.h"
-#include "game/rules/SaveManager.h"
+#include "game/progress/SaveManager.h"
 
 namespace aqueduct {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/flow/CameraMan.h"
 #include "game/flow/CloudsParticles.h"
 #include "game/flow/LevelLoader.h"
-#include "game/rules/SaveManager.h"
+#include "game/progress/SaveManager.h"
 
 namespace aqueduct {
 namespace {

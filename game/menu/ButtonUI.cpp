@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tasks/Waits.h"
 #include "game/board/Style.h"
-#include "game/rules/PowerManager.h"
+#include "game/device/PowerManager.h"
 
 namespace aqueduct {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/board/Style.h"
 #include "game/menu/MenuLevelButton.h"
-#include "game/rules/SaveManager.h"
+#include "game/progress/SaveManager.h"
 
 namespace aqueduct {
 

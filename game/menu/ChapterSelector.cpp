@@ -14,7 +14,7 @@
 #include "game/menu/ChapterIndicatorClick.h"
 #include "game/menu/ChapterIndicators.h"
 #include "game/menu/Chapters.h"
-#include "game/rules/SaveManager.h"
+#include "game/progress/SaveManager.h"
 
 namespace aqueduct {
 namespace {

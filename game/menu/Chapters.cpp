@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/menu/Chapter.h"
 #include "game/menu/ChapterSelector.h"
-#include "game/rules/cloud/PlayGamesScript.h"
+#include "game/progress/cloud/PlayGamesScript.h"
 
 namespace aqueduct {
 

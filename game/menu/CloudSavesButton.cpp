@@ -1,6 +1,6 @@
 #include "game/menu/CloudSavesButton.h"
 
-#include "game/rules/cloud/PlayGamesScript.h"
+#include "game/progress/cloud/PlayGamesScript.h"
 
 namespace aqueduct {
 

@@ -1,6 +1,6 @@
 #include "game/menu/MusicButton.h"
 
-#include "game/rules/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 namespace aqueduct {
 

@@ -2,7 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
-#include "game/menu/ReleaseManager.h"
+#include "game/device/ReleaseManager.h"
 
 namespace aqueduct {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/board/SharedEnums.h"
-#include "game/rules/SaveManager.h"
+#include "game/progress/SaveManager.h"
 
 namespace aqueduct {
 

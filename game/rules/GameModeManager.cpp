@@ -5,12 +5,12 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/tasks/Waits.h"
+#include "game/audio/SoundManager.h"
 #include "game/board/LevelAsset.h"
 #include "game/flow/CameraMan.h"
 #include "game/flow/CloudsParticles.h"
 #include "game/flow/LevelLoader.h"
 #include "game/flow/SceneController.h"
-#include "game/rules/SoundManager.h"
 #include "game/water/ConnectionManager.h"
 
 namespace aqueduct {

@@ -11,7 +11,7 @@
 #include "game/board/Tags.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
-#include "game/menu/LanguageManager.h"
+#include "game/localization/LanguageManager.h"
 #include "game/rules/CommercialBreak.h"
 #include "game/rules/Romanizer.h"
 #include "game/rules/Star.h"

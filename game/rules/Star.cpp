@@ -5,8 +5,8 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Waits.h"
+#include "game/audio/SoundManager.h"
 #include "game/board/Style.h"
-#include "game/rules/SoundManager.h"
 
 namespace aqueduct {
 

@@ -6,7 +6,7 @@
 #include "engine/tasks/TaskHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
-#include "game/rules/AudioClipEnum.h"
+#include "game/audio/AudioClipEnum.h"
 
 namespace aqueduct {
 

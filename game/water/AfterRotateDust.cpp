@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/menu/SeasonsManager.h"
+#include "game/seasons/SeasonsManager.h"
 
 namespace aqueduct {
 

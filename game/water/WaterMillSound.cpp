@@ -1,6 +1,6 @@
 #include "game/water/WaterMillSound.h"
 
-#include "game/rules/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 namespace aqueduct {
 

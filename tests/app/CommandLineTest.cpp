@@ -15,9 +15,10 @@ using aqueduct::CommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto cl = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--events", "--seconds", "2.5", "--dt", "0.02",
-                                  "--date", "2024-02-29", "--lang", "zh", "--size", "720x1280"},
-                                 error);
+    auto cl = CommandLine::Parse(
+        {"--headless", "--data-dir", "/tmp/d", "--events", "--seconds", "2.5", "--dt", "0.02",
+         "--date", "2024-02-29", "--lang", "zh", "--size", "720x1280"},
+        error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(*cl->dataDir, "/tmp/d");
@@ -60,7 +61,8 @@ TEST(DeviceLocale, LanguageAndRegionComeFromTheLocaleName) {
 // The game binary itself: exit status and event lines.
 std::string RunGame(const std::string& args, int& status) {
     const std::string out = (testing_support::TempFolder("run") / "output.txt").string();
-    const std::string command = std::string(AQ_BINARY_DIR) + "/app/aqueduct " + args + " > " + out + " 2>&1";
+    const std::string command =
+        std::string(AQ_BINARY_DIR) + "/app/aqueduct " + args + " > " + out + " 2>&1";
     status = WEXITSTATUS(std::system(command.c_str()));
     std::ifstream in(out);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -69,10 +71,11 @@ std::string RunGame(const std::string& args, int& status) {
 TEST(HeadlessGame, RunsForTheGivenSecondsAndPrintsEventLines) {
     int status = -1;
     const std::string output = RunGame("--headless --seconds 2 --events --data-dir " +
-                                       testing_support::TempFolder("data").string(),
-                                   status);
+                                           testing_support::TempFolder("data").string(),
+                                       status);
     EXPECT_EQ(status, 0) << output;
-    EXPECT_NE(output.find(R"("event":"SceneLoaded","scene":"MainScene")"), std::string::npos) << output;
+    EXPECT_NE(output.find(R"("event":"SceneLoaded","scene":"MainScene")"), std::string::npos)
+        << output;
 }
 
 TEST(HeadlessGame, ABadOptionExitsWithStatus2) {
@@ -89,9 +92,8 @@ TEST(HeadlessGame, AMalformedScriptIs2AndAStepThatCannotBeDoneIs3) {
     int status = -1;
     RunGame("--headless --script " + dir + "/bad-script.json", status);
     EXPECT_EQ(status, 2);
-    const std::string output = RunGame("--headless --data-dir " + dir + " --script " + dir +
-                                       "/stuck-script.json",
-                                   status);
+    const std::string output =
+        RunGame("--headless --data-dir " + dir + " --script " + dir + "/stuck-script.json", status);
     EXPECT_EQ(status, 3);
     EXPECT_NE(output.find("NeverRaised"), std::string::npos);
 }

@@ -14,9 +14,11 @@ namespace testing_support {
 inline std::filesystem::path TempFolder(const std::string& purpose) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = purpose + "-" + std::to_string(::getpid());
-    if (info) name += std::string("-") + info->test_suite_name() + "-" + info->name();
+    if (info)
+        name += std::string("-") + info->test_suite_name() + "-" + info->name();
     for (char& c : name)
-        if (c == '/' || c == ' ') c = '_';
+        if (c == '/' || c == ' ')
+            c = '_';
     auto dir = std::filesystem::temp_directory_path() / ("aqueduct-tests") / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);

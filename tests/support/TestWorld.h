@@ -17,7 +17,8 @@ struct TestWorld {
         return parent ? world.CreateObject(name, parent) : world.CreateObjectIn(name, scene);
     }
     void Step(int frames = 1, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < frames; ++i) world.Step(dt);
+        for (int i = 0; i < frames; ++i)
+            world.Step(dt);
     }
 };
 

@@ -6,10 +6,10 @@
 #include <iostream>
 #include <string>
 
-#include "game/rules/cloud/JsonHelper.h"
-#include "game/rules/save/NrbfReader.h"
-#include "game/rules/save/NrbfWriter.h"
-#include "game/rules/save/SaveFile.h"
+#include "game/progress/cloud/JsonHelper.h"
+#include "game/progress/save/NrbfReader.h"
+#include "game/progress/save/NrbfWriter.h"
+#include "game/progress/save/SaveFile.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/menu/SluvetEnvironment.h"
-#include "game/menu/SluvetMaterialAdjuster.h"
+#include "game/scenery/SluvetEnvironment.h"
+#include "game/scenery/SluvetMaterialAdjuster.h"
 #include "game/water/WaterFillingAnimationsEventsHandler.h"
 
 namespace aqueduct {

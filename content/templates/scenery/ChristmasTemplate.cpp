@@ -3,7 +3,7 @@
 #include "content/templates/scenery/SceneryMaterials.h"
 #include "content/templates/scenery/SceneryMeshes.h"
 #include "content/templates/scenery/SceneryParts.h"
-#include "game/menu/ChristmasEnvironment.h"
+#include "game/seasons/ChristmasEnvironment.h"
 
 namespace aqueduct {
 

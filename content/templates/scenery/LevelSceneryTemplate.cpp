@@ -16,8 +16,8 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/board/LevelAsset.h"
-#include "game/menu/AnimatedEnvironment.h"
-#include "game/menu/LevelEnvironmentScript.h"
+#include "game/scenery/AnimatedEnvironment.h"
+#include "game/scenery/LevelEnvironmentScript.h"
 
 namespace aqueduct {
 namespace {

@@ -6,7 +6,7 @@
 #include "content/templates/scenery/SheepWalkMotion.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "game/menu/SheepBehaviour.h"
+#include "game/scenery/SheepBehaviour.h"
 
 namespace aqueduct {
 namespace {

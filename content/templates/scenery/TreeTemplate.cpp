@@ -4,7 +4,7 @@
 #include "content/templates/scenery/SceneryMeshes.h"
 #include "content/templates/scenery/SceneryParts.h"
 #include "engine/animation/Animation.h"
-#include "game/menu/AnimatedEnvironment.h"
+#include "game/scenery/AnimatedEnvironment.h"
 
 namespace aqueduct {
 

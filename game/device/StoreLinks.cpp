@@ -1,0 +1,37 @@
+#include "game/device/StoreLinks.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace aqueduct {
+
+std::optional<std::array<std::string, 4>> StoreLinks::Load(const engine::Resources& resources) {
+    auto file = resources.FindFile(kFile);
+    if (!file) {
+        engine::Log::Error(std::string("Store links ") + kFile + " are missing");
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    const auto json = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded() || !json.is_object()) {
+        engine::Log::Error("Store links " + file->string() + " are not a JSON object");
+        return std::nullopt;
+    }
+    std::array<std::string, 4> links;
+    for (std::size_t i = 0; i < kStoreNames.size(); ++i) {
+        const auto link = json.find(kStoreNames[i]);
+        if (link == json.end() || !link->is_string()) {
+            engine::Log::Error("Store links " + file->string() + ": \"" + kStoreNames[i] +
+                               "\" must be a text");
+            return std::nullopt;
+        }
+        links[i] = link->get<std::string>();
+    }
+    return links;
+}
+
+}  // namespace aqueduct

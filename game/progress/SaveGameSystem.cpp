@@ -1,0 +1,80 @@
+#include "game/progress/SaveGameSystem.h"
+
+#include <stdexcept>
+
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+#include "engine/events/EventLog.h"
+#include "engine/log/Log.h"
+#include "game/progress/cloud/JsonHelper.h"
+#include "game/progress/save/NrbfReader.h"
+#include "game/progress/save/NrbfWriter.h"
+#include "game/progress/save/SaveFile.h"
+#include "game/progress/save/Saves.h"
+
+namespace aqueduct {
+namespace {
+
+std::string CloudText(const Saves& saves) {
+    return saves.ChaptersData ? JsonHelper::ToJson(*saves.ChaptersData) : "null";
+}
+
+}  // namespace
+
+std::filesystem::path SaveGameSystem::DataDirectory() {
+    return engine::World::Current().app().persistentDataPath;
+}
+
+std::string SaveGameSystem::GetSavePath(const std::string& name) {
+    return SaveFile::Path(DataDirectory(), name).string();
+}
+
+bool SaveGameSystem::SaveGame(const ::SaveGame& saveGame, const std::string& name) {
+    const auto* saves = dynamic_cast<const Saves*>(&saveGame);
+    if (!saves || DataDirectory().empty())
+        return false;
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = NrbfWriter().Write(*saves);
+    } catch (const std::length_error&) {
+        return false;
+    }
+    if (auto failure = SaveFile::Write(DataDirectory(), name, bytes)) {
+        engine::Log::Error(*failure);
+        return false;
+    }
+    engine::EventLog::Emit("SaveWritten", {{"chapters", CloudText(*saves)}});
+    return true;
+}
+
+std::unique_ptr<::SaveGame> SaveGameSystem::LoadGame(const std::string& name) {
+    if (!DoesSaveGameExist(name))
+        return nullptr;
+    std::string error;
+    auto bytes = SaveFile::Read(DataDirectory(), name, error);
+    std::optional<Saves> saves;
+    if (bytes)
+        saves = NrbfReader::Read(*bytes, error);
+    if (!saves) {
+        engine::Log::Error(GetSavePath(name) + ": " + error);
+        return nullptr;
+    }
+    return std::make_unique<Saves>(std::move(*saves));
+}
+
+bool SaveGameSystem::DeleteSaveGame(const std::string& name) {
+    if (DataDirectory().empty())
+        return true;
+    std::string error;
+    if (!SaveFile::Delete(DataDirectory(), name, error)) {
+        engine::Log::Error(error);
+        return false;
+    }
+    return true;
+}
+
+bool SaveGameSystem::DoesSaveGameExist(const std::string& name) {
+    return !DataDirectory().empty() && SaveFile::Exists(DataDirectory(), name);
+}
+
+}  // namespace aqueduct

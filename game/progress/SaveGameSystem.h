@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/progress/save/SaveGame.h"
+
+namespace aqueduct {
+
+// Keeps a SaveGame in "<name>.sav" in the application's persistent data directory, one whole
+// object graph per file. Writes are atomic: a write that fails part-way leaves the previous
+// file as it was. Without a data directory nothing is read or written.
+class SaveGameSystem {
+  public:
+    // True when the object was encoded and the file replaced. Every successful write is
+    // reported as a "SaveWritten" event line with the chapter list as cloud text.
+    static bool SaveGame(const ::SaveGame& saveGame, const std::string& name);
+    // The stored object, or none when there is no file or it cannot be decoded (the reason is
+    // logged as an error line; the file is left on disk).
+    static std::unique_ptr<::SaveGame> LoadGame(const std::string& name);
+    // True unless deleting an existing file failed.
+    static bool DeleteSaveGame(const std::string& name);
+    static bool DoesSaveGameExist(const std::string& name);
+    static std::string GetSavePath(const std::string& name);
+
+  private:
+    static std::filesystem::path DataDirectory();
+};
+
+}  // namespace aqueduct

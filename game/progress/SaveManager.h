@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/board/SharedEnums.h"
+#include "game/progress/save/LevelsData.h"
+
+namespace aqueduct {
+
+// The player's progress store. It lives in the main scene for the whole run (one shared
+// instance). The chapter list is loaded from the save file when the store is created and
+// written back after every win. The small settings below live in the preferences store and are
+// read and written there at every access, never cached.
+class SaveManager : public engine::Component {
+  public:
+    static engine::Ref<SaveManager> Instance;
+
+    // The preference key of the current chapter (it has no named constant in Tags).
+    static constexpr const char* CHAPTER_KEY = "chapter";
+    // The preference key of the extra-steps offers declined in the current level (no constant
+    // in Tags either).
+    static constexpr const char* NO_NUM_KEY = "NoNum";
+
+    // One entry per chapter reached, in chapter order; absent until progress has been loaded,
+    // merged from the cloud or first saved. Absent reads as only the very first level open.
+    std::optional<std::vector<::LevelsData>> ChaptersData;
+
+    // The entry of the current chapter; none when the list is absent or does not reach it.
+    const ::LevelsData* LevelsData() const;
+    const ::LevelsData* GetLevelDataByChapter(std::int32_t chapterNumber) const;
+
+    // Records a won level of the current chapter (the level loader's level) with its rating,
+    // opens the next level or the next chapter when the newest one was won, and writes the
+    // save file.
+    void SaveCurrentLevel(LevelStateEnum state);
+    // Writes the chapter list to the save file.
+    void SaveGame();
+    // Deletes the save file and then every preference; the result is that of the deletion.
+    bool DeleteAllSaves();
+
+    // The current chapter, kept within the chapters the level loader knows (0 when it knows
+    // none), on reading and on writing.
+    std::int32_t CurrentChapterNum() const;
+    void SetCurrentChapterNum(std::int32_t chapter);
+
+    // True until the very first start has finished loading.
+    bool FirstStart() const;
+    void SetFirstStart(bool firstStart);
+
+    // The number of launches.
+    std::int32_t SessionsCount() const;
+    void SetSessionsCount(std::int32_t count);
+
+    // The measured graphics quality: -1 not yet measured, 0 low, 1 good.
+    std::int32_t qualityLevel() const;
+    void SetQualityLevel(std::int32_t level);
+
+    void OnCreate() override;
+    bool WantsFrames() const override { return false; }
+
+  private:
+    static std::int32_t ClampChapter(std::int32_t chapter);
+    void Load();
+    // Makes the last level reached playable.
+    static void Repair(std::vector<::LevelsData>& chapters);
+    // Entry `level` of chapter `chapter`, growing the lists when they do not reach it.
+    std::int32_t& Entry(std::size_t chapter, std::size_t level);
+};
+
+}  // namespace aqueduct

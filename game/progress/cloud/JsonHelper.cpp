@@ -1,0 +1,90 @@
+#include "game/progress/cloud/JsonHelper.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::int64_t kLowestState = -2;  // Locked
+constexpr std::int64_t kHighestState = 3;  // ThreeStars
+
+Json ChapterJson(const LevelsData& chapter) {
+    Json entry = Json::object();
+    entry["LevelsState"] = chapter.LevelsState;
+    entry["name"] = chapter.name;
+    return entry;
+}
+
+// Each check names the entry it failed on; the first failure wins.
+bool ReadChapter(const Json& entry, std::size_t index, LevelsData& chapter, std::string& error) {
+    const std::string where = "Items[" + std::to_string(index) + "]";
+    if (!entry.is_object()) {
+        error = where + " is not an object";
+        return false;
+    }
+    auto levels = entry.find("LevelsState");
+    if (levels == entry.end() || !levels->is_array()) {
+        error = where + ".LevelsState is missing or not an array";
+        return false;
+    }
+    for (const Json& state : *levels) {
+        if (!state.is_number_integer() || state.get<std::int64_t>() < kLowestState ||
+            state.get<std::int64_t>() > kHighestState) {
+            error = where + ".LevelsState holds " + state.dump() + ", not a level state";
+            return false;
+        }
+        chapter.LevelsState.push_back(state.get<std::int32_t>());
+    }
+    auto name = entry.find("name");
+    if (name != entry.end()) {
+        if (!name->is_string()) {
+            error = where + ".name is not a string";
+            return false;
+        }
+        chapter.name = name->get<std::string>();
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string JsonHelper::ToJson(const std::vector<LevelsData>& list) {
+    return ToJson(list, false);
+}
+
+std::string JsonHelper::ToJson(const std::vector<LevelsData>& list, bool prettyPrint) {
+    Json items = Json::array();
+    for (const LevelsData& chapter : list) {
+        items.push_back(ChapterJson(chapter));
+    }
+    Json wrapper = Json::object();
+    wrapper["Items"] = std::move(items);
+    // Names read from a file may hold bytes that are not UTF-8; they are replaced, not fatal.
+    const auto replace = Json::error_handler_t::replace;
+    return prettyPrint ? wrapper.dump(4, ' ', false, replace)
+                       : wrapper.dump(-1, ' ', false, replace);
+}
+
+std::optional<std::vector<LevelsData>> JsonHelper::FromJson(const std::string& json,
+                                                            std::string& error) {
+    Json wrapper = Json::parse(json, nullptr, false);
+    if (wrapper.is_discarded()) {
+        error = "cloud text is not valid JSON";
+        return std::nullopt;
+    }
+    if (!wrapper.is_object() || !wrapper.contains("Items") || !wrapper["Items"].is_array()) {
+        error = "cloud text has no \"Items\" array";
+        return std::nullopt;
+    }
+    std::vector<LevelsData> list;
+    const Json& items = wrapper["Items"];
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        LevelsData chapter;
+        if (!ReadChapter(items[index], index, chapter, error)) {
+            return std::nullopt;
+        }
+        list.push_back(std::move(chapter));
+    }
+    return list;
+}

@@ -1,0 +1,155 @@
+#include "game/progress/cloud/PlayGamesScript.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "game/board/Tags.h"
+#include "game/progress/SaveGameSystem.h"
+#include "game/progress/SaveManager.h"
+#include "game/progress/cloud/DesktopGameService.h"
+#include "game/progress/cloud/JsonHelper.h"
+#include "game/progress/save/Saves.h"
+
+namespace aqueduct {
+namespace {
+
+engine::Preferences& Prefs() {
+    return engine::World::Current().prefs();
+}
+
+}  // namespace
+
+engine::Ref<PlayGamesScript> PlayGamesScript::Instance;
+
+void PlayGamesScript::OnCreate() {
+    if (!Instance)
+        Instance = this;
+    else if (Instance.get() != this)
+        engine::World::Current().Destroy(&gameObject());
+    engine::World::Current().DontDestroyOnLoad(gameObject());
+    if (!gameService)
+        gameService = std::make_shared<DesktopGameService>();
+}
+
+// The first launch creates the flag as 1; once cloud progress has been received (the flag is
+// 0), every launch signs in by itself.
+void PlayGamesScript::OnFirstFrame() {
+    if (!Prefs().HasKey(IsFirstTimeGPGS))
+        Prefs().SetInt(IsFirstTimeGPGS, 1);
+    if (Prefs().GetInt(IsFirstTimeGPGS) == 0)
+        GPGSInit();
+}
+
+bool PlayGamesScript::SignedIn() const {
+    return gameService && gameService->IsAuthenticated();
+}
+
+void PlayGamesScript::GPGSInit() {
+    if (!gameService)
+        return;
+    engine::Ref<PlayGamesScript> self(this);
+    gameService->Authenticate([self](bool) {
+        if (PlayGamesScript* script = self.get())
+            script->LoadData();
+    });
+}
+
+void PlayGamesScript::LoadData() {
+    if (!SignedIn())
+        return;
+    isSaving = false;
+    engine::Ref<PlayGamesScript> self(this);
+    gameService->ReadSavedGame(SAVE_NAME, [self](const std::optional<std::string>& text) {
+        PlayGamesScript* script = self.get();
+        if (script && text)
+            script->StringToGameData(*text);
+    });
+}
+
+void PlayGamesScript::SaveDataToCloud() {
+    if (!SignedIn())
+        return;
+    Debug("user auth for save");
+    isSaving = true;
+    const SaveManager* store = SaveManager::Instance.get();
+    if (store && store->ChaptersData)
+        gameService->WriteSavedGame(SAVE_NAME, GameDataToString());
+}
+
+std::string PlayGamesScript::GameDataToString() const {
+    const SaveManager* store = SaveManager::Instance.get();
+    if (!store || !store->ChaptersData)
+        return JsonHelper::ToJson({}, false);
+    return JsonHelper::ToJson(*store->ChaptersData, false);
+}
+
+void PlayGamesScript::StringToGameData(const std::string& cloudData) {
+    Debug("string to game data");
+    const SaveManager* store = SaveManager::Instance.get();
+    if (cloudData.empty()) {
+        NoCloudProgress(store);
+        return;
+    }
+    std::string error;
+    const std::optional<std::vector<LevelsData>> cloud = JsonHelper::FromJson(cloudData, error);
+    if (!cloud) {
+        // Local progress and the cloud text both stay as they are.
+        engine::Log::Error(std::string("cloud saved game ") + SAVE_NAME + ": " + error);
+        Debug("cloud data cannot be read: " + error);
+        return;
+    }
+    Debug("cloudList.Count:" + std::to_string(cloud->size()));
+    if (cloud->empty()) {
+        // A list without chapters holds no progress; taken as the local one, it would leave
+        // not even the first level open.
+        NoCloudProgress(store);
+        return;
+    }
+    if (Prefs().GetInt(IsFirstTimeGPGS, 1) == 1)
+        Prefs().SetInt(IsFirstTimeGPGS, 0);
+    if (!store || !store->ChaptersData)
+        SaveLocal(*cloud);
+    else
+        MergeWithLocal(*cloud, *store->ChaptersData);
+    isCloudDataLoaded = true;
+}
+
+void PlayGamesScript::NoCloudProgress(const SaveManager* store) {
+    isCloudDataLoaded = true;
+    Debug("cloudData is empty and progress is null");
+    if (store && store->ChaptersData)
+        SaveDataToCloud();
+}
+
+// Only the frontier counts. `local` is read before anything replaces it.
+void PlayGamesScript::MergeWithLocal(const std::vector<LevelsData>& cloud,
+                                     const std::vector<LevelsData>& local) {
+    const std::size_t localChapters = local.size();
+    if (cloud.size() > localChapters) {
+        SaveLocal(cloud);
+        Debug("cloud data > chapters data");
+    } else if (cloud.size() < localChapters) {
+        Debug("ChaptersData.Count > cloudList.Count");
+        SaveDataToCloud();
+    } else {
+        const std::size_t cloudLevels = cloud.back().LevelsState.size();
+        const std::size_t localLevels = local.back().LevelsState.size();
+        if (cloudLevels > localLevels) {
+            SaveLocal(cloud);
+            Debug("cloud levels > local levels");
+        } else if (cloudLevels < localLevels) {
+            SaveDataToCloud();
+            Debug("local levels > cloud levels");
+        }
+    }
+}
+
+void PlayGamesScript::SaveLocal(const std::vector<LevelsData>& cloudList) {
+    SaveGameSystem::SaveGame(Saves(cloudList), Tags::SAVE_NAME);
+    if (SaveManager* store = SaveManager::Instance.get())
+        store->ChaptersData = cloudList;
+    DataSavedLocalEvent.Invoke();
+}
+
+}  // namespace aqueduct

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/progress/save/NrbfObjectTable.h"
+#include "game/progress/save/Saves.h"
+
+// Turns a parsed object table into the save graph, checking every object against the shape it
+// must have: the root a Saves, its list a list of LevelsData, each chapter's list one of level
+// states. Nothing else is ever built. Missing objects, reference cycles, wrong kinds and
+// out-of-range states raise NrbfError with the reason.
+class NrbfGraphBuilder {
+  public:
+    explicit NrbfGraphBuilder(const NrbfObjectTable& table) : table_(table) {}
+
+    Saves Build();
+
+  private:
+    // Marks an object as being built while it is in scope, to catch reference cycles.
+    class Visit {
+      public:
+        Visit(NrbfGraphBuilder& builder, std::int32_t id);
+        ~Visit() { builder_.path_.pop_back(); }
+        Visit(const Visit&) = delete;
+        Visit& operator=(const Visit&) = delete;
+
+      private:
+        NrbfGraphBuilder& builder_;
+    };
+
+    const NrbfObject& Resolve(const NrbfValue& value, const std::string& what);
+    const NrbfObject& ClassObject(const NrbfValue& value, const std::string& what);
+    const NrbfValue* FindMember(const NrbfObject& object, const char* member) const;
+    const NrbfValue& Member(const NrbfObject& object, const char* member, const std::string& what);
+    // Calls `each` with the first `_size` elements of a list object, nulls included.
+    void ListItems(const NrbfValue& list, const std::string& what,
+                   const std::function<void(const NrbfValue&, std::int32_t)>& each);
+    std::vector<LevelsData> Chapters(const NrbfValue& list);
+    LevelsData Chapter(const NrbfValue& value, std::int32_t index);
+    std::int32_t LevelState(const NrbfValue& value, const std::string& listName,
+                            std::int32_t level);
+    std::string Name(const NrbfValue& value, const std::string& what);
+    void Spend(std::size_t entries);
+
+    const NrbfObjectTable& table_;
+    std::vector<std::int32_t> path_;
+    std::size_t decodedEntries_ = 0;
+};

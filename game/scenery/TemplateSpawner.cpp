@@ -1,0 +1,14 @@
+#include "game/scenery/TemplateSpawner.h"
+
+#include "engine/core/Transform.h"
+
+namespace aqueduct {
+
+void TemplateSpawner::OnFirstFrame() {
+    if (!templateToSpawn)
+        return;
+    const glm::quat ownRotation = templateToSpawn->Prototype().transform().rotation();
+    templateToSpawn->Instantiate(transform().position(), ownRotation, &transform());
+}
+
+}  // namespace aqueduct

@@ -1,0 +1,148 @@
+#include "game/tutorial/TutorialManager.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/events/EventLog.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/tasks/Waits.h"
+#include "game/board/BoardManager.h"
+#include "game/board/Shape.h"
+#include "game/board/Tags.h"
+#include "game/flow/CameraMan.h"
+#include "game/flow/CloudsParticles.h"
+#include "game/flow/LevelLoader.h"
+#include "game/flow/SceneController.h"
+#include "game/progress/SaveManager.h"
+#include "game/tutorial/ShapeTutorialAnimator.h"
+#include "game/water/ConnectionManager.h"
+
+namespace aqueduct {
+
+bool TutorialManager::Tutorial() {
+    return engine::World::Current().prefs().GetInt(Tags::TUTORIAL, 1) == 1;
+}
+
+void TutorialManager::SetTutorial(bool pending) {
+    engine::World::Current().prefs().SetInt(Tags::TUTORIAL, pending ? 1 : 0);
+}
+
+bool TutorialManager::IsTutorialLevel() {
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    const SaveManager* progress = SaveManager::Instance.get();
+    return loader && progress && loader->LevelNumber() == 0 && progress->CurrentChapterNum() == 0 &&
+           Tutorial();
+}
+
+CloudsParticles* TutorialManager::Clouds() {
+    const SceneController* controller = SceneController::Instance.get();
+    const CameraMan* director = controller ? controller->cameraMan.get() : nullptr;
+    return director ? director->clouds.get() : nullptr;
+}
+
+void TutorialManager::OnFirstFrame() {
+    for (std::int32_t cell : sluvetIndex)
+        tutorialSegments[cell] = true;
+    if (IsTutorialLevel())
+        Subscribe(true);
+}
+
+void TutorialManager::OnDisable() {
+    Subscribe(false);
+    StopAllTasks();
+}
+
+void TutorialManager::Subscribe(bool subscribe) {
+    if (subscribe) {
+        clouds_ = Clouds();
+        connections_ = ConnectionManager::Instance;
+    }
+    if (CloudsParticles* clouds = clouds_.get()) {
+        if (subscribe)
+            clouds->SkyBecomeClear.Add(this, &TutorialManager::OnSkyBecomeClear);
+        else
+            clouds->SkyBecomeClear.Remove(this, &TutorialManager::OnSkyBecomeClear);
+    }
+    if (ConnectionManager* connections = connections_.get()) {
+        if (subscribe) {
+            connections->FinishRotateEvent.Add(this, &TutorialManager::OnFinishRotateEvent);
+            connections->WaterConnected.Add(this, &TutorialManager::OnWaterConnected);
+        } else {
+            connections->FinishRotateEvent.Remove(this, &TutorialManager::OnFinishRotateEvent);
+            connections->WaterConnected.Remove(this, &TutorialManager::OnWaterConnected);
+        }
+    }
+    if (!subscribe) {
+        clouds_ = nullptr;
+        connections_ = nullptr;
+    }
+}
+
+// Normal turns and undo turns count alike.
+void TutorialManager::OnFinishRotateEvent(Shape* shape, RotationType /*rotationType*/) {
+    if (!shape)
+        return;
+    const std::int32_t key = shape->CellIndex();
+    if (std::find(sluvetIndex.begin(), sluvetIndex.end(), key) != sluvetIndex.end())
+        tutorialSegments[key] = false;
+}
+
+void TutorialManager::OnSkyBecomeClear() {
+    // A restart clears the sky again; its hints run beside any earlier ones still going.
+    if (IsTutorialLevel())
+        StartTask(ShowHints());
+}
+
+engine::Task TutorialManager::ShowHints() {
+    const std::vector<std::int32_t> cells = sluvetIndex;
+    for (std::int32_t cell : cells) {
+        co_await engine::WaitSeconds{kHintInterval};
+        while (tutorialSegments[cell]) {
+            PlayHintAt(cell);
+            co_await engine::WaitSeconds{kHintInterval};
+        }
+    }
+}
+
+void TutorialManager::PlayHintAt(std::int32_t cell) {
+    engine::ParticleSystem* hint = tutorialPs.get();
+    const BoardManager* board = BoardManager::Instance.get();
+    if (!hint || !board || cell < 0 ||
+        cell >= static_cast<std::int32_t>(board->boardCellList.size()))
+        return;
+    const engine::GameObject* cellObject =
+        board->boardCellList[static_cast<std::size_t>(cell)].get();
+    if (!cellObject)
+        return;
+    engine::Transform& placed = hint->transform();
+    placed.SetPosition(cellObject->transform().position());
+    placed.Translate(placed.right());
+    // Each hint is a fresh puff: the effect is started anew, not left running.
+    hint->Stop(true, false);
+    hint->Play();
+    engine::EventLog::Emit("TutorialHint", {{"cell", cell}});
+}
+
+void TutorialManager::OnWaterConnected() {
+    if (!IsTutorialLevel())
+        return;
+    // The first piece of the lesson stops glowing, if it glows at all; the lesson is done
+    // either way. The hints run on for the cells not yet turned.
+    if (const BoardManager* board = BoardManager::Instance.get(); board && !sluvetIndex.empty()) {
+        const auto first = static_cast<std::size_t>(sluvetIndex.front());
+        const engine::GameObject* cell =
+            first < board->boardCellList.size() ? board->boardCellList[first].get() : nullptr;
+        Shape* piece = cell ? cell->GetComponentInChildren<Shape>() : nullptr;
+        engine::MeshFilter* mesh = piece ? piece->meshFilter.get() : nullptr;
+        if (auto* glow =
+                mesh ? mesh->gameObject().GetComponent<ShapeTutorialAnimator>() : nullptr) {
+            glow->StopImmediatelyPulseAnimation();
+            glow->SetEnabled(false);
+        }
+    }
+    SetTutorial(false);
+}
+
+}  // namespace aqueduct

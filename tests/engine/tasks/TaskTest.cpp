@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/tasks/Waits.h"
+#include "support/TestWorld.h"
+
+using testing_support::Journal;
+using testing_support::TestWorld;
+
+namespace {
+
+class Runner : public engine::Component {
+  public:
+    Journal* journal = nullptr;
+
+    engine::Task Steps(std::string name, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            journal->Add(name + std::to_string(i));
+            co_await engine::NextFrame{};
+        }
+        journal->Add(name + ".end");
+    }
+    engine::Task Seconds(float s) {
+        journal->Add("wait");
+        co_await engine::WaitSeconds{s};
+        journal->Add("waited@" + std::to_string(engine::Time::frameCount()));
+    }
+    engine::Task Outer() {
+        journal->Add("outer.begin");
+        co_await Steps("inner", 2);
+        journal->Add("outer.end");
+    }
+    engine::Task WaitForOther(engine::TaskHandle other) {
+        co_await engine::WaitFor{other};
+        journal->Add("other done");
+    }
+    engine::Task Stopper(engine::TaskHandle* victim) {
+        co_await engine::NextFrame{};
+        StopTask(*victim);
+        journal->Add("stopped it");
+    }
+    engine::Task SwitchesOffItsObject() {
+        journal->Add("before");
+        gameObject().SetActive(false);
+        co_await engine::NextFrame{};
+        journal->Add("never");
+    }
+};
+
+struct TaskTest : ::testing::Test {
+    Journal j;
+    TestWorld t;
+    Runner& runner = t.Create("runner").AddComponent<Runner>();
+    void SetUp() override { runner.journal = &j; }
+};
+
+TEST_F(TaskTest, StartingRunsTheFirstStepAtOnce) {
+    runner.StartTask(runner.Steps("s", 2));
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"s0"}));
+    t.Step();
+    EXPECT_EQ(j.entries.back(), "s1");
+    t.Step();
+    EXPECT_EQ(j.entries.back(), "s.end");
+}
+
+TEST_F(TaskTest, SecondsAreMeasuredWithTheFrameDuration) {
+    runner.StartTask(runner.Seconds(0.5f));
+    t.Step(29);
+    EXPECT_EQ(j.entries.size(), 1u);
+    t.Step();
+    EXPECT_EQ(j.entries.back(), "waited@30");
+}
+
+TEST_F(TaskTest, NestedTasksRunAsPartOfTheAwaitingTask) {
+    auto handle = runner.StartTask(runner.Outer());
+    t.Step(2);
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"outer.begin", "inner0", "inner1", "inner.end",
+                                                   "outer.end"}));
+    EXPECT_FALSE(handle.Running());
+}
+
+TEST_F(TaskTest, StoppingTheOuterTaskStopsTheNestedOne) {
+    auto handle = runner.StartTask(runner.Outer());
+    runner.StopTask(handle);
+    t.Step(3);
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"outer.begin", "inner0"}));
+}
+
+TEST_F(TaskTest, ATaskStoppedFromInsideAnotherTaskNeverResumes) {
+    engine::TaskHandle victim = runner.StartTask(runner.Steps("v", 5));
+    runner.StartTask(runner.Stopper(&victim));
+    t.Step(3);
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"v0", "v1", "stopped it"}));
+}
+
+TEST_F(TaskTest, WaitingForAnotherTaskContinuesOnceItEnds) {
+    auto other = runner.StartTask(runner.Steps("o", 1));
+    runner.StartTask(runner.WaitForOther(other));
+    t.Step();
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"o0", "o.end", "other done"}));
+}
+
+TEST_F(TaskTest, SwitchingTheObjectOffMidTaskEndsIt) {
+    auto handle = runner.StartTask(runner.SwitchesOffItsObject());
+    t.Step(2);
+    EXPECT_FALSE(handle.Running());
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"before"}));
+}
+
+TEST_F(TaskTest, ATaskCannotStartOnASwitchedOffObject) {
+    runner.gameObject().SetActive(false);
+    auto handle = runner.StartTask(runner.Steps("x", 1));
+    EXPECT_FALSE(handle.Running());
+    EXPECT_TRUE(j.entries.empty());
+}
+
+TEST_F(TaskTest, DueTasksRunInTheOrderTheyBeganToWait) {
+    runner.StartTask(runner.Steps("a", 2));
+    runner.StartTask(runner.Steps("b", 2));
+    t.Step();
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"a0", "b0", "a1", "b1"}));
+}
+
+TEST_F(TaskTest, DestroyingTheOwnerEndsItsTasks) {
+    auto handle = runner.StartTask(runner.Steps("d", 5));
+    t.world.Destroy(&runner.gameObject());
+    t.Step(2);
+    EXPECT_FALSE(handle.Running());
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"d0", "d1"}));
+}
+
+}  // namespace

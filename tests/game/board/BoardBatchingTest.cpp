@@ -1,0 +1,107 @@
+#include "game/board/Cell.h"
+#include "support/BoardFixture.h"
+
+namespace aqueduct::testing {
+namespace {
+
+using BoardBatchingTest = BoardFixture;
+
+std::shared_ptr<engine::Mesh> MeshOf(int vertexCount) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    for (int i = 0; i < vertexCount; ++i)
+        mesh->vertices.push_back({0.01f * static_cast<float>(i), 0.0f, 0.0f});
+    return mesh;
+}
+
+TEST_F(BoardBatchingTest, IndicesGroupsFollowTheVertexCountsOfThePieces) {
+    engine::GameObject& holder = world.CreateObject("Holder");
+    holder.AddComponent<engine::MeshFilter>();
+    holder.AddComponent<engine::MeshRenderer>().SetEnabled(false);
+    for (int count : {24, 36}) {
+        engine::ConstructionScope construction;
+        engine::GameObject& piece = world.CreateObject("Piece", &holder.transform());
+        piece.AddComponent<engine::MeshFilter>().mesh = MeshOf(count);
+        piece.AddComponent<engine::MeshRenderer>();
+        piece.AddComponent<ShapeMesh>();
+    }
+    board->boardHolder = &holder.transform();
+    batching->InitialBatchBoard();
+    EXPECT_EQ(batching->indicesGroups, (std::vector<std::int32_t>{0, 24, 60}));
+    EXPECT_EQ(batching->vertices.size(), 60u);
+    EXPECT_TRUE(holder.GetComponent<engine::MeshRenderer>()->enabled());
+    for (const auto& piece : batching->shapeMeshes)
+        EXPECT_FALSE(piece->meshRenderer->enabled());
+}
+
+TEST_F(BoardBatchingTest, MergedMeshFollowsThePiecesThroughTurnsUndoAndRestarts) {
+    Build(Row({"Straight", "Corner", "Tee", "StraightFixed", "Watermill", "Screw", "Geyser"},
+              {0, 90, 180, 270, 90, 0, 180}));
+    game->gameRunning = true;
+    Step();
+    ExpectBatchMatchesPieces();
+    EXPECT_EQ(batching->shapeMeshes.size(), 9u);  // the seven pieces and the source and exit
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ShapeAt(1)->OnClick();
+        ShapeAt(3)->OnClick();
+        Step(3);
+        ShapeAt(7)->OnClick();  // a turn that starts while others run
+        for (int frame = 0; frame < 20; ++frame) {
+            Step();
+            ExpectBatchMatchesPieces();  // in step on every frame, lift included
+        }
+        ASSERT_TRUE(ShapeAt(2)->Undo());
+        RunSeconds(0.3f);
+        ExpectBatchMatchesPieces();
+        game->gameRunning = false;
+        board->Restart();
+        ExpectBatchMatchesPieces();
+        game->gameRunning = true;
+        ShapeAt(5)->OnClick();
+        RunSeconds(0.3f);
+        ExpectBatchMatchesPieces();
+    }
+}
+
+TEST_F(BoardBatchingTest, ABatchedTurnEndsWhereThePieceEnds) {
+    Build(Row({"Corner"}));
+    game->gameRunning = true;
+    Step();
+    Shape* corner = ShapeAt(1);
+    corner->OnClick();
+    RunSeconds(0.3f);
+    ExpectBatchMatchesPieces(1e-5f);
+    // Under a different frame length the sum of the steps is still one quarter turn.
+    corner->OnClick();
+    Step(1, 0.07f);
+    Step(1, 0.07f);
+    Step(2, 0.07f);
+    EXPECT_FALSE(corner->rotating);
+    EXPECT_NEAR(YAngle(corner->transform()), 180.0f, 1e-3f);
+    ExpectBatchMatchesPieces(1e-5f);
+}
+
+TEST_F(BoardBatchingTest, WithBatchingOffPiecesKeepTheirOwnRenderers) {
+    world.DestroyImmediate(batching);
+    engine::GameObject& manager = board->gameObject();
+    {
+        engine::ConstructionScope construction;
+        auto& off = manager.AddComponent<BoardBatching>();
+        off.boardBatching = false;
+        batching = &off;
+    }
+    board->boardBatching = batching;
+    Build(Row({"Straight"}));
+    game->gameRunning = true;
+    Step();
+    ShapeAt(1)->OnClick();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(batching->indicesGroups.empty());
+    EXPECT_TRUE(ShapeAt(1)->meshFilter->GetComponent<engine::MeshRenderer>()->enabled());
+    EXPECT_FALSE(board->boardHolder->gameObject().GetComponent<engine::MeshRenderer>()->enabled());
+    EXPECT_NEAR(YAngle(ShapeAt(1)->transform()), 90.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace aqueduct::testing

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/ContentRegistry.h"
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/board/ChaptersAsset.h"
+#include "game/board/LevelAsset.h"
+#include "game/board/Style.h"
+#include "game/board/StyleAsset.h"
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using aqueduct::LevelAsset;
+
+std::shared_ptr<LevelAsset> ParseLevel(const std::string& text, std::string& error) {
+    return LevelAsset::FromJson(nlohmann::json::parse(text), "Level_9_9.json", error);
+}
+
+TEST(LevelAssets, EnumerationsReadByNameOrByValue) {
+    std::string error;
+    auto level = ParseLevel(R"({"Cols": 5, "Rows": 4, "LevelGrid": [
+        {"Position": [5, 0, 1], "Rotation": [0, 90, 0], "ShapeType": "Tee", "LinkType": "Out"},
+        {"Position": [2, 0, -1], "ShapeType": 4, "LinkType": 1}],
+        "LevelFeatures": {"GameMode": "LimitedWater", "WaterNum": 10}})",
+                            error);
+    ASSERT_TRUE(level) << error;
+    EXPECT_EQ(level->LevelGrid[0].ShapeType, aqueduct::ShapeTypeEnum::Tee);
+    EXPECT_EQ(level->LevelGrid[0].LinkType, aqueduct::LinkTypeEnum::Out);
+    EXPECT_EQ(level->LevelGrid[1].ShapeType, aqueduct::ShapeTypeEnum::StraightFixed);
+    EXPECT_EQ(level->LevelGrid[1].LinkType, aqueduct::LinkTypeEnum::In);
+    EXPECT_EQ(level->Features.GameMode, aqueduct::GameModesEnum::LimitedWater);
+    EXPECT_EQ(level->Features.WaterNum, 10);
+    // Writing and reading back keeps every field.
+    auto again =
+        LevelAsset::FromJson(nlohmann::json::parse(level->ToJson().dump()), "again", error);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->LevelGrid[0].Position, glm::vec3(5, 0, 1));
+    EXPECT_EQ(again->LevelGrid[0].Rotation, glm::vec3(0, 90, 0));
+}
+
+struct MalformedCase {
+    std::string json;
+    std::string names;  // the field the error must name
+};
+
+class MalformedLevel : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedLevel, IsRejectedNamingTheFileAndTheField) {
+    std::string error;
+    EXPECT_EQ(ParseLevel(GetParam().json, error), nullptr);
+    EXPECT_NE(error.find("Level_9_9.json"), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().names), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedLevel,
+    ::testing::Values(
+        MalformedCase{R"({"Cols": 3, "Rows": 1})", "LevelGrid"},
+        MalformedCase{
+            R"({"Cols": 3, "Rows": 1, "LevelGrid": [{"Position": [0,0,0], "ShapeType": "Bend"}]})",
+            "LevelGrid[0].ShapeType"},
+        MalformedCase{
+            R"({"Cols": 3, "Rows": 1, "LevelGrid": [{"Position": [0,0], "ShapeType": 1}]})",
+            "LevelGrid[0].Position"},
+        MalformedCase{R"({"Cols": "3", "Rows": 1, "LevelGrid": []})", "Cols"},
+        MalformedCase{R"({"Cols": -2, "Rows": 1, "LevelGrid": []})", "Cols"},
+        MalformedCase{
+            R"({"Cols": 1, "Rows": 1, "LevelGrid": [], "LevelFeatures": {"GameMode": 7}})",
+            "LevelFeatures.GameMode"},
+        MalformedCase{R"([1, 2, 3])", "(root)"}));
+
+TEST(LevelAssets, NamesFollowChapterAndLevel) {
+    EXPECT_EQ(LevelAsset::ResourceName(2, 10), "Level_2_10");
+    EXPECT_EQ(LevelAsset::EnvironmentName(2, 10), "Levels_environments/level_2_10");
+}
+
+struct ContentWorld {
+    engine::World world;
+    std::filesystem::path extra = testing_support::TempFolder("content");
+    ContentWorld() {
+        std::filesystem::create_directories(extra / "Resources");
+        aqueduct::ContentRegistry::Register(world, extra);
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(extra / "Resources" / name) << text;
+        world.resources().ClearCache();
+    }
+};
+
+TEST(ContentAssets, TheShippedAssetsLoad) {
+    ContentWorld c;
+    EXPECT_TRUE(c.world.resources().Load<aqueduct::LevelAsset>("Level_0_0"));
+    auto chapters = c.world.resources().Load<aqueduct::ChaptersAsset>("Chapters");
+    ASSERT_TRUE(chapters);
+    EXPECT_GE(chapters->Chapters.size(), 1u);
+    auto style = c.world.resources().Load<aqueduct::StyleAsset>("Style");
+    ASSERT_TRUE(style);
+    EXPECT_FLOAT_EQ(style->rotationDuration, 0.15f);
+}
+
+TEST(ContentAssets, AMissingAssetYieldsNoneAndAMalformedOneIsLogged) {
+    ContentWorld c;
+    engine::LogCapture log;
+    EXPECT_EQ(c.world.resources().Load<aqueduct::LevelAsset>("Level_7_99"), nullptr);
+    c.Write("Level_7_98.json", "{\"Cols\": 1, \"Rows\": 1, \"LevelGrid\": [{");
+    EXPECT_EQ(c.world.resources().Load<aqueduct::LevelAsset>("Level_7_98"), nullptr);
+    EXPECT_TRUE(log.Contains("Level_7_98.json", true));
+}
+
+TEST(ContentAssets, ADesignersFolderIsSearchedFirst) {
+    ContentWorld c;
+    c.Write("Level_0_0.json", R"({"Cols": 2, "Rows": 2, "LevelGrid": []})");
+    auto level = c.world.resources().Load<aqueduct::LevelAsset>("Level_0_0");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->Cols, 2);
+}
+
+TEST(StyleQuality, EachQualityLevelSetsShadowsAndThePieceMaterial) {
+    testing_support::TestWorld t;
+    auto& style = t.Create("style").AddComponent<aqueduct::Style>();
+    style.style = std::make_shared<aqueduct::StyleAsset>();
+    style.style->sluvetMaterial = std::make_shared<engine::Material>("Sluvet", "lit");
+    auto& app = t.world.app();
+    app.shadowQuality = engine::ShadowQuality::HardOnly;
+    style.ApplyQuality(-1);
+    EXPECT_EQ(app.shadowQuality, engine::ShadowQuality::HardOnly);
+    EXPECT_FALSE(style.style->sluvetMaterial->HasFloat("_AO_Strength"));
+    style.ApplyQuality(0);
+    EXPECT_EQ(app.shadowQuality, engine::ShadowQuality::Disable);
+    EXPECT_FLOAT_EQ(style.style->sluvetMaterial->GetFloat("_AO_Strength"), 1.1f);
+    EXPECT_FLOAT_EQ(style.style->sluvetMaterial->GetFloat("_LightAttenuation"), 0.87f);
+    style.ApplyQuality(2);
+    EXPECT_EQ(app.shadowQuality, engine::ShadowQuality::All);
+    EXPECT_FLOAT_EQ(style.style->sluvetMaterial->GetFloat("_AO_Strength"), 0.8f);
+    EXPECT_FLOAT_EQ(style.style->sluvetMaterial->GetFloat("_LightAttenuation"), 0.95f);
+}
+
+}  // namespace

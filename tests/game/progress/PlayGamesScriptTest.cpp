@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/ScreenText.h"
+#include "frontends/headless/EventStream.h"
+#include "game/progress/SaveGameSystem.h"
+#include "game/progress/SaveManager.h"
+#include "game/progress/cloud/GameService.h"
+#include "game/progress/cloud/JsonHelper.h"
+#include "game/progress/cloud/PlayGamesScript.h"
+#include "game/progress/cloud/UIScript.h"
+#include "game/progress/save/Saves.h"
+#include "support/TempDir.h"
+
+namespace aqueduct {
+namespace {
+
+using Progress = std::vector<std::vector<std::int32_t>>;
+constexpr std::int32_t O = -1;  // Open
+
+std::vector<LevelsData> ToChapters(const Progress& progress) {
+    std::vector<LevelsData> chapters;
+    for (const auto& levels : progress)
+        chapters.push_back(LevelsData{levels, ""});
+    return chapters;
+}
+
+Progress ToProgress(const std::vector<LevelsData>& chapters) {
+    Progress progress;
+    for (const auto& chapter : chapters)
+        progress.push_back(chapter.LevelsState);
+    return progress;
+}
+
+std::string Text(const Progress& progress) {
+    return JsonHelper::ToJson(ToChapters(progress));
+}
+
+Progress Chapters(std::size_t count, std::vector<std::int32_t> last) {
+    Progress progress(count - 1, std::vector<std::int32_t>(5, 3));
+    progress.push_back(std::move(last));
+    return progress;
+}
+
+// The store, the cloud save with the desktop service and a cloud folder, both after their
+// first frame (which creates the first-launch flag), and the messages and refreshes they raise.
+class PlayGamesScriptTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        world_.app().persistentDataPath = data_.path();
+        world_.app().cloudFolder = cloud_.path();
+        world_.prefs().Open(data_.path());
+        store_ = &world_.CreateObject("SaveManager").AddComponent<SaveManager>();
+        script_ = &world_.CreateObject("PlayGamesScript").AddComponent<PlayGamesScript>();
+        script_->DebugMessageEvent.Add(this,
+                                       [this](const std::string& m) { messages_.push_back(m); });
+        script_->DataSavedLocalEvent.Add(this, [this] { ++refreshes_; });
+        world_.Step(1.0f / 60.0f);
+    }
+
+    std::filesystem::path CloudFile() const { return cloud_ / "GPGS"; }
+    void WriteCloud(const std::string& text) { std::ofstream(CloudFile()) << text; }
+    std::optional<std::string> CloudContent() const {
+        if (!std::filesystem::exists(CloudFile()))
+            return std::nullopt;
+        std::ifstream in(CloudFile());
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::optional<Progress> Local() const {
+        if (!store_->ChaptersData)
+            return std::nullopt;
+        return ToProgress(*store_->ChaptersData);
+    }
+    std::optional<Progress> SaveFileProgress() const {
+        std::unique_ptr<SaveGame> stored = SaveGameSystem::LoadGame("sluvet_save");
+        const auto* saves = dynamic_cast<const Saves*>(stored.get());
+        if (!saves || !saves->ChaptersData)
+            return std::nullopt;
+        return ToProgress(*saves->ChaptersData);
+    }
+
+    TempDir data_;
+    TempDir cloud_;
+    engine::World world_;
+    SaveManager* store_ = nullptr;
+    PlayGamesScript* script_ = nullptr;
+    std::vector<std::string> messages_;
+    int refreshes_ = 0;
+};
+
+struct MergeCase {
+    const char* name;
+    std::optional<Progress> local;
+    std::optional<std::string> cloud;  // the cloud file's text; none: never written
+    // What the merge leaves: the progress in memory and in the save file, the cloud file.
+    std::optional<Progress> localAfter;
+    std::optional<Progress> saveFileAfter;
+    std::optional<std::string> cloudAfter;
+    const char* message;  // the merge's last message
+    std::int32_t firstTimeFlagAfter;
+};
+
+class PlayGamesScriptMerge : public PlayGamesScriptTest,
+                             public testing::WithParamInterface<MergeCase> {};
+
+TEST_P(PlayGamesScriptMerge, TheSideThatReachedFurtherWinsWhole) {
+    const MergeCase& c = GetParam();
+    if (c.local)
+        store_->ChaptersData = ToChapters(*c.local);
+    if (c.cloud)
+        WriteCloud(*c.cloud);
+
+    script_->GPGSInit();
+
+    EXPECT_EQ(Local(), c.localAfter);
+    EXPECT_EQ(SaveFileProgress(), c.saveFileAfter);
+    EXPECT_EQ(CloudContent(), c.cloudAfter);
+    EXPECT_EQ(refreshes_, c.saveFileAfter ? 1 : 0);
+    ASSERT_FALSE(messages_.empty());
+    EXPECT_EQ(messages_.front(), "string to game data");
+    EXPECT_EQ(messages_.back(), c.message);
+    EXPECT_EQ(world_.prefs().GetInt(PlayGamesScript::IsFirstTimeGPGS, -9), c.firstTimeFlagAfter);
+}
+
+const Progress kThree = Chapters(3, {3, O});
+const Progress kFour = Chapters(4, {2, O});
+const Progress kFourFiveLevelsAllStars = Chapters(4, {3, 3, 3, 3, O});
+const Progress kFourSevenLevelsFewStars = Chapters(4, {1, 1, 1, 1, 1, 1, O});
+
+INSTANTIATE_TEST_SUITE_P(
+    Frontiers, PlayGamesScriptMerge,
+    testing::Values(MergeCase{"CloudHasMoreChapters", kThree, Text(kFour), kFour, kFour,
+                              Text(kFour), "cloud data > chapters data", 0},
+                    MergeCase{"CloudLastChapterHasMoreLevelsEvenWithFewerStars",
+                              kFourFiveLevelsAllStars, Text(kFourSevenLevelsFewStars),
+                              kFourSevenLevelsFewStars, kFourSevenLevelsFewStars,
+                              Text(kFourSevenLevelsFewStars), "cloud levels > local levels", 0},
+                    MergeCase{"LocalHasMoreChapters", kFour, Text(kThree), kFour, std::nullopt,
+                              Text(kFour), "user auth for save", 0},
+                    MergeCase{"LocalLastChapterHasMoreLevels", kFourSevenLevelsFewStars,
+                              Text(kFourFiveLevelsAllStars), kFourSevenLevelsFewStars, std::nullopt,
+                              Text(kFourSevenLevelsFewStars), "local levels > cloud levels", 0},
+                    MergeCase{"EqualFrontiersSaveNothingEitherWay", Chapters(2, {3, O}),
+                              Text(Chapters(2, {1, O})), Chapters(2, {3, O}), std::nullopt,
+                              Text(Chapters(2, {1, O})), "cloudList.Count:2", 0},
+                    MergeCase{"NoLocalProgressTakesTheCloud", std::nullopt, Text(kThree), kThree,
+                              kThree, Text(kThree), "cloudList.Count:3", 0},
+                    MergeCase{"ANeverWrittenCloudReceivesTheLocalProgress", kThree, std::nullopt,
+                              kThree, std::nullopt, Text(kThree), "user auth for save", 1},
+                    MergeCase{"NoProgressOnEitherSideWritesNothing", std::nullopt, std::nullopt,
+                              std::nullopt, std::nullopt, std::nullopt,
+                              "cloudData is empty and progress is null", 1},
+                    MergeCase{"ACloudListWithoutChaptersIsNoProgress", std::nullopt,
+                              R"({"Items":[]})", std::nullopt, std::nullopt, R"({"Items":[]})",
+                              "cloudData is empty and progress is null", 1},
+                    MergeCase{"ADamagedCloudTextChangesNothing", kThree,
+                              R"({"Items":[{"LevelsState":[7]})", kThree, std::nullopt,
+                              R"({"Items":[{"LevelsState":[7]})",
+                              "cloud data cannot be read: cloud text is not valid JSON", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayGamesScriptTest, ADamagedCloudTextIsLoggedAndReportedToThePanel) {
+    store_->ChaptersData = ToChapters(kThree);
+    WriteCloud("not json");
+    engine::LogCapture log;
+    script_->GPGSInit();
+    EXPECT_EQ(log.ErrorCount(), 1u);
+    EXPECT_TRUE(log.Contains("GPGS", true));
+    EXPECT_EQ(messages_.back().rfind("cloud data cannot be read: ", 0), 0u) << messages_.back();
+    EXPECT_FALSE(script_->isCloudDataLoaded);
+}
+
+TEST_F(PlayGamesScriptTest, TheCloudTextIsCompact) {
+    store_->ChaptersData = ToChapters({{2, O}});
+    EXPECT_EQ(script_->GameDataToString(), R"({"Items":[{"LevelsState":[2,-1],"name":""}]})");
+}
+
+TEST_F(PlayGamesScriptTest, SavingToTheCloudWritesTheProgressWhenSignedIn) {
+    script_->GPGSInit();
+    store_->ChaptersData = ToChapters({{3, 2, O}});
+    messages_.clear();
+    script_->SaveDataToCloud();
+    EXPECT_TRUE(script_->isSaving);
+    EXPECT_EQ(messages_, std::vector<std::string>{"user auth for save"});
+    EXPECT_EQ(CloudContent(), Text({{3, 2, O}}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cloud_.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+
+    script_->LoadData();
+    EXPECT_FALSE(script_->isSaving);
+}
+
+TEST_F(PlayGamesScriptTest, WithoutACloudFolderSignInFailsAndSavesAreIgnored) {
+    world_.app().cloudFolder.clear();
+    store_->ChaptersData = ToChapters(kThree);
+    script_->GPGSInit();
+    script_->SaveDataToCloud();
+    EXPECT_FALSE(script_->gameService->IsAuthenticated());
+    EXPECT_FALSE(script_->isSaving);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_FALSE(CloudContent());
+}
+
+TEST_F(PlayGamesScriptTest, ACloudFolderThatIsAFileCannotBeSignedInto) {
+    const std::filesystem::path file = cloud_ / "plain-file";
+    std::ofstream(file) << "x";
+    world_.app().cloudFolder = file;
+    engine::LogCapture log;
+    script_->GPGSInit();
+    EXPECT_FALSE(script_->gameService->IsAuthenticated());
+    EXPECT_EQ(log.ErrorCount(), 1u);
+}
+
+TEST_F(PlayGamesScriptTest, AMissingCloudFolderIsCreatedAtSignIn) {
+    world_.app().cloudFolder = cloud_ / "new" / "cloud";
+    store_->ChaptersData = ToChapters(kThree);
+    script_->GPGSInit();
+    EXPECT_TRUE(script_->gameService->IsAuthenticated());
+    EXPECT_TRUE(std::filesystem::exists(cloud_ / "new" / "cloud" / "GPGS"));
+}
+
+TEST_F(PlayGamesScriptTest, TakingTheCloudProgressIsReportedAsEventLines) {
+    store_->ChaptersData = ToChapters(kThree);
+    WriteCloud(Text(kFour));
+    EventStream events(world_, nullptr);
+    script_->GPGSInit();
+    std::vector<std::string> names;
+    for (const auto& line : events.Lines())
+        if (line["event"] == "SaveWritten" || line["event"] == "DataSavedLocalEvent")
+            names.push_back(line["event"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"SaveWritten", "DataSavedLocalEvent"}));
+    for (const auto& line : events.Lines()) {
+        if (line["event"] == "SaveWritten") {
+            EXPECT_EQ(line["chapters"], Text(kFour));
+        }
+    }
+}
+
+TEST_F(PlayGamesScriptTest, TheDebugPanelShowsTheLatestMessage) {
+    auto& panel = world_.CreateObject("Panel");
+    auto& status = panel.AddComponent<engine::ScreenText>();
+    auto& ui = panel.AddComponent<UIScript>();
+    ui.statusTxt = &status;
+    EXPECT_EQ(UIScript::Instance.get(), &ui);
+    store_->ChaptersData = ToChapters(kThree);
+    script_->GPGSInit();
+    EXPECT_EQ(status.text, messages_.back());
+    world_.DestroyImmediate(&panel);
+    script_->SaveDataToCloud();  // the panel is gone; nothing to show it on
+    EXPECT_EQ(messages_.back(), "user auth for save");
+}
+
+// Two launches over the same data and cloud folders.
+class PlayGamesScriptLaunches : public testing::Test {
+  protected:
+    struct Launch {
+        engine::World world;
+        SaveManager* store = nullptr;
+        PlayGamesScript* script = nullptr;
+
+        Launch(const TempDir& data, const TempDir& cloud) {
+            world.app().persistentDataPath = data.path();
+            world.app().cloudFolder = cloud.path();
+            world.prefs().Open(data.path());
+            store = &world.CreateObject("SaveManager").AddComponent<SaveManager>();
+            script = &world.CreateObject("PlayGamesScript").AddComponent<PlayGamesScript>();
+            world.Step(1.0f / 60.0f);
+        }
+    };
+    void WriteCloud(const Progress& progress) { std::ofstream(cloud_ / "GPGS") << Text(progress); }
+
+    TempDir data_;
+    TempDir cloud_;
+};
+
+TEST_F(PlayGamesScriptLaunches, NoLaunchSignsInByItselfUntilCloudProgressCameOnce) {
+    WriteCloud(kThree);
+    {
+        Launch first(data_, cloud_);
+        EXPECT_EQ(first.world.prefs().GetInt(PlayGamesScript::IsFirstTimeGPGS, -9), 1);
+        EXPECT_FALSE(first.script->gameService->IsAuthenticated());
+        EXPECT_FALSE(first.store->ChaptersData);
+    }
+    {
+        Launch second(data_, cloud_);
+        EXPECT_FALSE(second.script->gameService->IsAuthenticated());
+        second.script->GPGSInit();  // the player presses the cloud button
+        ASSERT_TRUE(second.store->ChaptersData);
+        EXPECT_EQ(second.world.prefs().GetInt(PlayGamesScript::IsFirstTimeGPGS, -9), 0);
+    }
+    WriteCloud(kFour);
+    {
+        Launch third(data_, cloud_);
+        EXPECT_TRUE(third.script->gameService->IsAuthenticated());
+        ASSERT_TRUE(third.store->ChaptersData);
+        EXPECT_EQ(ToProgress(*third.store->ChaptersData), kFour);
+    }
+}
+
+}  // namespace
+}  // namespace aqueduct

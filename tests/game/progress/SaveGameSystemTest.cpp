@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "frontends/headless/EventStream.h"
+#include "game/progress/SaveGameSystem.h"
+#include "game/progress/save/NrbfReader.h"
+#include "game/progress/save/SaveFile.h"
+#include "game/progress/save/Saves.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
+
+namespace aqueduct {
+namespace {
+
+constexpr const char* kName = "sluvet_save";
+
+Saves Chapters(std::vector<std::vector<std::int32_t>> chapters) {
+    Saves saves(std::vector<LevelsData>{});
+    for (auto& levels : chapters)
+        saves.ChaptersData->push_back(LevelsData{std::move(levels), ""});
+    return saves;
+}
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SaveGameSystemTest : public testing::Test {
+  protected:
+    void SetUp() override { world_.app().persistentDataPath = dir_.path(); }
+
+    std::filesystem::path SaveFilePath() const { return dir_ / "sluvet_save.sav"; }
+    std::unique_ptr<Saves> Load() {
+        std::unique_ptr<SaveGame> loaded = SaveGameSystem::LoadGame(kName);
+        auto* saves = dynamic_cast<Saves*>(loaded.get());
+        if (!saves)
+            return nullptr;
+        loaded.release();
+        return std::unique_ptr<Saves>(saves);
+    }
+
+    TempDir dir_;
+    engine::World world_;
+};
+
+TEST_F(SaveGameSystemTest, WithNoFileNothingExistsNothingLoadsAndDeleteSucceeds) {
+    engine::LogCapture log;
+    EXPECT_EQ(SaveGameSystem::GetSavePath(kName), SaveFilePath().string());
+    EXPECT_FALSE(SaveGameSystem::DoesSaveGameExist(kName));
+    EXPECT_EQ(SaveGameSystem::LoadGame(kName), nullptr);
+    EXPECT_TRUE(SaveGameSystem::DeleteSaveGame(kName));
+    EXPECT_EQ(log.ErrorCount(), 0u);
+}
+
+struct RoundTrip {
+    const char* name;
+    Saves saves;
+};
+
+class SaveGameSystemRoundTrip : public SaveGameSystemTest,
+                                public testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(SaveGameSystemRoundTrip, WhatIsWrittenLoadsBackTheSame) {
+    ASSERT_TRUE(SaveGameSystem::SaveGame(GetParam().saves, kName));
+    EXPECT_TRUE(SaveGameSystem::DoesSaveGameExist(kName));
+    std::unique_ptr<Saves> loaded = Load();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(*loaded, GetParam().saves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SaveGameSystemRoundTrip,
+    testing::Values(RoundTrip{"Absent", Saves{}}, RoundTrip{"Empty", Chapters({})},
+                    RoundTrip{"EveryState", Chapters({{3, 2, 1, 0, -1}, {}, {-2, -1, 3}})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveGameSystemTest, ATruncatedFileLoadsAsNothingLogsTheReasonAndStaysOnDisk) {
+    ASSERT_TRUE(SaveGameSystem::SaveGame(Chapters({{3, 3, -1}, {2, -1}}), kName));
+    std::vector<std::uint8_t> bytes = FileBytes(SaveFilePath());
+    bytes.resize(bytes.size() / 2);
+    ASSERT_FALSE(SaveFile::WriteAt(SaveFilePath(), bytes));
+    std::string reason;
+    ASSERT_FALSE(NrbfReader::Read(bytes, reason));
+
+    engine::LogCapture log;
+    EXPECT_EQ(SaveGameSystem::LoadGame(kName), nullptr);
+    ASSERT_EQ(log.ErrorCount(), 1u);
+    EXPECT_TRUE(log.Contains(reason, true)) << log.Lines().front().text;
+    EXPECT_EQ(FileBytes(SaveFilePath()), bytes);
+}
+
+TEST_F(SaveGameSystemTest, AFailedWriteKeepsThePreviousProgressAndReportsFalse) {
+    const Saves before = Chapters({{3, -1}});
+    ASSERT_TRUE(SaveGameSystem::SaveGame(before, kName));
+    Saves large = Chapters({});
+    for (int chapter = 0; chapter < 20; ++chapter)
+        large.ChaptersData->push_back(LevelsData{std::vector<std::int32_t>(60, 3), ""});
+    EventStream events(world_, nullptr);
+    bool written = true;
+    {
+        FileSizeLimit limit(std::filesystem::file_size(SaveFilePath()) + 16);
+        written = SaveGameSystem::SaveGame(large, kName);
+    }
+    EXPECT_FALSE(written);
+    for (const auto& line : events.Lines())
+        EXPECT_NE(line["event"], "SaveWritten") << line.dump();
+    std::unique_ptr<Saves> loaded = Load();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(*loaded, before);
+}
+
+TEST_F(SaveGameSystemTest, EveryWriteIsReportedWithTheChaptersAsCloudText) {
+    EventStream events(world_, nullptr);
+    ASSERT_TRUE(SaveGameSystem::SaveGame(Chapters({{2, -1}}), kName));
+    ASSERT_TRUE(SaveGameSystem::SaveGame(Saves{}, kName));
+    std::vector<std::string> written;
+    for (const auto& line : events.Lines())
+        if (line["event"] == "SaveWritten")
+            written.push_back(line["chapters"].get<std::string>());
+    EXPECT_EQ(written, (std::vector<std::string>{R"({"Items":[{"LevelsState":[2,-1],"name":""}]})",
+                                                 "null"}));
+}
+
+TEST_F(SaveGameSystemTest, DeletingRemovesTheFileAndAFailedDeleteSaysSo) {
+    ASSERT_TRUE(SaveGameSystem::SaveGame(Chapters({{-1}}), kName));
+    EXPECT_TRUE(SaveGameSystem::DeleteSaveGame(kName));
+    EXPECT_FALSE(std::filesystem::exists(SaveFilePath()));
+
+    std::filesystem::create_directories(SaveFilePath() / "inside");
+    EXPECT_FALSE(SaveGameSystem::DeleteSaveGame(kName));
+}
+
+TEST_F(SaveGameSystemTest, WithoutADataDirectoryNothingIsWrittenAnywhere) {
+    world_.app().persistentDataPath.clear();
+    const std::filesystem::path stray = std::filesystem::current_path() / "sluvet_save.sav";
+    const bool strayBefore = std::filesystem::exists(stray);
+    EXPECT_FALSE(SaveGameSystem::SaveGame(Chapters({{-1}}), kName));
+    EXPECT_FALSE(SaveGameSystem::DoesSaveGameExist(kName));
+    EXPECT_EQ(SaveGameSystem::LoadGame(kName), nullptr);
+    EXPECT_EQ(std::filesystem::exists(stray), strayBefore);
+}
+
+}  // namespace
+}  // namespace aqueduct

@@ -1,0 +1,174 @@
+#include <array>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenButton.h"
+#include "engine/ui/ScreenText.h"
+#include "game/board/Shape.h"
+#include "game/board/Style.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/SceneController.h"
+#include "game/progress/SaveManager.h"
+#include "game/rules/GameModeManager.h"
+#include "game/rules/GameOverDialog.h"
+#include "support/LevelRun.h"
+
+namespace aqueduct::testing_rules {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json SteppedLevel() {
+    return LevelRun::Row({0, 90, 0, 90}, "LimitedSteps", 12, 0);
+}
+
+void Solve(LevelRun& run) {
+    run.TurnAndWait(1);
+    run.TurnAndWait(3);
+}
+
+bool ButtonsReady(GameOverDialog& dialog) {
+    for (const auto& button : dialog.buttons)
+        if (!button || !button->interactable)
+            return false;
+    return !dialog.buttons.empty();
+}
+
+float FaderAlpha() {
+    return SceneController::Instance->FaderCanvasGroup->alpha;
+}
+
+TEST(LevelEnd, RestartFadesOutResetsBoardWaterAndCountersFadesInAndClearsTheWinOnlyAtTheEnd) {
+    LevelRun run("restart", SteppedLevel());
+    ASSERT_TRUE(run.StartPlay());
+    Solve(run);
+    ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
+    ASSERT_TRUE(run.game().RunUntil([&] { return ButtonsReady(run.dialog()); }, 10.0));
+    EXPECT_EQ(run.dialog().title->text, GameOverDialog::kWinTitle);
+
+    const std::size_t before = run.game().LineCount();
+    ASSERT_TRUE(run.TapScreenObject("RestartButton"));
+    EXPECT_FALSE(ButtonsReady(run.dialog()));
+    std::optional<double> restartAt, fadedInAt, winClearedAt;
+    bool coveredAtRestart = false, winHeldAtRestart = false;
+    ASSERT_TRUE(run.game().RunUntil(
+        [&] {
+            if (!restartAt &&
+                run.game().Find("RestartEvent", {}, before) < run.game().LineCount()) {
+                restartAt = run.Time();
+                coveredAtRestart = FaderAlpha() > 0.999f;
+                winHeldAtRestart = run.manager().WinGame();
+            }
+            if (restartAt && !fadedInAt && FaderAlpha() == 0.0f)
+                fadedInAt = run.Time();
+            if (!winClearedAt && !run.manager().WinGame())
+                winClearedAt = run.Time();
+            return winClearedAt.has_value();
+        },
+        10.0));
+    ASSERT_TRUE(restartAt && fadedInAt);
+    EXPECT_TRUE(coveredAtRestart);
+    EXPECT_TRUE(winHeldAtRestart);
+    EXPECT_NEAR(*fadedInAt - *restartAt, 0.5 + 1.0, 0.1);
+    EXPECT_NEAR(*winClearedAt, *fadedInAt, 0.02);
+
+    // Behind the cover: pieces back at their level turns, counters at their allowance.
+    EXPECT_EQ(run.game().Count("StepTickEvent", {{"max", 12}, {"count", 12}}, before), 1u);
+    EXPECT_EQ(run.referee().StepsCounter, 12);
+    EXPECT_FALSE(run.referee().exitFound);
+    EXPECT_NEAR(run.ShapeAt(1)->transform().localEulerAngles().y, 0.0f, 1e-3f);
+
+    // Nothing is decided until the sky clears again; then the level plays as before.
+    EXPECT_EQ(run.game().Count("WinGameEvent"), 1u);
+    ASSERT_TRUE(run.game().RunUntilEvent("SkyBecomeClear", {}, 10.0, before));
+    EXPECT_TRUE(run.manager().gameRunning);
+    Solve(run);
+    ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent", {}, 10.0, before));
+}
+
+TEST(LevelEnd, RestartIsRefusedWhileTheLevelRuns) {
+    LevelRun run("restart-refused", SteppedLevel());
+    ASSERT_TRUE(run.StartPlay());
+    run.manager().OnClickRestart();
+    run.game().RunFor(2.0);
+    EXPECT_EQ(run.game().Count("RestartEvent"), 0u);
+    EXPECT_EQ(FaderAlpha(), 0.0f);
+}
+
+// The last level of a chapter: the panel waits three times the dialog delay, and the stars pop
+// in one star duration after it, one after another.
+TEST(LevelEnd, TheLastLevelOfAChapterShowsThePanelLaterAndItsStarsOneByOne) {
+    const Json chapters = {
+        {"Chapters",
+         {{{"name", "One"}, {"levelsCount", 1}, {"finalLevelCameraPos", {0, 14, -10}}},
+          {{"name", "Two"}, {"levelsCount", 1}, {"finalLevelCameraPos", {0, 14, -10}}}}}};
+    LevelRun run("last-level", SteppedLevel(), chapters);
+    ASSERT_TRUE(run.StartPlay());
+    Solve(run);
+    ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
+    const double won = run.Time();
+    const float delay = Style::Asset().dialogDelay;
+    const float starTime = Style::Asset().singleStarAnimDuration;
+
+    GameOverDialog& dialog = run.dialog();
+    EXPECT_EQ(dialog.starsCount, 3);
+    EXPECT_EQ(dialog.chapterAndLevel->text.substr(0, 4), "I - ");
+    std::optional<double> shownAt;
+    std::array<std::optional<double>, 3> starAt;
+    ASSERT_TRUE(run.game().RunUntil(
+        [&] {
+            if (!shownAt && dialog.animator->currentState() == "show")
+                shownAt = run.Time();
+            for (int i = 0; i < 3; ++i) {
+                auto* image = dialog.starsBg->transform()
+                                  .GetChild(static_cast<std::size_t>(i))
+                                  ->gameObject()
+                                  .GetComponent<engine::Image>();
+                if (!starAt[i] && image->enabled())
+                    starAt[i] = run.Time();
+            }
+            return starAt[2].has_value();
+        },
+        10.0));
+    ASSERT_TRUE(shownAt);
+    const double frame = 1.0 / 60.0;
+    EXPECT_NEAR(*shownAt - won, 3.0 * delay, 2.0 * frame);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(*starAt[i] - won, 3.0 * delay + (i + 1) * starTime, 3.0 * frame)
+            << "star " << i;
+
+    // Continuing from the last level of a chapter opens the menu on the next chapter.
+    ASSERT_TRUE(run.game().RunUntil([&] { return ButtonsReady(dialog); }, 10.0));
+    ASSERT_TRUE(run.TapScreenObject("ContinueButton"));
+    EXPECT_EQ(SaveManager::Instance->CurrentChapterNum(), 1);
+    EXPECT_TRUE(run.game().RunUntilEvent("SceneLoaded", {{"scene", "Menu"}}, 10.0));
+}
+
+TEST(LevelEnd, RestartWhileTheStarsPopInStopsThemAndHidesTheOnesShown) {
+    LevelRun run("restart-stars", SteppedLevel());
+    ASSERT_TRUE(run.StartPlay());
+    Solve(run);
+    ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
+    GameOverDialog& dialog = run.dialog();
+    auto starImage = [&](int i) {
+        return dialog.starsBg->transform()
+            .GetChild(static_cast<std::size_t>(i))
+            ->gameObject()
+            .GetComponent<engine::Image>();
+    };
+    ASSERT_TRUE(run.game().RunUntil([&] { return starImage(0)->enabled(); }, 10.0));
+    dialog.OnClickRestart();
+    EXPECT_FALSE(dialog.starsShowing());
+    run.game().RunFor(1.0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(starImage(i)->enabled()) << "star " << i;
+    EXPECT_EQ(dialog.animator->currentState(), "hide");
+}
+
+}  // namespace
+}  // namespace aqueduct::testing_rules

@@ -1,0 +1,243 @@
+#include "game/services/RequestServer.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "game/services/AdsManagerInfo.h"
+#include "game/services/Const.h"
+#include "game/services/ScriptedAdLayer.h"
+#include "support/SwitchGuard.h"
+
+namespace aqueduct {
+namespace {
+
+constexpr const char* kPath = "/s/SwitchingState.aspx";
+
+// The publisher's server on the loopback interface: it answers every switch request with the
+// body it is given and remembers the form it received.
+class LoopbackServer {
+  public:
+    LoopbackServer() {
+        server_.Post(kPath, [this](const httplib::Request& request, httplib::Response& response) {
+            form_ = {request.get_param_value("gameid"), request.get_param_value("platid"),
+                     request.get_param_value("versionnumber")};
+            contentType_ = request.get_header_value("Content-Type");
+            if (hold_)
+                hold_->wait_for(std::chrono::seconds(5));
+            response.status = status_;
+            response.set_content(body_, "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        for (int i = 0; i < 2000 && !server_.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LoopbackServer() {
+        if (release_)
+            release_->set_value();
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + kPath; }
+    void Answer(std::string body, int status = 200) {
+        body_ = std::move(body);
+        status_ = status;
+    }
+    // Holds every answer back until the server goes.
+    void HoldAnswers() {
+        release_ = std::make_unique<std::promise<void>>();
+        hold_ = std::make_unique<std::shared_future<void>>(release_->get_future().share());
+    }
+    const std::vector<std::string>& form() const { return form_; }
+    const std::string& contentType() const { return contentType_; }
+
+  private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::string body_;
+    int status_ = 200;
+    std::vector<std::string> form_;
+    std::string contentType_;
+    std::unique_ptr<std::promise<void>> release_;
+    std::unique_ptr<std::shared_future<void>> hold_;
+};
+
+// A loopback port that refuses connections: its socket is bound, so no one else takes the port,
+// but never listens.
+class ClosedPort {
+  public:
+    ClosedPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        auto* raw = reinterpret_cast<sockaddr*>(&address);
+        if (socket_ >= 0 && ::bind(socket_, raw, length) == 0 &&
+            ::getsockname(socket_, raw, &length) == 0)
+            port_ = ntohs(address.sin_port);
+    }
+    ~ClosedPort() {
+        if (socket_ >= 0)
+            ::close(socket_);
+    }
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+    int port() const { return port_; }
+
+  private:
+    int socket_;
+    int port_ = 0;
+};
+
+// A reply as the publisher's server writes it: a JSON string holding the JSON object.
+std::string ServerBody(const nlohmann::json& reply) {
+    return nlohmann::json(reply.dump()).dump();
+}
+
+class RequestServerTest : public ::testing::Test {
+  protected:
+    RequestServerTest() {
+        engine::ConstructionScope scope;
+        auto& object = world.CreateObject("AdsManager");
+        bridge = &object.AddComponent<AdsManagerInfo>();
+        bridge->nativeLayer = std::make_shared<ScriptedAdLayer>();
+        Const::GAME_ID = 1207;
+        Const::PLAT_ID = 3;
+        Const::VERSION_CODE = 12;
+    }
+    // Steps frames until the switch request has ended (the reply arrives in real time).
+    void RunRequest() {
+        auto handle = bridge->StartTask(bridge->RequestServer());
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (handle.Running() && std::chrono::steady_clock::now() < giveUp) {
+            world.Step(1 / 60.f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(handle.Running());
+    }
+    static std::vector<bool> Switches() {
+        return {Const::adShow, Const::permanent_banner, Const::forceToExit, Const::autoVedio};
+    }
+
+    testing::SwitchGuard switches;
+    engine::World world;
+    AdsManagerInfo* bridge = nullptr;
+};
+
+TEST_F(RequestServerTest, GoodReplySetsTheSwitches) {
+    LoopbackServer server;
+    Const::SERVER_URL = server.url();
+    Const::forceToExit = true;
+    const auto body = ServerBody(
+        {{"gameid", "1207"},
+         {"gamename", "Aqueduct"},
+         {"platid", "3"},
+         {"platname", "store"},
+         {"status", "1"},
+         {"data",
+          {{"1002", {{"status", "1"}}}, {"1011", {{"status", "0"}}}, {"1014", {{"status", "1"}}}}},
+         {"Versionnumber", "12"}});
+    server.Answer(body);
+    engine::LogCapture log;
+    RunRequest();
+
+    EXPECT_EQ(server.form(), (std::vector<std::string>{"1207", "3", "12"}));
+    EXPECT_EQ(server.contentType(), "application/x-www-form-urlencoded");
+    EXPECT_TRUE(log.Contains("===================" + body));
+    EXPECT_EQ(log.ErrorCount(), 0u);
+    EXPECT_EQ(Switches(), (std::vector<bool>{true, true, false, true}));
+}
+
+TEST_F(RequestServerTest, FeaturesTheReplyLeavesOutKeepTheirSwitch) {
+    LoopbackServer server;
+    Const::SERVER_URL = server.url();
+    Const::forceToExit = true;
+    server.Answer(ServerBody({{"status", "1"}, {"data", {{"1014", {{"status", "1"}}}}}}));
+    RunRequest();
+    EXPECT_EQ(Switches(), (std::vector<bool>{true, false, true, true}));
+}
+
+TEST_F(RequestServerTest, FailedRequestsEndWithAnErrorAndChangeNoSwitch) {
+    struct Case {
+        std::string name;
+        std::string body;
+        int status;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"object instead of string", R"({"status":"1"})", 200, "not a JSON string"},
+        {"not JSON", "<html>busy</html>", 200, "not a JSON string"},
+        {"string without object", ServerBody("just text"), 200, "does not hold a JSON object"},
+        {"numeric status", ServerBody({{"status", 1}}), 200, "\"status\" is not a string"},
+        {"numeric feature status",
+         ServerBody({{"status", "1"}, {"data", {{"1002", {{"status", 1}}}}}}), 200,
+         "data \"1002\" \"status\" is not a string"},
+        {"status not a number", ServerBody({{"status", "yes"}}), 200,
+         "\"status\" is not an integer"},
+        {"server error", ServerBody({{"status", "1"}}), 500, "HTTP status 500"},
+    };
+    for (const auto& c : cases) {
+        LoopbackServer server;
+        Const::SERVER_URL = server.url();
+        testing::SwitchGuard::Set(false, true, false, false);
+        server.Answer(c.body, c.status);
+        engine::LogCapture log;
+        RunRequest();
+        EXPECT_TRUE(log.Contains(c.logged, true)) << c.name;
+        EXPECT_EQ(Switches(), (std::vector<bool>{false, true, false, false})) << c.name;
+    }
+}
+
+TEST_F(RequestServerTest, ClosedPortIsATransportError) {
+    ClosedPort closed;
+    const int port = closed.port();
+    ASSERT_GT(port, 0);
+    Const::SERVER_URL = "http://127.0.0.1:" + std::to_string(port) + kPath;
+    engine::LogCapture log;
+    RunRequest();
+    EXPECT_TRUE(log.Contains("Switch request failed: ", true));
+    EXPECT_FALSE(log.Contains("==================="));
+    EXPECT_EQ(Switches(), (std::vector<bool>{false, false, false, false}));
+}
+
+TEST_F(RequestServerTest, SilentServerTimesOutWithoutHoldingUpFrames) {
+    LoopbackServer server;
+    server.HoldAnswers();
+    server.Answer(ServerBody({{"status", "1"}}));
+    Const::SERVER_URL = server.url();
+    bridge->serverTimeoutSeconds = 0.2f;
+    engine::LogCapture log;
+    const auto framesBefore = world.clock().frameCount;
+    RunRequest();
+    EXPECT_GT(world.clock().frameCount - framesBefore, 5u);
+    EXPECT_TRUE(log.Contains("Switch request failed: ", true));
+    EXPECT_FALSE(Const::adShow);
+}
+
+TEST_F(RequestServerTest, MissingReleaseSettingsSendNothing) {
+    engine::LogCapture log;
+    auto handle = bridge->StartTask(bridge->RequestServer());
+    EXPECT_FALSE(handle.Running());
+    EXPECT_TRUE(log.Contains("release settings unusable", true));
+}
+
+}  // namespace
+}  // namespace aqueduct

@@ -15,15 +15,8 @@ namespace {
 constexpr const char* kLevelScene = "LevelScene";
 }  // namespace
 
-engine::Ref<SoundManager> SoundManager::Instance;
-
 void SoundManager::OnCreate() {
-    if (Instance && !IsSharedInstance()) {
-        engine::World::Current().Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::World::Current().DontDestroyOnLoad(gameObject());
+    ClaimSharedInstance(/*surviveLoads=*/true);
 }
 
 void SoundManager::OnFirstFrame() {
@@ -36,8 +29,7 @@ void SoundManager::OnFirstFrame() {
 }
 
 void SoundManager::OnDestroy() {
-    if (IsSharedInstance())
-        Instance.reset();
+    ReleaseSharedInstance();
 }
 
 bool SoundManager::soundOn() const {

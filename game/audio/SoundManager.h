@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstance.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskHandle.h"
 #include "game/audio/AudioClipEnum.h"
@@ -22,12 +23,10 @@ namespace aqueduct {
 // Callers name a sound by AudioClipEnum; the manager picks the clip, the source, the volume and
 // the fade. The "sound" preference silences everything. One shared instance lives in the main
 // scene for the whole run.
-class SoundManager : public engine::Component {
+class SoundManager : public engine::Component, public engine::SharedInstance<SoundManager> {
   public:
     static constexpr const char* kMenuMusicPath = "Music/main";
     static constexpr float kMusicDelaySeconds = 10.0f;
-
-    static engine::Ref<SoundManager> Instance;
 
     // Sources, created on child objects by the scene builder.
     engine::Ref<engine::AudioSource> EfxSource;          // effects and stars
@@ -89,7 +88,6 @@ class SoundManager : public engine::Component {
                                 float maxVolume, float fadeSpeed);
     void PlayMusic(AudioClipEnum clipEnum, const Clip& clip, float maxVolume);
     static void Announce(AudioClipEnum clipEnum);
-    bool IsSharedInstance() const { return Instance.get() == this; }
 
     engine::TaskHandle waterFallFadeOutTask_;
     engine::TaskHandle musicTask_;

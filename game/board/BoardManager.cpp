@@ -30,18 +30,13 @@ const char* RoleName(LinkTypeEnum link) {
 
 }  // namespace
 
-engine::Ref<BoardManager> BoardManager::Instance;
-
 BoardManager::BoardManager() {
     BoardLoadingFinishedEvent.SetLogExtra(
         [this](nlohmann::ordered_json& line) { line["cells"] = boardCellList.size(); });
 }
 
 void BoardManager::OnCreate() {
-    if (!Instance)
-        Instance = this;
-    else if (Instance.get() != this)
-        engine::World::Current().Destroy(&gameObject());
+    ClaimSharedInstance();
 }
 
 void BoardManager::OnFirstFrame() {

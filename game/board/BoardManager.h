@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstance.h"
 #include "engine/events/Event.h"
 #include "engine/resources/Template.h"
 #include "game/board/LevelAsset.h"
@@ -24,10 +25,8 @@ class Cell;
 // Turns a level data asset into the board: a holder object with one cell per grid entry, each
 // holding the piece its entry names, placed and turned as the entry says. Keeps the cells in
 // entry order, resets the pieces' turns for a restart and announces both moments.
-class BoardManager : public engine::Component {
+class BoardManager : public engine::Component, public engine::SharedInstance<BoardManager> {
   public:
-    static engine::Ref<BoardManager> Instance;
-
     // A range of counts for random placement while authoring.
     struct Count {
         std::int32_t Minimum = 0;

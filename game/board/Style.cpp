@@ -7,8 +7,6 @@
 
 namespace aqueduct {
 
-engine::Ref<Style> Style::Instance;
-
 const StyleAsset& Style::Asset() {
     static const StyleAsset defaults;
     Style* s = Instance.get();
@@ -16,10 +14,7 @@ const StyleAsset& Style::Asset() {
 }
 
 void Style::OnCreate() {
-    if (!Instance)
-        Instance = this;
-    else if (Instance.get() != this)
-        engine::World::Current().Destroy(&gameObject());
+    ClaimSharedInstance();
 }
 
 void Style::OnFirstFrame() {

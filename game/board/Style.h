@@ -6,15 +6,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstance.h"
 #include "game/board/StyleAsset.h"
 
 namespace aqueduct {
 
 // Gives every part of the game the style asset, and applies the saved quality level.
-class Style : public engine::Component {
+class Style : public engine::Component, public engine::SharedInstance<Style> {
   public:
-    static engine::Ref<Style> Instance;
-
     glm::vec4 transparent{1.0f, 1.0f, 1.0f, 0.0f};
     std::shared_ptr<StyleAsset> style;
 

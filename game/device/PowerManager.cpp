@@ -8,25 +8,17 @@
 
 namespace aqueduct {
 
-engine::Ref<PowerManager> PowerManager::Instance;
-
 void PowerManager::OnCreate() {
-    if (Instance && Instance.get() != this) {
-        engine::World::Current().Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::World::Current().DontDestroyOnLoad(gameObject());
+    ClaimSharedInstance(/*surviveLoads=*/true);
 }
 
 void PowerManager::OnFirstFrame() {
-    if (Instance.get() == this)
+    if (IsSharedInstance())
         SetTargetFrameRate(kActiveFrameRate);
 }
 
 void PowerManager::OnDestroy() {
-    if (Instance.get() == this)
-        Instance.reset();
+    ReleaseSharedInstance();
 }
 
 void PowerManager::Action() {

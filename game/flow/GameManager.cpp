@@ -52,13 +52,8 @@ void AskForInterstitial() {
 
 }  // namespace
 
-engine::Ref<GameManager> GameManager::Instance;
-
 void GameManager::OnCreate() {
-    if (!Instance)
-        Instance = this;
-    else if (Instance.get() != this)
-        engine::World::Current().Destroy(&gameObject());
+    ClaimSharedInstance();
 }
 
 // ---- Level start ------------------------------------------------------------------------------

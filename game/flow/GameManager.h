@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstance.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskHandle.h"
@@ -17,10 +18,8 @@ class GameOverDialog;
 // `gameRunning`, the switch that lets the player turn pieces, reacts to the referee's verdicts
 // (a win is saved and shown, a loss shown), restarts the level behind a full-screen fade and
 // sends the player back to the menu.
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public engine::SharedInstance<GameManager> {
   public:
-    static engine::Ref<GameManager> Instance;
-
     // Seconds between the reset behind the covered screen and the camera's return.
     static constexpr float kRestartPause = 0.5f;
 

@@ -28,14 +28,8 @@ std::int32_t CurrentChapterNum() {
 }
 }  // namespace
 
-engine::Ref<LevelLoader> LevelLoader::Instance;
-
 void LevelLoader::OnCreate() {
-    if (!Instance)
-        Instance = this;
-    else if (Instance.get() != this)
-        engine::World::Current().Destroy(&gameObject());
-    engine::World::Current().DontDestroyOnLoad(gameObject());
+    ClaimSharedInstance(/*surviveLoads=*/true);
 }
 
 void LevelLoader::OnFirstFrame() {

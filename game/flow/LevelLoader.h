@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstance.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskHandle.h"
@@ -27,10 +28,8 @@ struct LevelAsset;
 // Knows which level is to be played and moves the player between the menu and the level scene.
 // One shared instance lives for the whole run and survives every scene switch. The current
 // chapter is the progress store's; the level number within it is kept here.
-class LevelLoader : public engine::Component {
+class LevelLoader : public engine::Component, public engine::SharedInstance<LevelLoader> {
   public:
-    static engine::Ref<LevelLoader> Instance;
-
     engine::Event<> MenuLoadedEvent{"MenuLoadedEvent"};
     engine::Event<> LevelSceneLoadedEvent{"LevelSceneLoadedEvent"};
 

@@ -38,13 +38,8 @@ engine::SceneManager& Scenes() {
 
 }  // namespace
 
-engine::Ref<SceneController> SceneController::Instance;
-
 void SceneController::OnCreate() {
-    if (!Instance)
-        Instance = this;
-    else if (Instance.get() != this)
-        engine::World::Current().Destroy(&gameObject());
+    ClaimSharedInstance();
 }
 
 void SceneController::OnFirstFrame() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstance.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskHandle.h"
@@ -21,10 +22,8 @@ class CameraMan;
 
 // Starts the game and switches between the content scenes (the menu and the level scene) behind
 // a full-screen fader. One shared instance lives in the main scene for the whole run.
-class SceneController : public engine::Component {
+class SceneController : public engine::Component, public engine::SharedInstance<SceneController> {
   public:
-    static engine::Ref<SceneController> Instance;
-
     engine::Event<const std::string&> BeforeSceneUnload{"BeforeSceneUnload", {"scene"}};
     engine::Event<const std::string&> AfterSceneLoad{"AfterSceneLoad", {"scene"}};
     SceneLoadingInProgressSlot SceneLoadingInProgressEvent;

@@ -10,19 +10,12 @@
 
 namespace aqueduct {
 
-engine::Ref<AnimUtils> AnimUtils::Instance;
-
 void AnimUtils::OnCreate() {
-    if (Instance && Instance.get() != this) {
-        engine::World::Current().Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+    ClaimSharedInstance();
 }
 
 void AnimUtils::OnDestroy() {
-    if (Instance.get() == this)
-        Instance.reset();
+    ReleaseSharedInstance();
 }
 
 void AnimUtils::StartShow(engine::Transform& transformAnim) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstance.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Task.h"
 
@@ -9,10 +10,9 @@ namespace aqueduct {
 
 // Reveals or hides every AnimatableObject of a group one after another, one every 0.04 seconds.
 // One shared instance.
-class AnimUtils : public engine::Component {
+class AnimUtils : public engine::Component, public engine::SharedInstance<AnimUtils> {
   public:
     static constexpr float kStagger = 0.04f;
-    static engine::Ref<AnimUtils> Instance;
 
     void StartShow(engine::Transform& transformAnim);
     void StartHide(engine::Transform& transformAnim);

@@ -26,13 +26,9 @@ engine::Preferences& Prefs() {
 
 }  // namespace
 
-engine::Ref<SaveManager> SaveManager::Instance;
-
 void SaveManager::OnCreate() {
-    if (!Instance)
-        Instance = this;
-    else if (Instance.get() != this)
-        engine::World::Current().Destroy(&gameObject());
+    if (!ClaimSharedInstance())
+        return;
     Load();
 }
 

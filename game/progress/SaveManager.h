@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstance.h"
 #include "game/board/SharedEnums.h"
 #include "game/progress/save/LevelsData.h"
 
@@ -15,10 +16,8 @@ namespace aqueduct {
 // instance). The chapter list is loaded from the save file when the store is created and
 // written back after every win. The small settings below live in the preferences store and are
 // read and written there at every access, never cached.
-class SaveManager : public engine::Component {
+class SaveManager : public engine::Component, public engine::SharedInstance<SaveManager> {
   public:
-    static engine::Ref<SaveManager> Instance;
-
     // The preference key of the current chapter (it has no named constant in Tags).
     static constexpr const char* CHAPTER_KEY = "chapter";
     // The preference key of the extra-steps offers declined in the current level (no constant

@@ -24,8 +24,6 @@ engine::CalendarDate PreviousYear(engine::CalendarDate date) {
 
 }  // namespace
 
-engine::Ref<SeasonsManager> SeasonsManager::Instance;
-
 SeasonsManager::SeasonsManager() {
     const engine::CalendarDate today = Today();
     christmasDate = {today.year, 12, 25};
@@ -38,10 +36,7 @@ engine::CalendarDate SeasonsManager::Today() {
 }
 
 void SeasonsManager::OnCreate() {
-    if (!Instance)
-        Instance = this;
-    else if (Instance.get() != this)
-        engine::World::Current().Destroy(&gameObject());
+    ClaimSharedInstance();
 }
 
 void SeasonsManager::OnFirstFrame() {

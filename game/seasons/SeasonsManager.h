@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstance.h"
 #include "game/seasons/Seasons.h"
 
 namespace aqueduct {
@@ -12,10 +13,8 @@ namespace aqueduct {
 // Decides once per run, from the device's local date, which season it is, and switches the
 // winter variant of the seasonal materials on or off. One shared instance lives in the main
 // scene. The window dates belong to the year of the date the manager was constructed on.
-class SeasonsManager : public engine::Component {
+class SeasonsManager : public engine::Component, public engine::SharedInstance<SeasonsManager> {
   public:
-    static engine::Ref<SeasonsManager> Instance;
-
     static constexpr const char* kWinterOn = "_WINTER_ON";
     static constexpr const char* kWinterOff = "_WINTER_OFF";
 

@@ -12,13 +12,7 @@
 namespace aqueduct {
 
 void AdManager::OnCreate() {
-    auto& world = engine::World::Current();
-    if (Instance && Instance.get() != this) {
-        world.Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    world.DontDestroyOnLoad(gameObject());
+    ClaimSharedInstance(/*surviveLoads=*/true);
 }
 
 void AdManager::OnFirstFrame() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstance.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
 
@@ -15,10 +16,8 @@ class FirebaseRemoteControlInit;
 // The ad policy, informed by the game manager about the course of play. The requests themselves
 // (a banner at every level start, an interstitial at every level end) go through the native ad
 // bridge; the native layer decides what is shown. One shared instance, kept across scene loads.
-class AdManager : public engine::Component {
+class AdManager : public engine::Component, public engine::SharedInstance<AdManager> {
   public:
-    static inline engine::Ref<AdManager> Instance;
-
     // The regions whose players get non-personalised ads.
     static constexpr std::array<const char*, 32> GDPRRegions = {
         "BE", "EL", "LT", "PT", "BG", "ES", "LU", "RO", "CZ", "FR", "HU",

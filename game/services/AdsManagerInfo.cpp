@@ -15,13 +15,8 @@
 namespace aqueduct {
 
 void AdsManagerInfo::OnCreate() {
-    auto& world = engine::World::Current();
-    if (Instance && Instance.get() != this) {
-        world.Destroy(&gameObject());
+    if (!ClaimSharedInstance(/*surviveLoads=*/true))
         return;
-    }
-    Instance = this;
-    world.DontDestroyOnLoad(gameObject());
     if (!isOpen)
         return;
     if (!nativeLayer)

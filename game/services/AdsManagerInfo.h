@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstance.h"
 #include "engine/tasks/Task.h"
 
 namespace aqueduct {
@@ -17,11 +18,9 @@ class NativeAdLayer;
 // are sent as small JSON commands; the layer answers through the listener, and a successful
 // close of a rewarded video or an interstitial runs the pending call-back. One shared instance,
 // kept across scene loads.
-class AdsManagerInfo : public engine::Component {
+class AdsManagerInfo : public engine::Component, public engine::SharedInstance<AdsManagerInfo> {
   public:
     using Callback = std::function<void()>;
-
-    static inline engine::Ref<AdsManagerInfo> Instance;
 
     // Whether the bridge is active; a closed bridge connects to nothing and ignores requests.
     bool isOpen = true;

@@ -22,8 +22,6 @@
 
 namespace aqueduct {
 
-engine::Ref<ConnectionManager> ConnectionManager::Instance;
-
 namespace {
 
 using ConnectorList = ConnectionManager::ConnectorList;
@@ -75,10 +73,7 @@ ConnectionManager::ConnectionManager() {
 }
 
 void ConnectionManager::OnCreate() {
-    if (!Instance)
-        Instance = this;
-    else if (Instance.get() != this)
-        engine::World::Current().Destroy(&gameObject());
+    ClaimSharedInstance();
 }
 
 void ConnectionManager::OnEnable() {

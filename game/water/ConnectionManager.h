@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstance.h"
 #include "engine/events/Event.h"
 #include "game/board/SharedEnums.h"
 #include "game/water/ConnectorIndex.h"
@@ -23,7 +24,8 @@ class WaterMeshAnim;
 // source when the sky clears, carries it on as each piece's surface reaches its open ends,
 // turns open ends into waterfalls, cuts and drains the water when a piece starts turning,
 // lets water into the piece when the turn ends and reports the exit being reached or lost.
-class ConnectionManager : public engine::Component {
+class ConnectionManager : public engine::Component,
+                          public engine::SharedInstance<ConnectionManager> {
   public:
     using ConnectorList = std::vector<engine::Ref<ModuleConnector>>;
 
@@ -36,8 +38,6 @@ class ConnectionManager : public engine::Component {
 
     // True once the collected pieces included a turnable tee; never set back.
     bool HasTeeSluvet() const { return hasTeeSluvet_; }
-
-    static engine::Ref<ConnectionManager> Instance;
 
     engine::Ref<AfterRotateDust> dust;
     engine::Ref<BoardManager> boardManager;

@@ -20,14 +20,9 @@ engine::Preferences& Prefs() {
 
 }  // namespace
 
-engine::Ref<PlayGamesScript> PlayGamesScript::Instance;
-
 void PlayGamesScript::OnCreate() {
-    if (!Instance)
-        Instance = this;
-    else if (Instance.get() != this)
-        engine::World::Current().Destroy(&gameObject());
-    engine::World::Current().DontDestroyOnLoad(gameObject());
+    if (!ClaimSharedInstance(/*surviveLoads=*/true))
+        return;
     if (!gameService)
         gameService = std::make_shared<DesktopGameService>();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SharedInstance.h"
 #include "engine/events/Event.h"
 #include "game/progress/save/LevelsData.h"
 
@@ -18,10 +19,8 @@ class SaveManager;
 // Whichever side has reached further (more chapters, or as many chapters and more levels in the
 // last one) replaces the other whole; star ratings are never compared. One shared instance
 // lives in the main scene and survives every scene load.
-class PlayGamesScript : public engine::Component {
+class PlayGamesScript : public engine::Component, public engine::SharedInstance<PlayGamesScript> {
   public:
-    static engine::Ref<PlayGamesScript> Instance;
-
     // The cloud saved game's name.
     static constexpr const char* SAVE_NAME = "GPGS";
     // Preference key: 1 until cloud progress has been received once, then 0.

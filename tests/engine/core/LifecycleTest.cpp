@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/SharedInstance.h"
 #include "engine/render/Camera.h"
 #include "support/TestWorld.h"
 
@@ -132,17 +133,16 @@ TEST(Lifecycle, DestroyingAParentTakesItsChildrenAtTheEndOfTheFrame) {
 }
 
 // The shared-instance rule: the first live instance wins; a destroyed one counts as none.
-class Shared : public engine::Component {
+class Shared : public engine::Component, public engine::SharedInstance<Shared> {
   public:
-    static engine::Ref<Shared> Instance;
-    void OnCreate() override {
-        if (!Instance)
-            Instance = this;
-        else if (Instance.get() != this)
-            engine::World::Current().Destroy(&gameObject());
-    }
+    void OnCreate() override { ClaimSharedInstance(); }
 };
-engine::Ref<Shared> Shared::Instance;
+
+class SurvivingShared : public engine::Component, public engine::SharedInstance<SurvivingShared> {
+  public:
+    void OnCreate() override { ClaimSharedInstance(/*surviveLoads=*/true); }
+    void OnDestroy() override { ReleaseSharedInstance(); }
+};
 
 TEST(Lifecycle, ASecondSharedInstanceDestroysItselfAndADestroyedOneIsReplaced) {
     TestWorld t;
@@ -159,6 +159,21 @@ TEST(Lifecycle, ASecondSharedInstanceDestroysItselfAndADestroyedOneIsReplaced) {
     auto& third = t.Create("third");
     third.AddComponent<Shared>();
     EXPECT_EQ(&Shared::Instance->gameObject(), &third);
+}
+
+TEST(Lifecycle, ASurvivingSharedInstanceOutlivesItsSceneAndALoserDoesNot) {
+    TestWorld t;
+    auto& winner = t.Create("winner");
+    winner.AddComponent<SurvivingShared>();
+    auto& loser = t.Create("loser");
+    engine::Ref<engine::GameObject> loserRef = &loser;
+    loser.AddComponent<SurvivingShared>();
+    t.Step();
+    EXPECT_FALSE(loserRef);
+    t.world.RemoveScene(t.scene);
+    EXPECT_NE(t.world.Find("winner"), nullptr);
+    t.world.DestroyImmediate(&winner);
+    EXPECT_FALSE(SurvivingShared::Instance);
 }
 
 TEST(Lifecycle, ObjectsMarkedToSurviveLeaveTheirScene) {

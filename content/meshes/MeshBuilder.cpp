@@ -113,7 +113,9 @@ void MeshBuilder::AddCylinder(const glm::vec3& base, const glm::vec3& axis, floa
     if (length <= 0.0f || segments < 3)
         return;
     const glm::vec3 along = axis / length;
-    const auto [u, v] = Perpendiculars(along);
+    // Plain locals, not a structured binding: clang 14 cannot capture those in a lambda.
+    const auto perpendiculars = Perpendiculars(along);
+    const glm::vec3 u = perpendiculars.first, v = perpendiculars.second;
     const float step = 6.28318530718f / static_cast<float>(segments);
     const auto radial = [&](int i) {
         const float angle = step * static_cast<float>(i);

@@ -11,8 +11,8 @@ QuadBatch::QuadBatch() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
-    const auto attribute = [stride](GLuint index, GLint size, std::size_t offset) {
+    constexpr auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+    const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(offset));

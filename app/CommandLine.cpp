@@ -1,3 +1,5 @@
+// CommandLine: the options of the `aqueduct` command.
+
 #include "app/CommandLine.h"
 
 #include <charconv>

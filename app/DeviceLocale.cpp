@@ -1,3 +1,5 @@
+// DeviceLocale: the device's language and region as the environment's locale gives them.
+
 #include "app/DeviceLocale.h"
 
 #include <cctype>

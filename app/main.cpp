@@ -1,3 +1,5 @@
+// The aqueduct command: reads the options and runs the game headless or in a window.
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>

@@ -1,3 +1,5 @@
+// Benchmarks of the synthesized sounds and music.
+
 #include <benchmark/benchmark.h>
 
 #include <string>

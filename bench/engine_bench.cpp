@@ -1,3 +1,5 @@
+// Benchmarks of the engine layer: a frame of many components and tasks, event invocation.
+
 #include <benchmark/benchmark.h>
 
 #include "engine/core/World.h"

@@ -1,3 +1,5 @@
+// Benchmarks of the water surfaces' fill animation.
+
 #include <vector>
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// ContentRegistry: hands the world the game's authored content.
+
 #include "content/ContentRegistry.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// BandPassFilter: Second-order band pass with unit gain at its centre (a biquad).
+
 #include "content/audio/BandPassFilter.h"
 
 #include <cmath>

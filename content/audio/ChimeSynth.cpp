@@ -1,3 +1,5 @@
+// ChimeSynth: Bell-like chimes for the stars of the game-over dialog.
+
 #include "content/audio/ChimeSynth.h"
 
 #include <algorithm>

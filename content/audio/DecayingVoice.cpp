@@ -1,3 +1,5 @@
+// DecayingVoice: a struck or plucked sound as a sum of exponentially decaying partials.
+
 #include "content/audio/DecayingVoice.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// KnockSynth: short knocks of wood on stone.
+
 #include "content/audio/KnockSynth.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Mastering: the last steps every rendered sound goes through.
+
 #include "content/audio/Mastering.h"
 
 #include <algorithm>

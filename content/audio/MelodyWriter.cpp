@@ -1,3 +1,5 @@
+// MelodyWriter: writes a pentatonic melody over the style's chords.
+
 #include "content/audio/MelodyWriter.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// MonoTrack: a mono sample buffer that voices add into.
+
 #include "content/audio/MonoTrack.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// MusicSynth: renders a piece of music as a seamless stereo loop.
+
 #include "content/audio/MusicSynth.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// OnePoleFilter: First-order smoothing filter.
+
 #include "content/audio/OnePoleFilter.h"
 
 #include <cmath>

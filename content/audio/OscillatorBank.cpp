@@ -1,3 +1,5 @@
+// OscillatorBank: up to four exponentially decaying sines computed side by side.
+
 #include "content/audio/OscillatorBank.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// SoundLibrary: every sound of the game by name.
+
 #include "content/audio/SoundLibrary.h"
 
 #include <algorithm>

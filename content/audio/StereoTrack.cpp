@@ -1,3 +1,5 @@
+// StereoTrack: an interleaved stereo loop that voices add into, channel by channel.
+
 #include "content/audio/StereoTrack.h"
 
 #include "content/audio/WrappedRuns.h"

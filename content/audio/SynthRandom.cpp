@@ -1,3 +1,5 @@
+// SynthRandom: small seeded generator.
+
 #include "content/audio/SynthRandom.h"
 
 namespace content {

@@ -1,3 +1,5 @@
+// WaterSynth: the two looping water sounds.
+
 #include "content/audio/WaterSynth.h"
 
 #include "content/audio/SampleRate.h"

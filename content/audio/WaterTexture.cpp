@@ -1,3 +1,5 @@
+// WaterTexture: the layers that running water is made of, each added into a looping track.
+
 #include "content/audio/WaterTexture.h"
 
 #include <algorithm>

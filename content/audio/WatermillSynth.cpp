@@ -1,3 +1,5 @@
+// WatermillSynth: the watermill's loop.
+
 #include "content/audio/WatermillSynth.h"
 
 #include <cmath>

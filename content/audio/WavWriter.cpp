@@ -1,3 +1,5 @@
+// WavWriter: writes a clip as a 16-bit PCM WAV file so that a person can listen to it.
+
 #include "content/audio/WavWriter.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// WindSynth: the whoosh of the clouds gathering.
+
 #include "content/audio/WindSynth.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// ChannelBuilder: lays the stone body of a channel into a MeshBuilder.
+
 #include "content/meshes/ChannelBuilder.h"
 
 #include <algorithm>

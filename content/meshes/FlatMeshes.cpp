@@ -1,3 +1,5 @@
+// FlatMeshes: small flat meshes for sprites, billboards and shadows.
+
 #include "content/meshes/FlatMeshes.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// GroundTileMesh: the ground of one cell.
+
 #include "content/meshes/GroundTileMesh.h"
 
 #include "content/meshes/MeshBuilder.h"

@@ -1,3 +1,5 @@
+// MeshBuilder: collects faceted geometry with per-vertex colours.
+
 #include "content/meshes/MeshBuilder.h"
 
 #include <cmath>

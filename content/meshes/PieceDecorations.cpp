@@ -1,3 +1,5 @@
+// PieceDecorations: the fittings that make the special pieces recognisable.
+
 #include "content/meshes/PieceDecorations.h"
 
 #include <cmath>

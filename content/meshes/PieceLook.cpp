@@ -1,3 +1,5 @@
+// PieceLook: the visible kinds of channel piece.
+
 #include "content/meshes/PieceLook.h"
 
 namespace content::meshes {

@@ -1,3 +1,5 @@
+// PieceMeshes: the channel meshes of the pieces, built once on first use and shared afterwards.
+
 #include "content/meshes/PieceMeshes.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// WaterSurfaceKind: the five shapes of water surface.
+
 #include "content/meshes/WaterSurfaceKind.h"
 
 namespace content::meshes {

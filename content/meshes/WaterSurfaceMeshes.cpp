@@ -1,3 +1,5 @@
+// WaterSurfaceMeshes: the flat water surfaces the water animation raises band by band.
+
 #include "content/meshes/WaterSurfaceMeshes.h"
 
 #include <array>

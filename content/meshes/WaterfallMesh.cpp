@@ -1,3 +1,5 @@
+// WaterfallMesh: the sheet of a waterfall.
+
 #include "content/meshes/WaterfallMesh.h"
 
 #include <cmath>

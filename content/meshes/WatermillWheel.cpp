@@ -1,3 +1,5 @@
+// WatermillWheel: the watermill's wheel.
+
 #include "content/meshes/WatermillWheel.h"
 
 #include <array>

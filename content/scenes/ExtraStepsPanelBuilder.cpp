@@ -1,3 +1,5 @@
+// ExtraStepsPanelBuilder: the extra-steps offer of a turn-limited level.
+
 #include "content/scenes/ExtraStepsPanelBuilder.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// GameOverPanelBuilder: the level-end dialog of the level scene, on its own screen layer.
+
 #include "content/scenes/GameOverPanelBuilder.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// LevelCountersBuilder: the level scene's counters beside the board.
+
 #include "content/scenes/LevelCountersBuilder.h"
 
 #include <memory>

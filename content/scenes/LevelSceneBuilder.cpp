@@ -1,3 +1,5 @@
+// LevelSceneBuilder: "LevelScene", the one scene that plays every level.
+
 #include "content/scenes/LevelSceneBuilder.h"
 
 #include "content/scenes/ExtraStepsPanelBuilder.h"

@@ -1,3 +1,5 @@
+// MainSceneBuilder: the persistent main scene.
+
 #include "content/scenes/MainSceneBuilder.h"
 
 #include "content/scenes/MainServicesBuilder.h"

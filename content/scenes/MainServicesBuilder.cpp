@@ -1,3 +1,5 @@
+// MainServicesBuilder: the long-lived services of the main scene.
+
 #include "content/scenes/MainServicesBuilder.h"
 
 #include "content/scenes/PersistentObject.h"

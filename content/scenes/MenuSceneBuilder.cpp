@@ -1,3 +1,5 @@
+// MenuSceneBuilder: "Menu": the backdrop and the holder of the chapter strip.
+
 #include "content/scenes/MenuSceneBuilder.h"
 
 #include <memory>

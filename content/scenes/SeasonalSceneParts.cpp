@@ -1,3 +1,5 @@
+// SeasonalSceneParts: the parts of the main and level scenes that belong to the seasons.
+
 #include "content/scenes/SeasonalSceneParts.h"
 
 #include <cstdint>

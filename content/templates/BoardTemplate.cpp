@@ -1,3 +1,5 @@
+// BoardTemplate: the board holder.
+
 #include "content/templates/BoardTemplate.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// CellTemplate: builds the two kinds of cell.
+
 #include "content/templates/CellTemplate.h"
 
 #include "content/templates/TemplateLibrary.h"

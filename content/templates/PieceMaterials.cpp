@@ -1,3 +1,5 @@
+// PieceMaterials: the materials of the board.
+
 #include "content/templates/PieceMaterials.h"
 
 namespace aqueduct {

@@ -1,3 +1,5 @@
+// PieceTemplate: builds the pieces.
+
 #include "content/templates/PieceTemplate.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// ShadowSprite: the soft dark blob under every piece.
+
 #include "content/templates/ShadowSprite.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// TemplateLibrary: offers the board's authored objects to the resource store by name.
+
 #include "content/templates/TemplateLibrary.h"
 
 #include <functional>

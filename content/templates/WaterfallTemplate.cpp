@@ -1,3 +1,5 @@
+// WaterfallTemplate: the authored waterfall.
+
 #include "content/templates/WaterfallTemplate.h"
 
 #include "content/meshes/PieceDimensions.h"

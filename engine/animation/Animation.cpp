@@ -1,3 +1,5 @@
+// Animation: plays one clip on its object.
+
 #include "engine/animation/Animation.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// AnimationClip: keyframed motion of an object and its descendants.
+
 #include "engine/animation/AnimationClip.h"
 
 #include "engine/core/GameObject.h"

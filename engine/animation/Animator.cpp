@@ -1,3 +1,5 @@
+// Animator: parameters (triggers, booleans, floats) and, with a controller.
+
 #include "engine/animation/Animator.h"
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,5 @@
+// Application: application services as the game sees them.
+
 #include "engine/app/Application.h"
 
 #include <ctime>

@@ -1,3 +1,5 @@
+// AtomicFile: writes a whole file so that readers see either the old content or the new one.
+
 #include "engine/app/AtomicFile.h"
 
 #include <fcntl.h>

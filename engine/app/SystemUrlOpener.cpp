@@ -1,3 +1,5 @@
+// SystemUrlOpener: opens web links with the desktop's opener (xdg-open).
+
 #include "engine/app/SystemUrlOpener.h"
 
 #include <spawn.h>

@@ -1,3 +1,5 @@
+// AudioSource: a playing voice as data.
+
 #include "engine/audio/AudioSource.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Component: a behaviour attached to a scene object.
+
 #include "engine/core/Component.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// GameObject: a scene object.
+
 #include "engine/core/GameObject.h"
 
 #include "engine/core/World.h"

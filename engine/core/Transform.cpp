@@ -1,3 +1,5 @@
+// Transform: placement of a scene object.
+
 #include "engine/core/Transform.h"
 
 #include <algorithm>

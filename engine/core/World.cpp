@@ -1,3 +1,5 @@
+// World: the running engine: scenes and their objects, the frame loop and the subsystems.
+
 #include "engine/core/World.h"
 
 #include <algorithm>

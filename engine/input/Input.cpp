@@ -1,3 +1,5 @@
+// Input: touches and keys.
+
 #include "engine/input/Input.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Log: the engine's log: plain lines and error lines.
+
 #include "engine/log/Log.h"
 
 #include <map>

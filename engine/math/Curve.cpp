@@ -1,3 +1,5 @@
+// Curve: an easing curve.
+
 #include "engine/math/Curve.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// ParticleSystem: a simulated particle system.
+
 #include "engine/particles/ParticleSystem.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Collider: a box collider in the object's local frame.
+
 #include "engine/physics/Collider.h"
 
 #include <algorithm>

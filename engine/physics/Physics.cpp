@@ -1,3 +1,5 @@
+// Physics: ray casts against the solid colliders of every loaded scene.
+
 #include "engine/physics/Physics.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// Preferences: small player settings.
+
 #include "engine/prefs/Preferences.h"
 
 #include <fstream>

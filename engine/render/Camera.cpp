@@ -1,3 +1,5 @@
+// Camera: a camera looking along its transform's forward (+z) axis.
+
 #include "engine/render/Camera.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,3 +1,5 @@
+// Material: a material as data.
+
 #include "engine/render/Material.h"
 
 namespace engine {

@@ -1,3 +1,5 @@
+// Mesh: a triangle mesh held as plain arrays.
+
 #include "engine/render/Mesh.h"
 
 namespace engine {

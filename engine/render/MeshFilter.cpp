@@ -1,3 +1,5 @@
+// MeshFilter: holds the mesh an object shows.
+
 #include "engine/render/MeshFilter.h"
 
 namespace engine {

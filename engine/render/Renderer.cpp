@@ -1,3 +1,5 @@
+// Renderer: base of everything drawn: the switch is the component's own enabled flag.
+
 #include "engine/render/Renderer.h"
 
 namespace engine {

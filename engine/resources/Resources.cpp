@@ -1,3 +1,5 @@
+// Resources: data assets, templates and clips loaded by path ("Level_0_2", "Music/main").
+
 #include "engine/resources/Resources.h"
 
 namespace engine {

@@ -1,3 +1,5 @@
+// Template: a scene-object template.
+
 #include "engine/resources/Template.h"
 
 #include "engine/core/World.h"

@@ -1,3 +1,5 @@
+// Scene: a loaded scene: the objects it owns, flat (the hierarchy lives in the transforms).
+
 #include "engine/scene/Scene.h"
 
 namespace engine {

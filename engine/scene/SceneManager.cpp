@@ -1,3 +1,5 @@
+// SceneManager: scenes are made by registered builder functions.
+
 #include "engine/scene/SceneManager.h"
 
 #include "engine/core/World.h"

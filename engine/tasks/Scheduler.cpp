@@ -1,3 +1,5 @@
+// Scheduler: runs frame tasks.
+
 #include "engine/tasks/Scheduler.h"
 
 #include "engine/core/Component.h"

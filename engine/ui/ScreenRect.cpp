@@ -1,3 +1,5 @@
+// ScreenRect: placement of a screen-layer element.
+
 #include "engine/ui/ScreenRect.h"
 
 #include "engine/app/Application.h"

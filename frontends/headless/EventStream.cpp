@@ -1,3 +1,5 @@
+// EventStream: collects every raised event and log line of a run, in order.
+
 #include "frontends/headless/EventStream.h"
 
 #include <cmath>

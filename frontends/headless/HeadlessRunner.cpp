@@ -1,3 +1,5 @@
+// HeadlessRunner: runs the engine loop at a fixed step with no window and no sound device.
+
 #include "frontends/headless/HeadlessRunner.h"
 
 #include "engine/app/Application.h"

@@ -1,3 +1,5 @@
+// Script: a JSON array of steps, checked as a whole before anything runs.
+
 #include "frontends/headless/Script.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// ScriptPlayer: plays a script against a running world, one frame at a time.
+
 #include "frontends/headless/ScriptPlayer.h"
 
 #include "engine/core/World.h"

@@ -1,3 +1,5 @@
+// AudioMixer: plays the engine's audio sources through SDL2_mixer.
+
 #include "frontends/sdl/AudioMixer.h"
 
 #include <algorithm>

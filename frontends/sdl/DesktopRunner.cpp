@@ -1,3 +1,5 @@
+// DesktopRunner: the desktop loop.
+
 #include "frontends/sdl/DesktopRunner.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// DrawList: what one frame draws, gathered from every loaded scene.
+
 #include "frontends/sdl/DrawList.h"
 
 namespace desktop {

@@ -1,3 +1,5 @@
+// FontLibrary: the game's fonts, found through fontconfig.
+
 #include "frontends/sdl/FontLibrary.h"
 
 #include <fontconfig/fontconfig.h>

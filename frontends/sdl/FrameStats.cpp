@@ -1,3 +1,5 @@
+// FrameStats: what --stats prints.
+
 #include "frontends/sdl/FrameStats.h"
 
 #include <sys/resource.h>

@@ -1,3 +1,5 @@
+// FrameTimeHistogram: frame times in tenth-of-a-millisecond bins up to a quarter of a second.
+
 #include "frontends/sdl/FrameTimeHistogram.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// GlTexture: an RGBA texture, row 0 at the bottom, filtered linearly and clamped at the edges.
+
 #include "frontends/sdl/GlTexture.h"
 
 namespace desktop {

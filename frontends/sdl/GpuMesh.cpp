@@ -1,3 +1,5 @@
+// GpuMesh: one mesh on the GPU: interleaved position, normal and colour, and the triangle indices.
+
 #include "frontends/sdl/GpuMesh.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// InputTranslator: turns SDL events into the engine's touches and keys.
+
 #include "frontends/sdl/InputTranslator.h"
 
 #include "engine/input/Input.h"

@@ -1,3 +1,5 @@
+// MeshCache: GPU copies of the engine's meshes.
+
 #include "frontends/sdl/MeshCache.h"
 
 namespace desktop {

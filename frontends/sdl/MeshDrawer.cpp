@@ -1,3 +1,5 @@
+// MeshDrawer: draws meshes with the game's three looks.
+
 #include "frontends/sdl/MeshDrawer.h"
 
 #include <glm/gtc/matrix_inverse.hpp>

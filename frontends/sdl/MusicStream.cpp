@@ -1,3 +1,5 @@
+// MusicStream: streams one long clip (the music) to the sound device as it plays.
+
 #include "frontends/sdl/MusicStream.h"
 
 #include <algorithm>

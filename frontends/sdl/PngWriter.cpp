@@ -1,3 +1,5 @@
+// PngWriter: writes frames as PNG files (stb_image_write).
+
 #include "frontends/sdl/PngWriter.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION

@@ -1,3 +1,5 @@
+// QuadBatch: collects quads that share a texture and draws them in one call.
+
 #include "frontends/sdl/QuadBatch.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Renderer: draws a world's presentation data from its main camera.
+
 #include "frontends/sdl/Renderer.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SceneCollector: sorts what every loaded scene shows into a draw list, once a frame.
+
 #include "frontends/sdl/SceneCollector.h"
 
 #include <algorithm>

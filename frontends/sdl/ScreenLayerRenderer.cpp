@@ -1,3 +1,5 @@
+// ScreenLayerRenderer: draws the screen layer over the world.
+
 #include "frontends/sdl/ScreenLayerRenderer.h"
 
 #include <algorithm>

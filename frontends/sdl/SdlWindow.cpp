@@ -1,3 +1,5 @@
+// SdlWindow: an SDL window with an OpenGL context made current on it.
+
 #include "frontends/sdl/SdlWindow.h"
 
 #include <epoxy/gl.h>

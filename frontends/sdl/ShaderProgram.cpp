@@ -1,3 +1,5 @@
+// ShaderProgram: a linked GLSL program.
+
 #include "frontends/sdl/ShaderProgram.h"
 
 #include <stdexcept>

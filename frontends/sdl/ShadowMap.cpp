@@ -1,3 +1,5 @@
+// ShadowMap: a depth texture seen from the sun, compared in the lit shader (hardware depth compare.
+
 #include "frontends/sdl/ShadowMap.h"
 
 namespace desktop {

@@ -1,3 +1,5 @@
+// SoftParticleLayer: a quarter-resolution layer for big, soft particles (the cloud cover).
+
 #include "frontends/sdl/SoftParticleLayer.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SpriteTextureCache: GPU textures of the engine's sprites, made on first use.
+
 #include "frontends/sdl/SpriteTextureCache.h"
 
 namespace desktop {

@@ -1,3 +1,5 @@
+// TextCache: texts rasterised in white by SDL2_ttf into textures (tinted when drawn).
+
 #include "frontends/sdl/TextCache.h"
 
 #include <algorithm>

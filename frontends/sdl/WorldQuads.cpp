@@ -1,3 +1,5 @@
+// WorldQuads: builds the quads of world-space sprites.
+
 #include "frontends/sdl/WorldQuads.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// AudioClipEnum: every sound the game asks for by name.
+
 #include "game/audio/AudioClipEnum.h"
 
 namespace engine {

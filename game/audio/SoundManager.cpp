@@ -1,3 +1,5 @@
+// SoundManager: plays every sound of the game.
+
 #include "game/audio/SoundManager.h"
 
 #include "game/board/Tags.h"

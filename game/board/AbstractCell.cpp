@@ -1,3 +1,5 @@
+// AbstractCell: one square of the board: the piece it holds and its role in the water network.
+
 #include "game/board/AbstractCell.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// AbstractShape: base of every piece: its kind, its turn events and its connectors.
+
 #include "game/board/AbstractShape.h"
 
 #include <string>

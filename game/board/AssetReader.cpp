@@ -1,3 +1,5 @@
+// AssetReader: reads typed fields out of a data asset's JSON and remembers the first problem.
+
 #include "game/board/AssetReader.h"
 
 #include <cmath>

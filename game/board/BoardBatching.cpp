@@ -1,3 +1,5 @@
+// BoardBatching: draws the whole board as one mesh.
+
 #include "game/board/BoardBatching.h"
 
 #include <algorithm>

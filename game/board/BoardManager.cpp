@@ -1,3 +1,5 @@
+// BoardManager: turns a level data asset into the board.
+
 #include "game/board/BoardManager.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// BorderCell: a cell of the ring around the board.
+
 #include "game/board/BorderCell.h"
 
 #include "engine/core/GameObject.h"

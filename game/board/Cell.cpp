@@ -1,3 +1,5 @@
+// Cell: an interior cell: holds a piece the player plays with.
+
 #include "game/board/Cell.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+// ChaptersAsset: the chapters of the game, indexed by zero-based chapter number.
+
 #include "game/board/ChaptersAsset.h"
 
 #include "game/board/AssetReader.h"

@@ -1,3 +1,5 @@
+// LevelAsset: the data of one level, found by the name "Level_<chapter>_<level>".
+
 #include "game/board/LevelAsset.h"
 
 #include "game/board/AssetReader.h"

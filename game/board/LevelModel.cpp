@@ -1,3 +1,5 @@
+// LevelModel: a level's pieces as a static water network, for the level tools.
+
 #include "game/board/LevelModel.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// LevelSolver: finds the fewest player turns that win a level.
+
 #include "game/board/LevelSolver.h"
 
 #include <algorithm>

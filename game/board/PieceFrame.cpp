@@ -1,3 +1,5 @@
+// PieceFrame: the open ends of the pieces in the piece frame.
+
 #include "game/board/PieceFrame.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Shape: a piece the player can turn.
+
 #include "game/board/Shape.h"
 
 #include <algorithm>

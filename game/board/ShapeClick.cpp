@@ -1,3 +1,5 @@
+// ShapeClick: forwards the player's taps on a piece's collider to the piece.
+
 #include "game/board/ShapeClick.h"
 
 #include "engine/core/GameObject.h"

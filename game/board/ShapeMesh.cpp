@@ -1,3 +1,5 @@
+// ShapeMesh: marks a piece's visible mesh object.
+
 #include "game/board/ShapeMesh.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+// SharedEnums: the enumerations shared by the board, the water and the rules, by name.
+
 #include "game/board/SharedEnums.h"
 
 namespace aqueduct {

@@ -1,3 +1,5 @@
+// Style: gives every part of the game the style asset, and applies the saved quality level.
+
 #include "game/board/Style.h"
 
 #include "engine/app/Application.h"

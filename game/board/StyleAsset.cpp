@@ -1,3 +1,5 @@
+// StyleAsset: every tunable timing, curve, colour, sprite and material of the presentation.
+
 #include "game/board/StyleAsset.h"
 
 #include "engine/core/World.h"

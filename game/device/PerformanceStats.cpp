@@ -1,3 +1,5 @@
+// PerformanceStats: measures the frame time during the first seconds after start-up and.
+
 #include "game/device/PerformanceStats.h"
 
 #include "engine/app/Application.h"

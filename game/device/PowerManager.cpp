@@ -1,3 +1,5 @@
+// PowerManager: keeps the frame rate high while the player is busy, low when left alone.
+
 #include "game/device/PowerManager.h"
 
 #include "engine/app/Application.h"

@@ -1,3 +1,5 @@
+// ReleaseManager: which store this build is for, and the links to the game's page in the stores.
+
 #include "game/device/ReleaseManager.h"
 
 #include <initializer_list>

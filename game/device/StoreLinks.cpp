@@ -1,3 +1,5 @@
+// StoreLinks: reads the release's store-page links from "Resources/StoreLinks.json".
+
 #include "game/device/StoreLinks.h"
 
 #include <fstream>

@@ -1,3 +1,5 @@
+// CameraMan: moves and zooms the orthographic main camera in short flights at every transition.
+
 #include "game/flow/CameraMan.h"
 
 #include <algorithm>

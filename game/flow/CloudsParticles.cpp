@@ -1,3 +1,5 @@
+// CloudsParticles: the layer of clouds in front of the camera that hides every transition.
+
 #include "game/flow/CloudsParticles.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+// GameManager: runs one level inside the level scene.
+
 #include "game/flow/GameManager.h"
 
 #include "engine/core/GameObject.h"

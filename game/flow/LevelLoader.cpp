@@ -1,3 +1,5 @@
+// LevelLoader: knows which level is played; moves the player between menu and level scene.
+
 #include "game/flow/LevelLoader.h"
 
 #include <exception>

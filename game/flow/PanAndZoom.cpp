@@ -1,3 +1,5 @@
+// PanAndZoom: lets the player pinch and nudge the view a little while a level is shown.
+
 #include "game/flow/PanAndZoom.h"
 
 #include <algorithm>

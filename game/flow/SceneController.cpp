@@ -1,3 +1,5 @@
+// SceneController: starts the game and switches between the content scenes.
+
 #include "game/flow/SceneController.h"
 
 #include <algorithm>

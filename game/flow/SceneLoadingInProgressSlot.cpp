@@ -1,3 +1,5 @@
+// SceneLoadingInProgressSlot: work that a scene switch waits for before it loads the scene.
+
 #include "game/flow/SceneLoadingInProgressSlot.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// TurnOnDepthBuffer: makes its object's camera render a depth texture for its shaders.
+
 #include "game/flow/TurnOnDepthBuffer.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+// BackButton: the level screen's back button.
+
 #include "game/hud/BackButton.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// GameModeSigns: places the sign of the level's mode in the level scene.
+
 #include "game/hud/GameModeSigns.h"
 
 #include "engine/core/GameObject.h"

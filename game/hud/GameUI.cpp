@@ -1,3 +1,5 @@
+// GameUI: the level screen's own controls.
+
 #include "game/hud/GameUI.h"
 
 #include "game/flow/LevelLoader.h"

@@ -1,3 +1,5 @@
+// Indicator: a level-scene counter that pulses its scale each time its value changes.
+
 #include "game/hud/Indicator.h"
 
 #include "engine/core/FrameClock.h"

@@ -1,3 +1,5 @@
+// StepsIndicator: the turn counter of a turn-limited level: a 3D text with the turns left.
+
 #include "game/hud/StepsIndicator.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// WaterIndicator: the water gauge of a water-limited level.
+
 #include "game/hud/WaterIndicator.h"
 
 #include "engine/core/GameObject.h"

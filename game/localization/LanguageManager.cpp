@@ -1,3 +1,5 @@
+// LanguageManager: the game's texts by key in one language at a time.
+
 #include "game/localization/LanguageManager.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// LocalizationFiles: reads the language list and the key-to-text tables.
+
 #include "game/localization/LocalizationFiles.h"
 
 #include <cctype>

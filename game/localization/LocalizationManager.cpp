@@ -1,3 +1,5 @@
+// LocalizationManager: picks the device's language once at start-up.
+
 #include "game/localization/LocalizationManager.h"
 
 #include "engine/log/Log.h"

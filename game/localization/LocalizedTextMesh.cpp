@@ -1,3 +1,5 @@
+// LocalizedTextMesh: shows the text of its key on the text label of its object.
+
 #include "game/localization/LocalizedTextMesh.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+// AnimUtils: reveals or hides every AnimatableObject of a group one after another.
+
 #include "game/menu/AnimUtils.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// AnimatableObject: a sprite or text label that takes part in a group appearance.
+
 #include "game/menu/AnimatableObject.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// BackgroundGradient: the menu's backdrop.
+
 #include "game/menu/BackgroundGradient.h"
 
 #include "engine/core/FrameClock.h"

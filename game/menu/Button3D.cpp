@@ -1,3 +1,5 @@
+// Button3D: a sprite button placed in the world and pressed through its collider.
+
 #include "game/menu/Button3D.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// ButtonUI: the press feel of a screen button.
+
 #include "game/menu/ButtonUI.h"
 
 #include <algorithm>

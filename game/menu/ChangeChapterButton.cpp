@@ -1,3 +1,5 @@
+// ChangeChapterButton: the previous or next chapter button of the menu.
+
 #include "game/menu/ChangeChapterButton.h"
 
 #include "game/board/Style.h"

@@ -1,3 +1,5 @@
+// Chapter: one chapter island.
+
 #include "game/menu/Chapter.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+// ChapterIndicatorClick: a tappable chapter indicator: a tap selects its chapter, animated.
+
 #include "game/menu/ChapterIndicatorClick.h"
 
 #include "game/menu/ChapterSelector.h"

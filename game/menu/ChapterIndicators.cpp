@@ -1,3 +1,5 @@
+// ChapterIndicators: the row of chapter indicators under the chapter strip.
+
 #include "game/menu/ChapterIndicators.h"
 
 #include <algorithm>

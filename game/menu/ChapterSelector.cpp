@@ -1,3 +1,5 @@
+// ChapterSelector: owns the menu's chapter selection.
+
 #include "game/menu/ChapterSelector.h"
 
 #include <algorithm>

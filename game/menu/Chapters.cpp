@@ -1,3 +1,5 @@
+// Chapters: every chapter island of the menu, in chapter order.
+
 #include "game/menu/Chapters.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+// CloudSavesButton: signs the player in to the game service, which then brings the cloud progress.
+
 #include "game/menu/CloudSavesButton.h"
 
 #include "game/progress/cloud/PlayGamesScript.h"

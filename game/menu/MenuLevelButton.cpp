@@ -1,3 +1,5 @@
+// MenuLevelButton: one level of a chapter island.
+
 #include "game/menu/MenuLevelButton.h"
 
 #include "engine/core/FrameClock.h"

@@ -1,3 +1,5 @@
+// MusicButton: the menu's sound switch.
+
 #include "game/menu/MusicButton.h"
 
 #include "game/audio/SoundManager.h"

@@ -1,3 +1,5 @@
+// RateButton: opens this game's page in the store the build is for.
+
 #include "game/menu/RateButton.h"
 
 #include "engine/app/Application.h"

@@ -1,3 +1,5 @@
+// RateGameTitle: a title inviting the player to rate the game.
+
 #include "game/menu/RateGameTitle.h"
 
 #include <algorithm>

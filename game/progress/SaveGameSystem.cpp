@@ -1,3 +1,5 @@
+// SaveGameSystem: keeps a SaveGame in "<name>.sav" in the application's persistent data directory.
+
 #include "game/progress/SaveGameSystem.h"
 
 #include <stdexcept>

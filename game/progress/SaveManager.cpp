@@ -1,3 +1,5 @@
+// SaveManager: the player's progress store.
+
 #include "game/progress/SaveManager.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// CommercialBreak: the dialog's notice while a full-screen advertisement is on its way.
+
 #include "game/rules/CommercialBreak.h"
 
 #include "engine/core/GameObject.h"

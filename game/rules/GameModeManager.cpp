@@ -1,3 +1,5 @@
+// GameModeManager: the referee of one level.
+
 #include "game/rules/GameModeManager.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// GameOverDialog: the screen panel shown when a level ends.
+
 #include "game/rules/GameOverDialog.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// Romanizer: roman numerals for the chapter line of the game-over dialog.
+
 #include "game/rules/Romanizer.h"
 
 #include <array>

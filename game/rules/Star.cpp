@@ -1,3 +1,5 @@
+// Star: one star of the win dialog: pops in with its sound and fades out again.
+
 #include "game/rules/Star.h"
 
 #include <algorithm>

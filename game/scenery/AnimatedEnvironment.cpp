@@ -1,3 +1,5 @@
+// AnimatedEnvironment: scenery whose animation plays on a win and rewinds on a restart.
+
 #include "game/scenery/AnimatedEnvironment.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+// ConfettiController: confetti over the board when the last level of a chapter is won.
+
 #include "game/scenery/ConfettiController.h"
 
 #include "game/flow/GameManager.h"

@@ -1,3 +1,5 @@
+// LevelEnvironmentScript: makes a level's scenery react to the game.
+
 #include "game/scenery/LevelEnvironmentScript.h"
 
 #include "game/flow/GameManager.h"

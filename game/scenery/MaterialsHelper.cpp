@@ -1,3 +1,5 @@
+// MaterialsHelper: an authoring aid.
+
 #include "game/scenery/MaterialsHelper.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -1,3 +1,5 @@
+// SheepBehaviour: a grazing sheep.
+
 #include "game/scenery/SheepBehaviour.h"
 
 #include "engine/core/FrameClock.h"

@@ -1,3 +1,5 @@
+// SluvetEnvironment: a decorative channel of the scenery, outside the board.
+
 #include "game/scenery/SluvetEnvironment.h"
 
 #include "game/board/AbstractShape.h"

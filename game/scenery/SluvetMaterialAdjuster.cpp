@@ -1,3 +1,5 @@
+// SluvetMaterialAdjuster: tints the foot of one decorative channel.
+
 #include "game/scenery/SluvetMaterialAdjuster.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+// TemplateSpawner: puts one copy of a template under this object on its first frame.
+
 #include "game/scenery/TemplateSpawner.h"
 
 #include "engine/core/Transform.h"

@@ -1,3 +1,5 @@
+// ChristmasEnvironment: sits on the holiday decorations of a scene.
+
 #include "game/seasons/ChristmasEnvironment.h"
 
 #include "engine/core/GameObject.h"

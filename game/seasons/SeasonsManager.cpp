@@ -1,3 +1,5 @@
+// SeasonsManager: decides once per run, from the device's local date, which season it is.
+
 #include "game/seasons/SeasonsManager.h"
 
 #include <chrono>

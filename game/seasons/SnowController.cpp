@@ -1,3 +1,5 @@
+// SnowController: lets the snow fall in the cold seasons.
+
 #include "game/seasons/SnowController.h"
 
 #include "game/seasons/SeasonsManager.h"

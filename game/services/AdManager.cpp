@@ -1,3 +1,5 @@
+// AdManager: the ad policy, informed by the game manager about the course of play.
+
 #include "game/services/AdManager.h"
 
 #include <algorithm>

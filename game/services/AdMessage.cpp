@@ -1,3 +1,5 @@
+// AdMessage: the texts exchanged with the native advertising layer.
+
 #include "game/services/AdMessage.h"
 
 #include <algorithm>

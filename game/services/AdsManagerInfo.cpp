@@ -1,3 +1,5 @@
+// AdsManagerInfo: the game's side of the command channel to the native advertising layer.
+
 #include "game/services/AdsManagerInfo.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// DesktopAdLayer: the native layer of the desktop and headless builds.
+
 #include "game/services/DesktopAdLayer.h"
 
 #include <nlohmann/json.hpp>

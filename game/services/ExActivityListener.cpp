@@ -1,3 +1,5 @@
+// ExActivityListener: the listener the bridge registers with the native advertising layer.
+
 #include "game/services/ExActivityListener.h"
 
 #include "engine/log/Log.h"

@@ -1,3 +1,5 @@
+// FirebaseAnalyticsInit: stands for the analytics service's start-up.
+
 #include "game/services/FirebaseAnalyticsInit.h"
 
 #include "engine/tasks/Waits.h"

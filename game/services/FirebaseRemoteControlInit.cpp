@@ -1,3 +1,5 @@
+// FirebaseRemoteControlInit: stands for the remote-configuration service.
+
 #include "game/services/FirebaseRemoteControlInit.h"
 
 #include "engine/log/Log.h"

@@ -1,3 +1,5 @@
+// NativeAdLayer: the publisher's native advertising layer as the bridge sees it.
+
 #include "game/services/NativeAdLayer.h"
 
 #include "game/services/ExActivityListener.h"

@@ -1,3 +1,5 @@
+// RequestServer: the switch request.
+
 #include "game/services/RequestServer.h"
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// Yinsi: the privacy-policy button.
+
 #include "game/services/Yinsi.h"
 
 #include "game/services/AdsManagerInfo.h"

@@ -1,3 +1,5 @@
+// ShapeTutorialAnimator: makes a piece glow in pulses.
+
 #include "game/tutorial/ShapeTutorialAnimator.h"
 
 #include "engine/core/FrameClock.h"

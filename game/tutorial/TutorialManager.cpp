@@ -1,3 +1,5 @@
+// TutorialManager: the first lesson, on the first level of the first chapter.
+
 #include "game/tutorial/TutorialManager.h"
 
 #include <algorithm>

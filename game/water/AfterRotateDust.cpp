@@ -1,3 +1,5 @@
+// AfterRotateDust: a puff of dust under a piece that has just finished turning.
+
 #include "game/water/AfterRotateDust.h"
 
 #include "engine/core/GameObject.h"

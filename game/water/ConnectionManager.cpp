@@ -1,3 +1,5 @@
+// ConnectionManager: the water network of one level.
+
 #include "game/water/ConnectionManager.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// ConnectorGrid: a hash grid over a snapshot of points on the floor plane (x, z).
+
 #include "game/water/ConnectorGrid.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// ConnectorIndex: the connection manager's fast form of the depth-first path search.
+
 #include "game/water/ConnectorIndex.h"
 
 #include "engine/core/Transform.h"

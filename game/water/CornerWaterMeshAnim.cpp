@@ -1,3 +1,5 @@
+// CornerWaterMeshAnim: water surface of a corner piece.
+
 #include "game/water/CornerWaterMeshAnim.h"
 
 namespace aqueduct {

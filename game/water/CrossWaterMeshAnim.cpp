@@ -1,3 +1,5 @@
+// CrossWaterMeshAnim: water surface of a four-way piece.
+
 #include "game/water/CrossWaterMeshAnim.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// MeshDrawer: instances of one mesh drawn with one material.
+
 #include "game/water/MeshDrawer.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// MeshOptimizer: Merges, on its first frame.
+
 #include "game/water/MeshOptimizer.h"
 
 #include <cmath>

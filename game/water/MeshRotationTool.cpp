@@ -1,3 +1,5 @@
+// MeshRotationTool: editor helper: swaps the y and z turns of each direct child.
+
 #include "game/water/MeshRotationTool.h"
 
 #include "engine/core/Transform.h"

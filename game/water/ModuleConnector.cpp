@@ -1,3 +1,5 @@
+// ModuleConnector: one open end of a channel piece.
+
 #include "game/water/ModuleConnector.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+// SlotMask: the set of connector slots a fill comes from, one bit per slot (R0 = bit 0 ..
+
 #include "game/water/SlotMask.h"
 
 namespace aqueduct {

@@ -1,3 +1,5 @@
+// StraightLongWaterMeshAnim: water surface of the long straight channel (the screw piece).
+
 #include "game/water/StraightLongWaterMeshAnim.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// StraightWaterMeshAnim: water surface of a straight piece.
+
 #include "game/water/StraightWaterMeshAnim.h"
 
 namespace aqueduct {

@@ -1,3 +1,5 @@
+// TeeWaterMeshAnim: water surface of a tee piece.
+
 #include "game/water/TeeWaterMeshAnim.h"
 
 #include <string>

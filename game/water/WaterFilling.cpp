@@ -1,3 +1,5 @@
+// WaterFilling: the filling controller of one piece.
+
 #include "game/water/WaterFilling.h"
 
 #include "engine/core/GameObject.h"

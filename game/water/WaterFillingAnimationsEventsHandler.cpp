@@ -1,3 +1,5 @@
+// WaterFillingAnimationsEventsHandler: sits beside a piece's water surface.
+
 #include "game/water/WaterFillingAnimationsEventsHandler.h"
 
 #include <algorithm>

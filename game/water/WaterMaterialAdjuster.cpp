@@ -1,3 +1,5 @@
+// WaterMaterialAdjuster: gives a water mesh its own material with the authored transparency band.
+
 #include "game/water/WaterMaterialAdjuster.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+// WaterMeshAnim: the water surface of one piece.
+
 #include "game/water/WaterMeshAnim.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// WaterMillSound: starts the watermill's sound when the watermill piece appears.
+
 #include "game/water/WaterMillSound.h"
 
 #include "game/audio/SoundManager.h"

@@ -1,3 +1,5 @@
+// Waterfall: water pouring over the rim of an open end.
+
 #include "game/water/Waterfall.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// WaterfallsPool: waterfall objects of one template, kept for reuse.
+
 #include "game/water/WaterfallsPool.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+// Watermill: turns the watermill's wheel steadily about its own axes.
+
 #include "game/water/Watermill.h"
 
 #include "engine/core/FrameClock.h"

@@ -1,3 +1,5 @@
+// Tests of CommandLine: the options of the `aqueduct` command.
+
 #include <gtest/gtest.h>
 
 #include <cstdio>

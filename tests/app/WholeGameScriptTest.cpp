@@ -1,3 +1,5 @@
+// The whole game played by a script: two levels and the menu, ad commands and saves in order.
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// FlowWorld: a running game for tests.
+
 #include "support/FlowWorld.h"
 
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// LevelRun: a whole game, started for the first time, whose first level (Level_0_0.
+
 #include "support/LevelRun.h"
 
 #include <fstream>

@@ -1,3 +1,5 @@
+// MonoSaveHelper: the C# save helper run under Mono.
+
 #include "support/MonoSaveHelper.h"
 
 #include <vector>

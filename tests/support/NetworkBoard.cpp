@@ -1,3 +1,5 @@
+// NetworkBoard: a small level built through the real board manager, cell and piece templates.
+
 #include "support/NetworkBoard.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// NrbfTestStream: composes MS-NRBF streams record by record.
+
 #include "support/NrbfTestStream.h"
 
 using nrbf::BinaryType;

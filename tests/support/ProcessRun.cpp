@@ -1,3 +1,5 @@
+// ProcessRun: runs a program (no shell) and collects what it printed and how it ended.
+
 #include "support/ProcessRun.h"
 
 #include <poll.h>

@@ -1,3 +1,5 @@
+// SignalAnalysis: one channel of an interleaved clip.
+
 #include "support/SignalAnalysis.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// TempDir: a fresh directory for one test, removed with everything in it afterwards.
+
 #include "support/TempDir.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// DemoArt: pictures and sounds the demo draws itself.
+
 #include "DemoArt.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// DemoDialog: fades the demo's level-end dialog in after a delay, through its canvas group.
+
 #include "DemoDialog.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// DemoScene: a level-like scene made from engine data only, for looking at the desktop renderer.
+
 #include "DemoScene.h"
 
 #include <array>

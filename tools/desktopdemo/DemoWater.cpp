@@ -1,3 +1,5 @@
+// DemoWater: raises the water of the demo board cell by cell along the channel, band by band.
+
 #include "DemoWater.h"
 
 #include <algorithm>

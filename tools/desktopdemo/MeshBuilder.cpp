@@ -1,3 +1,5 @@
+// MeshBuilder: builds flat-shaded meshes out of boxes and quads.
+
 #include "MeshBuilder.h"
 
 #include <utility>

@@ -1,3 +1,5 @@
+// AuthoringBoard: a board manager outside play, as the level designer's editor has it.
+
 #include "tools/levels/AuthoringBoard.h"
 
 #include "content/ContentRegistry.h"

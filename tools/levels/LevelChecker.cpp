@@ -1,3 +1,5 @@
+// LevelChecker: checks every level file of a content folder (its Resources/Level_<c>_<l>.json).
+
 #include "tools/levels/LevelChecker.h"
 
 #include <algorithm>

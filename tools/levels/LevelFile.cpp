@@ -1,3 +1,5 @@
+// LevelFile: reading and writing level files for the tools.
+
 #include "tools/levels/LevelFile.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// LevelLayout: lays out a solved level.
+
 #include "tools/levels/LevelLayout.h"
 
 #include <algorithm>

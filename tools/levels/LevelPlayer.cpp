@@ -1,3 +1,5 @@
+// LevelPlayer: plays a level in the real game, headless.
+
 #include "tools/levels/LevelPlayer.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// WaterAllowance: how much water a water-limited level spends while it is solved.
+
 #include "tools/levels/WaterAllowance.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// ObjWriter: writes a mesh as a Wavefront .obj file.
+
 #include "tools/meshes/ObjWriter.h"
 
 #include <fstream>

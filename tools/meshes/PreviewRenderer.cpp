@@ -1,3 +1,5 @@
+// PreviewRenderer: a small software rasteriser that draws meshes, lit from above.
+
 #include "tools/meshes/PreviewRenderer.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// ChapterIslandTemplate: one chapter island of the menu.
+
 #include "content/templates/menu/ChapterIslandTemplate.h"
 
 #include <cmath>

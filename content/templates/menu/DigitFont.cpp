@@ -1,3 +1,5 @@
+// DigitFont: a tiny 5 x 7 dot font for the level numbers.
+
 #include "content/templates/menu/DigitFont.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// IslandMesh: the floating island of one chapter.
+
 #include "content/templates/menu/IslandMesh.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// MenuMaterials: the menu's materials.
+
 #include "content/templates/menu/MenuMaterials.h"
 
 #include <string>

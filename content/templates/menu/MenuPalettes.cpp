@@ -1,3 +1,5 @@
+// MenuPalettes: the colours of each chapter: its sky gradient and its island.
+
 #include "content/templates/menu/MenuPalettes.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// MenuResources: hands the resource store the menu's pictures and materials by name.
+
 #include "content/templates/menu/MenuResources.h"
 
 #include "content/templates/menu/MenuMaterials.h"

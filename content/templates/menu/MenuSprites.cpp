@@ -1,3 +1,5 @@
+// MenuSprites: the menu's pictures, drawn by code.
+
 #include "content/templates/menu/MenuSprites.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// SpriteButtonBuilder: builds the objects of a 3D sprite button.
+
 #include "content/templates/menu/SpriteButtonBuilder.h"
 
 #include "engine/core/World.h"

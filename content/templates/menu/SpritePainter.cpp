@@ -1,3 +1,5 @@
+// SpritePainter: paints smooth shapes into an RGBA picture.
+
 #include "content/templates/menu/SpritePainter.h"
 
 #include <algorithm>

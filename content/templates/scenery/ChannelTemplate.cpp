@@ -1,3 +1,5 @@
+// ChannelTemplate: the decorative channels outside the board.
+
 #include "content/templates/scenery/ChannelTemplate.h"
 
 #include "content/meshes/PieceLook.h"

@@ -1,3 +1,5 @@
+// ChristmasTemplate: the holiday decorations of the scenery, "Scenery/Christmas".
+
 #include "content/templates/scenery/ChristmasTemplate.h"
 
 #include "content/templates/scenery/SceneryMaterials.h"

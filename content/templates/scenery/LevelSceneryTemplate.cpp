@@ -1,3 +1,5 @@
+// LevelSceneryTemplate: the sceneries of the levels.
+
 #include "content/templates/scenery/LevelSceneryTemplate.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// PastureTemplate: a fenced pasture.
+
 #include "content/templates/scenery/PastureTemplate.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SceneryLibrary: offers the scenery to the resource store.
+
 #include "content/templates/scenery/SceneryLibrary.h"
 
 #include <functional>

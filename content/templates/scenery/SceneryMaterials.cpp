@@ -1,3 +1,5 @@
+// SceneryMaterials: the materials of the level sceneries, offered to the resource store by name.
+
 #include "content/templates/scenery/SceneryMaterials.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// SceneryMeshes: the low-poly meshes of the level sceneries.
+
 #include "content/templates/scenery/SceneryMeshes.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// SceneryParts: small helpers shared by the scenery builders.
+
 #include "content/templates/scenery/SceneryParts.h"
 
 #include <vector>

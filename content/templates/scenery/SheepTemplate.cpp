@@ -1,3 +1,5 @@
+// SheepTemplate: "Scenery/Sheep": a low-poly sheep.
+
 #include "content/templates/scenery/SheepTemplate.h"
 
 #include "content/templates/scenery/SceneryMaterials.h"

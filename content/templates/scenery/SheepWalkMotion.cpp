@@ -1,3 +1,5 @@
+// SheepWalkMotion: the forward motion of the sheep's walking animation.
+
 #include "content/templates/scenery/SheepWalkMotion.h"
 
 #include "engine/core/FrameClock.h"

@@ -1,3 +1,5 @@
+// TreeTemplate: a tree of the scenery, "Scenery/Tree".
+
 #include "content/templates/scenery/TreeTemplate.h"
 
 #include "content/templates/scenery/SceneryMaterials.h"

@@ -1,3 +1,5 @@
+// WindmillTemplate: the windmill of the scenery, "Scenery/Windmill".
+
 #include "content/templates/scenery/WindmillTemplate.h"
 
 #include "content/templates/scenery/SceneryMaterials.h"

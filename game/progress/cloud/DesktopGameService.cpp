@@ -1,3 +1,5 @@
+// DesktopGameService: the game service on the desktop.
+
 #include "game/progress/cloud/DesktopGameService.h"
 
 #include <system_error>

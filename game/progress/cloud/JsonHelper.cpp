@@ -1,3 +1,5 @@
+// JsonHelper: the cloud text of the chapter list.
+
 #include "game/progress/cloud/JsonHelper.h"
 
 #include <nlohmann/json.hpp>

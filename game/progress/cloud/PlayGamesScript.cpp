@@ -1,3 +1,5 @@
+// PlayGamesScript: keeps the progress in step with the cloud saved game "GPGS".
+
 #include "game/progress/cloud/PlayGamesScript.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,5 @@
+// UIScript: a small debug panel: its status line shows the cloud save's latest diagnostic message.
+
 #include "game/progress/cloud/UIScript.h"
 
 #include "engine/ui/ScreenText.h"

@@ -1,3 +1,5 @@
+// NrbfByteReader: Bounds-checked little-endian reads from an MS-NRBF stream.
+
 #include "game/progress/save/NrbfByteReader.h"
 
 #include "game/progress/save/NrbfError.h"

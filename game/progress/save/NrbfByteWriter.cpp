@@ -1,3 +1,5 @@
+// NrbfByteWriter: appends the little-endian building blocks of an MS-NRBF stream to a byte buffer.
+
 #include "game/progress/save/NrbfByteWriter.h"
 
 void NrbfByteWriter::Int32(std::int32_t value) {

@@ -1,3 +1,5 @@
+// NrbfGraphBuilder: turns a parsed object table into the save graph.
+
 #include "game/progress/save/NrbfGraphBuilder.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// NrbfObjectTable: every object, class description and library a stream defines, by id.
+
 #include "game/progress/save/NrbfObjectTable.h"
 
 #include "game/progress/save/NrbfError.h"

@@ -1,3 +1,5 @@
+// NrbfReader: decodes a save file written by the .NET binary formatter.
+
 #include "game/progress/save/NrbfReader.h"
 
 #include <new>

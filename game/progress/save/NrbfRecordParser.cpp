@@ -1,3 +1,5 @@
+// NrbfRecordParser: reads the records of an MS-NRBF stream, from the header to the end record.
+
 #include "game/progress/save/NrbfRecordParser.h"
 
 #include <string>

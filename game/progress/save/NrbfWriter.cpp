@@ -1,3 +1,5 @@
+// NrbfWriter: encodes a Saves graph as the stream the .NET binary formatter writes.
+
 #include "game/progress/save/NrbfWriter.h"
 
 #include <algorithm>

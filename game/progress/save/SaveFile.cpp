@@ -1,3 +1,5 @@
+// SaveFile: the save file on disk: "<name>.sav" in a given directory.
+
 #include "game/progress/save/SaveFile.h"
 
 #include <fcntl.h>

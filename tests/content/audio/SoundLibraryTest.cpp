@@ -1,3 +1,5 @@
+// Tests of SoundLibrary: every sound of the game by name.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tests of WavWriter: writes a clip as a 16-bit PCM WAV file so that a person can listen to it.
+
 #include <gtest/gtest.h>
 
 #include "support/TempFolder.h"

@@ -1,3 +1,5 @@
+// Tests of PieceMeshes: the channel meshes of the pieces.
+
 #include <algorithm>
 #include <cmath>
 #include <ostream>

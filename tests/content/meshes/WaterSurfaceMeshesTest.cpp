@@ -1,3 +1,5 @@
+// Tests of the water surface meshes against the fill animation's vertex tables.
+
 #include <algorithm>
 #include <array>
 #include <cmath>

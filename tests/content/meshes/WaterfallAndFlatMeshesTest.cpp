@@ -1,3 +1,5 @@
+// Tests of the waterfall sheet and the flat meshes.
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,5 @@
+// Tests of the piece templates: connectors, water, collider, shadow and mesh of every piece.
+
 #include <typeinfo>
 
 #include "content/meshes/ConnectorSlots.h"

@@ -1,3 +1,5 @@
+// Every shipped level has a scenery template.
+
 #include <gtest/gtest.h>
 
 #include "content/ContentRegistry.h"

@@ -1,3 +1,5 @@
+// Tests of SystemUrlOpener: opens web links with the desktop's opener (xdg-open).
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>

@@ -1,3 +1,5 @@
+// Tests of the component call-backs' order, construction, destruction and shared instances.
+
 #include <gtest/gtest.h>
 
 #include "engine/core/SharedInstance.h"

@@ -1,3 +1,5 @@
+// Tests of Transform: placement of a scene object.
+
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.h"

@@ -1,3 +1,5 @@
+// Tests of Event: a multicast list of handlers with the event's name.
+
 #include <gtest/gtest.h>
 
 #include "engine/events/Event.h"

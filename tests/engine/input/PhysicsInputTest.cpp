@@ -1,3 +1,5 @@
+// Tests of ray casts, taps on colliders, the screen layer and the back key.
+
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"

@@ -1,3 +1,5 @@
+// Tests of Preferences: small player settings.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Tests of the camera's view: its right is the screen's right, rays pass through their point.
+
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"

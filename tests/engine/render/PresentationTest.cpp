@@ -1,3 +1,5 @@
+// Tests of the presentation data: curves, particles, animation, audio sources, screen layer.
+
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animation.h"

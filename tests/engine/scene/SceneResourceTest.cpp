@@ -1,3 +1,5 @@
+// Tests of scene loading and the resource store: progress, templates, caches, search folders.
+
 #include <gtest/gtest.h>
 
 #include <fstream>

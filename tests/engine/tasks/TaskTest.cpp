@@ -1,3 +1,5 @@
+// Tests of Task: a frame task: a C++20 coroutine that the scheduler steps once per frame.
+
 #include <gtest/gtest.h>
 
 #include "engine/tasks/Waits.h"

@@ -1,3 +1,5 @@
+// The headless program's exit on the menu's back key.
+
 #include <sstream>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of AudioMixer: plays the engine's audio sources through SDL2_mixer.
+
 #include <cstdlib>
 
 #include <gtest/gtest.h>

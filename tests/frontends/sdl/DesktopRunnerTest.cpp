@@ -1,3 +1,5 @@
+// Tests of DesktopRunner: the desktop loop.
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>

@@ -1,3 +1,5 @@
+// DisplayFixture: a hidden window with a GL context and a renderer.
+
 #include "DisplayFixture.h"
 
 #include <cstdlib>

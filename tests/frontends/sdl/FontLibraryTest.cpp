@@ -1,3 +1,5 @@
+// Tests of FontLibrary: the game's fonts, found through fontconfig.
+
 #include <gtest/gtest.h>
 
 #include "frontends/sdl/FontLibrary.h"

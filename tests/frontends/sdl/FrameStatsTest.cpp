@@ -1,3 +1,5 @@
+// Tests of FrameStats: what --stats prints.
+
 #include <chrono>
 
 #include <gtest/gtest.h>

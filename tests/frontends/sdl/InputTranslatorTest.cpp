@@ -1,3 +1,5 @@
+// Tests of InputTranslator: turns SDL events into the engine's touches and keys.
+
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"

@@ -1,3 +1,5 @@
+// Tests of MusicStream: streams one long clip (the music) to the sound device as it plays.
+
 #include <array>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The real first level and menu rendered in a window: neither blank nor one flat colour.
+
 #include <cstdlib>
 #include <filesystem>
 #include <set>

@@ -1,3 +1,5 @@
+// Tests of Renderer: base of everything drawn: the switch is the component's own enabled flag.
+
 #include <cstdio>
 #include <filesystem>
 #include <set>

@@ -1,3 +1,5 @@
+// TestScene: a small scene of its own for the desktop renderer's tests.
+
 #include "TestScene.h"
 
 #include "engine/particles/ParticleSystem.h"

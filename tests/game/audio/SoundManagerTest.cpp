@@ -1,3 +1,5 @@
+// Tests of SoundManager: plays every sound of the game.
+
 #include <gtest/gtest.h>
 
 #include <memory>

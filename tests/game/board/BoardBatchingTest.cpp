@@ -1,3 +1,5 @@
+// Tests of BoardBatching: draws the whole board as one mesh.
+
 #include "game/board/Cell.h"
 #include "support/BoardFixture.h"
 

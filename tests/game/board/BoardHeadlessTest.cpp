@@ -1,3 +1,5 @@
+// Headless runs of the board: which taps turn a piece and which print nothing.
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>

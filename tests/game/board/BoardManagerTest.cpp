@@ -1,3 +1,5 @@
+// Tests of BoardManager: turns a level data asset into the board.
+
 #include <filesystem>
 #include <fstream>
 

@@ -1,3 +1,5 @@
+// Tests of the level, chapters and style data assets: reading, names, malformed files.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

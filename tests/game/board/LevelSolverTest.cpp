@@ -1,3 +1,5 @@
+// Tests of LevelSolver: finds the fewest player turns that win a level.
+
 #include <filesystem>
 #include <functional>
 #include <random>

@@ -1,3 +1,5 @@
+// Tests of a piece's turn: lift, shadow, events, refused taps, undo.
+
 #include <set>
 
 #include "engine/app/Application.h"

@@ -1,3 +1,5 @@
+// Tests of the frame-rate governor: full rate while busy, lower rates when left alone.
+
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"

@@ -1,3 +1,5 @@
+// Tests of ReleaseManager: which store this build is for.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Tests of the camera director's flights, screen factor and home test.
+
 #include <memory>
 
 #include <gtest/gtest.h>

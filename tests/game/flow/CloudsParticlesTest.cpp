@@ -1,3 +1,5 @@
+// Tests of CloudsParticles: the layer of clouds in front of the camera that hides every transition.
+
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"

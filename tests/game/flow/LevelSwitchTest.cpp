@@ -1,3 +1,5 @@
+// Tests of switching between the menu and a level, and of a missing level.
+
 #include <set>
 #include <string>
 

@@ -1,3 +1,5 @@
+// Tests of PanAndZoom: lets the player pinch and nudge the view a little while a level is shown.
+
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"

@@ -1,3 +1,5 @@
+// Tests of SceneController: starts the game and switches between the content scenes.
+
 #include <string>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// Tests of the start-up: the first launch's first level behind the clouds, then the menu.
+
 #include <fstream>
 
 #include <gtest/gtest.h>

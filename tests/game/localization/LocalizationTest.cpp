@@ -1,3 +1,5 @@
+// Tests of the device language, the fallback and a language change reaching every label.
+
 #include <gtest/gtest.h>
 
 #include "support/TempFolder.h"

@@ -1,3 +1,5 @@
+// Tests of the press feel of the 3D and screen buttons.
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"

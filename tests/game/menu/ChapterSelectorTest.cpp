@@ -1,3 +1,5 @@
+// Tests of ChapterSelector: owns the menu's chapter selection.
+
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,3 +1,5 @@
+// Tests of saved progress turned into level-button states, looks and clickability.
+
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -1,3 +1,5 @@
+// Headless runs of the menu: the stored chapter, next, locked and open levels.
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// Tests of JsonHelper: the cloud text of the chapter list.
+
 #include <gtest/gtest.h>
 
 #include "game/progress/cloud/JsonHelper.h"

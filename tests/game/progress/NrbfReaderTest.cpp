@@ -1,3 +1,5 @@
+// Tests of NrbfReader: decodes a save file written by the .NET binary formatter.
+
 #include <gtest/gtest.h>
 
 #include <string>

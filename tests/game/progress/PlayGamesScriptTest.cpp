@@ -1,3 +1,5 @@
+// Tests of the cloud save's merge and its cloud text.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Tests of SaveFile: the save file on disk: "<name>.sav" in a given directory.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

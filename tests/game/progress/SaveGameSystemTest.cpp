@@ -1,3 +1,5 @@
+// Tests of the save file on disk: absent, written, truncated and damaged files.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Tests of the progress store: a fresh install, wins stored and written, the current chapter.
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Tests of SaveManager: the player's progress store.
+
 #include <memory>
 
 #include <gtest/gtest.h>

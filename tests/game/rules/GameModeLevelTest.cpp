@@ -1,3 +1,5 @@
+// Levels won and lost in each game mode, through the built level scene.
+
 #include <string>
 #include <vector>
 

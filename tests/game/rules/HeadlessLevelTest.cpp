@@ -1,3 +1,5 @@
+// Headless runs of turn- and water-limited levels, read from the event lines.
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>

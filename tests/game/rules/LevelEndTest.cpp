@@ -1,3 +1,5 @@
+// Tests of the level's end: restart, the dialog, the last level of a chapter.
+
 #include <array>
 #include <optional>
 

@@ -1,3 +1,5 @@
+// Tests of the star rating, the Roman numerals and the dialog's texts.
+
 #include <cstdint>
 #include <string>
 

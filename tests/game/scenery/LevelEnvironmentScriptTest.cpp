@@ -1,3 +1,5 @@
+// Tests of LevelEnvironmentScript: makes a level's scenery react to the game.
+
 #include <memory>
 #include <string>
 #include <vector>

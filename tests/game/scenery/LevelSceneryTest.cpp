@@ -1,3 +1,5 @@
+// Tests of the level scenery's reaction to wins, losses and restarts.
+
 #include <algorithm>
 #include <string>
 

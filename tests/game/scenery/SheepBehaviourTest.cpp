@@ -1,3 +1,5 @@
+// Tests of SheepBehaviour: a grazing sheep.
+
 #include <cmath>
 #include <vector>
 

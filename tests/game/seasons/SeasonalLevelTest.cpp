@@ -1,3 +1,5 @@
+// The first level dressed for the device's date.
+
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"

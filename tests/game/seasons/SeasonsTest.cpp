@@ -1,3 +1,5 @@
+// Tests of Seasons: the season of a run.
+
 #include <gtest/gtest.h>
 
 #include <memory>

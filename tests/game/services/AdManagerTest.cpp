@@ -1,3 +1,5 @@
+// Tests of AdManager: the ad policy, informed by the game manager about the course of play.
+
 #include "game/services/AdManager.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the commands sent to the native advertising layer.
+
 #include "game/services/AdsManagerInfo.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of CrashlyticsTester: a test component for the crash reporter, not part of the game.
+
 #include "game/services/CrashlyticsTester.h"
 
 #include <gtest/gtest.h>

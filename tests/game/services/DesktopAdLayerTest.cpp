@@ -1,3 +1,5 @@
+// Tests of DesktopAdLayer: the native layer of the desktop and headless builds.
+
 #include "game/services/DesktopAdLayer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of FirebaseRemoteControlInit: stands for the remote-configuration service.
+
 #include "game/services/FirebaseRemoteControlInit.h"
 
 #include <gtest/gtest.h>

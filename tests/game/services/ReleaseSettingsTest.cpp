@@ -1,3 +1,5 @@
+// Tests of ReleaseSettings: reads the publisher's settings of a release ("GAME_ID", "PLAT_ID".
+
 #include "game/services/ReleaseSettings.h"
 
 #include <gtest/gtest.h>

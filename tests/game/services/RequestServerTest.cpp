@@ -1,3 +1,5 @@
+// Tests of RequestServer: the switch request.
+
 #include "game/services/RequestServer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of ShapeTutorialAnimator: makes a piece glow in pulses.
+
 #include <memory>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the first lesson's hints.
+
 #include <vector>
 
 #include <gtest/gtest.h>

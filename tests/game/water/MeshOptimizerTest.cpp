@@ -1,3 +1,5 @@
+// Tests of MeshOptimizer: Merges, on its first frame.
+
 #include <memory>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// Tests of the water's small presentation pieces: dust, material bands, the watermill.
+
 #include <memory>
 
 #include <gtest/gtest.h>

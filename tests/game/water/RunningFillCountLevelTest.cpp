@@ -1,3 +1,5 @@
+// The count of running fills stays exact over a whole level.
+
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"

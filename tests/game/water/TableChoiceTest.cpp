@@ -1,3 +1,5 @@
+// Tests of the vertex table a tee or a cross surface chooses for its set of slots.
+
 #include <string>
 #include <vector>
 

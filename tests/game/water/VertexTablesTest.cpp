@@ -1,3 +1,5 @@
+// Tests of the vertex group tables against the piece meshes.
+
 #include <algorithm>
 #include <functional>
 #include <memory>

@@ -1,3 +1,5 @@
+// Tests of WaterMeshAnim: the water surface of one piece.
+
 #include <random>
 #include <vector>
 

@@ -1,3 +1,5 @@
+// Tests of Waterfall: water pouring over the rim of an open end.
+
 #include <memory>
 
 #include <gtest/gtest.h>

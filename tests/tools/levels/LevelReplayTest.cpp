@@ -1,3 +1,5 @@
+// The game agrees with the level model on where the water reaches the exit.
+
 #include <filesystem>
 
 #include <gtest/gtest.h>

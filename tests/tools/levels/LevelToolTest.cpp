@@ -1,3 +1,5 @@
+// Tests of the aqueduct-levels command: check, generate, shuffle, normalize and bad input.
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

@@ -1,3 +1,5 @@
+// Tests of the aqueduct-save command.
+
 #include <gtest/gtest.h>
 
 #include <fstream>

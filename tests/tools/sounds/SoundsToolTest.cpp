@@ -1,3 +1,5 @@
+// Tests of the aqueduct-sounds command.
+
 #include <gtest/gtest.h>
 
 #include "support/TempFolder.h"

@@ -1,3 +1,5 @@
+// Save files exchanged with the .NET binary formatter, both ways.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,25 +1,47 @@
 #!/usr/bin/env bash
-# Installs what the tests need, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the whole test suite.
+# Installs what the tests need and runs every check of the tree:
+#   1. the format of every source (clang-format);
+#   2. g++, Debug, with AddressSanitizer and UndefinedBehaviorSanitizer: every test, and every
+#      shipped level played to its win;
+#   3. clang, Release: every test again (an optimised build and a second compiler), and the
+#      clang-tidy checks over the sources with that build's compile commands;
+#   4. a short fuzz run of the save reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
-cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAQ_SANITIZE=ON >/dev/null
-cmake --build build/ci -j"$jobs"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+started=$SECONDS
+stage() { echo "== $1 ($(((SECONDS - started) / 60)) min in)"; }
+
+stage "format"
+scripts/format-check.sh
+
 # The window front end's tests render under Xvfb with Mesa's software renderer.
 run_display=()
 if command -v xvfb-run >/dev/null 2>&1; then
   run_display=(xvfb-run -a -s "-screen 0 1280x720x24")
 fi
+
+stage "g++ Debug with sanitizers"
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAQ_SANITIZE=ON >/dev/null
+cmake --build build/ci -j"$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "${run_display[@]}" ctest --test-dir build/ci -j"$jobs" --output-on-failure --timeout 600
 # Every shipped level must load, be winnable within its limits and be won in the headless game.
 build/ci/tools/aqueduct-levels check content --play
 
-# A short fuzz run of the save reader, when clang is at hand (its own build in build-fuzz/).
-# A crash, leak or timeout makes the fuzzer exit non-zero and so fails the whole run.
-if command -v clang++ >/dev/null 2>&1; then
-  scripts/fuzz-save.sh 60
-fi
+stage "clang Release"
+# The benchmarks are built (and so kept compiling) by the first build only.
+CXX=clang++ CC=clang cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DAQ_BENCH=OFF >/dev/null
+cmake --build build/clang -j"$jobs"
+"${run_display[@]}" ctest --test-dir build/clang -j"$jobs" --output-on-failure --timeout 600
+stage "clang-tidy"
+scripts/tidy.sh build/clang
+
+# A short fuzz run of the save reader (its own clang build in build-fuzz/). A crash, leak or
+# timeout makes the fuzzer exit non-zero and so fails the whole run.
+stage "fuzz"
+scripts/fuzz-save.sh 60
+stage "done"

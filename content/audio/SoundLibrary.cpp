@@ -32,21 +32,21 @@ constexpr float kEffectPeak = 0.9f;
 constexpr float kSoftPeak = 0.7f;
 constexpr float kLoopPeak = 0.8f;
 
-std::function<Clip(std::string)> OneShot(std::function<std::vector<float>()> render, float peak,
-                                         double fadeIn, double fadeOut) {
+std::function<Clip(std::string)> OneShot(const std::function<std::vector<float>()>& render,
+                                         float peak, double fadeIn, double fadeOut) {
     return [=](std::string name) {
         return Mastering::FinishOneShot(std::move(name), render(), peak, fadeIn, fadeOut);
     };
 }
 
-std::function<Clip(std::string)> Loop(std::function<std::vector<float>()> render, int channels,
-                                      float peak, int sampleRate = kSampleRate) {
+std::function<Clip(std::string)> Loop(const std::function<std::vector<float>()>& render,
+                                      int channels, float peak, int sampleRate = kSampleRate) {
     return [=](std::string name) {
         return Mastering::FinishLoop(std::move(name), channels, render(), peak, sampleRate);
     };
 }
 
-std::function<Clip(std::string)> Music(MusicStyle style) {
+std::function<Clip(std::string)> Music(const MusicStyle& style) {
     return Loop([style] { return MusicSynth::Render(style); }, 2, MusicSynth::kPeak,
                 style.sampleRate);
 }

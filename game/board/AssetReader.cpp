@@ -5,6 +5,8 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/core/JsonInteger.h"
+
 namespace aqueduct {
 
 void AssetReader::Fail(const std::string& field, const std::string& why) {
@@ -36,12 +38,12 @@ bool AssetReader::Int(const Json& object, const std::string& path, const char* k
     const Json* v = Field(object, path, key, required);
     if (!v)
         return !required;
-    if (!v->is_number_integer() || v->get<long long>() < std::numeric_limits<std::int32_t>::min() ||
-        v->get<long long>() > std::numeric_limits<std::int32_t>::max()) {
+    const auto number = engine::JsonInteger::Int32(*v);
+    if (!number) {
         Fail(Join(path, key), "must be a 32-bit integer");
         return false;
     }
-    out = v->get<std::int32_t>();
+    out = *number;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonInteger.h"
 #include "engine/events/EventArg.h"
 #include "engine/math/Curve.h"
 
@@ -54,12 +55,12 @@ class AssetReader {
             return !required;
         const std::string where = Join(path, key);
         if (v->is_number_integer()) {
-            const auto i = v->get<long long>();
-            if (i < first || i > last) {
-                Fail(where, "value " + std::to_string(i) + " is out of range");
+            const auto i = engine::JsonInteger::InRange(*v, first, last);
+            if (!i) {
+                Fail(where, "value " + v->dump() + " is out of range");
                 return false;
             }
-            out = static_cast<E>(i);
+            out = static_cast<E>(*i);
             return true;
         }
         if (v->is_string()) {

@@ -4,17 +4,7 @@
 
 #include "game/progress/save/NrbfError.h"
 #include "game/progress/save/NrbfFormat.h"
-
-namespace {
-
-// Two chapters may share one level list in a valid stream, so the output can be larger than
-// the stream; this bounds what a small crafted file can make us allocate.
-constexpr std::size_t kMaxDecodedEntries = std::size_t{1} << 22;
-
-constexpr std::int32_t kLowestState = -2;  // Locked
-constexpr std::int32_t kHighestState = 3;  // ThreeStars
-
-}  // namespace
+#include "game/progress/save/SaveLimits.h"
 
 NrbfGraphBuilder::Visit::Visit(NrbfGraphBuilder& builder, std::int32_t id) : builder_(builder) {
     auto& path = builder_.path_;
@@ -169,9 +159,8 @@ std::int32_t NrbfGraphBuilder::LevelState(const NrbfValue& value, const std::str
     if (number->kind != NrbfValue::Kind::Int32) {
         throw NrbfError(where() + " is not an Int32 level state");
     }
-    if (number->number < kLowestState || number->number > kHighestState) {
-        throw NrbfError(where() + " holds unknown level state " + std::to_string(number->number));
-    }
+    // A value outside the known states is kept as it is: the menu leaves that one button alone,
+    // and writing the list back must not change what a later version may mean by it.
     return number->number;
 }
 
@@ -188,7 +177,9 @@ std::string NrbfGraphBuilder::Name(const NrbfValue& value, const std::string& wh
 
 void NrbfGraphBuilder::Spend(std::size_t entries) {
     decodedEntries_ += entries;
-    if (decodedEntries_ > kMaxDecodedEntries) {
+    // Two chapters may share one level list in a valid stream, so the output can be larger than
+    // the stream; this bounds what a small crafted file can make us allocate.
+    if (decodedEntries_ > SaveLimits::kMaxEntries) {
         throw NrbfError("decoded graph too large");
     }
 }

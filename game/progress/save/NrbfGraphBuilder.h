@@ -10,8 +10,8 @@
 
 // Turns a parsed object table into the save graph, checking every object against the shape it
 // must have: the root a Saves, its list a list of LevelsData, each chapter's list one of level
-// states. Nothing else is ever built. Missing objects, reference cycles, wrong kinds and
-// out-of-range states raise NrbfError with the reason.
+// states. Nothing else is ever built. Missing objects, reference cycles and wrong kinds raise
+// NrbfError with the reason; a level state outside the known ones is kept as it is.
 class NrbfGraphBuilder {
   public:
     explicit NrbfGraphBuilder(const NrbfObjectTable& table) : table_(table) {}

@@ -268,7 +268,13 @@ std::int32_t NrbfRecordParser::PrimitiveArray() {
     std::int32_t id = in_.Int32();
     NrbfObject array;
     array.length = in_.Count("array length", 1);
-    RawPrimitives(array, PrimitiveTypeCode());
+    const PrimitiveType type = PrimitiveTypeCode();
+    // Null and String elements would take no bytes of their own here, so a short stream could
+    // declare billions of them; the format does not allow either in a primitive array.
+    if (type == PrimitiveType::Null || type == PrimitiveType::String) {
+        in_.Fail("primitive array of element type " + std::to_string(static_cast<int>(type)));
+    }
+    RawPrimitives(array, type);
     return AddArray(id, std::move(array));
 }
 

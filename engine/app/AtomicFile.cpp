@@ -100,8 +100,8 @@ void AtomicFile::RemoveLeftovers(const std::filesystem::path& folder) {
          it.increment(ec)) {
         std::error_code typeError;
         const auto status = it->symlink_status(typeError);
-        const bool fileOrLink = std::filesystem::is_regular_file(status) ||
-                                std::filesystem::is_symlink(status);
+        const bool fileOrLink =
+            std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status);
         if (!typeError && fileOrLink && IsLeftover(it->path().filename().string())) {
             std::error_code removeError;
             std::filesystem::remove(it->path(), removeError);

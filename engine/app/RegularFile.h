@@ -13,9 +13,8 @@ namespace engine {
 class RegularFile {
   public:
     // The content, or none with the reason in `error`. `missing` is set when there is no file.
-    static std::optional<std::string> Read(const std::filesystem::path& path,
-                                           std::size_t maxBytes, std::string& error,
-                                           bool* missing = nullptr);
+    static std::optional<std::string> Read(const std::filesystem::path& path, std::size_t maxBytes,
+                                           std::string& error, bool* missing = nullptr);
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/prefs/Preferences.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include "engine/app/AtomicFile.h"

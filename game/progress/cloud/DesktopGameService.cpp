@@ -19,8 +19,7 @@ void DesktopGameService::Authenticate(SignedIn done) {
         if (!error && std::filesystem::is_directory(folder, error)) {
             folder_ = folder;
             engine::AtomicFile::RemoveLeftovers(folder_);
-        }
-        else
+        } else
             engine::Log::Error("cloud folder " + folder.string() +
                                " cannot be used: " + (error ? error.message() : "not a directory"));
     }

@@ -98,8 +98,8 @@ void PlayGamesScript::StringToGameData(const std::string& cloudData) {
     if (auto exceeded = SaveLimits::Check(*cloud)) {
         // Taken as local progress, it would make a save file the reader refuses at the next
         // start; the local progress stays as it is.
-        engine::Log::Error(std::string("cloud saved game ") + SAVE_NAME + " is refused: " +
-                           *exceeded);
+        engine::Log::Error(std::string("cloud saved game ") + SAVE_NAME +
+                           " is refused: " + *exceeded);
         Debug("cloud data refused: " + *exceeded);
         return;
     }

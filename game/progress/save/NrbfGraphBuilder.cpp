@@ -18,7 +18,7 @@ Saves NrbfGraphBuilder::Build() {
     NrbfValue root{NrbfValue::Kind::Reference, table_.rootId};
     Visit visit(*this, table_.rootId);
     const NrbfObject& saves = ClassObject(root, "root object");
-    const std::string& className = table_.Class(saves.classIndex).name;
+    const std::string className(table_.Text(table_.Class(saves.classIndex).name));
     if (className != nrbf::kSavesClass) {
         throw NrbfError("root object is a " + className + ", not Saves");
     }
@@ -50,12 +50,13 @@ const NrbfObject& NrbfGraphBuilder::ClassObject(const NrbfValue& value, const st
 }
 
 const NrbfValue* NrbfGraphBuilder::FindMember(const NrbfObject& object, const char* member) const {
-    const auto& names = table_.Class(object.classIndex).memberNames;
-    auto found = std::find(names.begin(), names.end(), member);
-    if (found == names.end()) {
-        return nullptr;
+    const NrbfClassInfo& info = table_.Class(object.classIndex);
+    for (std::size_t index = 0; index < info.memberCount; ++index) {
+        if (table_.MemberName(info, index) == member) {
+            return &table_.Values(object)[index];
+        }
     }
-    return &object.values[static_cast<std::size_t>(found - names.begin())];
+    return nullptr;
 }
 
 const NrbfValue& NrbfGraphBuilder::Member(const NrbfObject& object, const char* member,
@@ -94,7 +95,7 @@ void NrbfGraphBuilder::ListItems(const NrbfValue& listValue, const std::string& 
     }
     Spend(static_cast<std::size_t>(size.number));
     std::int32_t index = 0;
-    for (const NrbfValue& element : array.values) {
+    for (const NrbfValue& element : table_.Values(array)) {
         if (element.kind == NrbfValue::Kind::OtherPrimitive && index < size.number) {
             throw NrbfError(what + " items are not Int32 values");
         }
@@ -123,7 +124,7 @@ LevelsData NrbfGraphBuilder::Chapter(const NrbfValue& value, std::int32_t index)
     }
     const NrbfObject& chapter = ClassObject(value, what);
     Visit visit(*this, value.number);
-    const std::string& className = table_.Class(chapter.classIndex).name;
+    const std::string className(table_.Text(table_.Class(chapter.classIndex).name));
     if (className != nrbf::kLevelsDataClass) {
         throw NrbfError(what + " is a " + className + ", not LevelsData");
     }
@@ -172,7 +173,7 @@ std::string NrbfGraphBuilder::Name(const NrbfValue& value, const std::string& wh
     if (text.kind != NrbfObject::Kind::String) {
         throw NrbfError(what + " is not a string");
     }
-    return text.text;
+    return std::string(table_.Text(text.text));
 }
 
 void NrbfGraphBuilder::Spend(std::size_t entries) {

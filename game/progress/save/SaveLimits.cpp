@@ -32,11 +32,10 @@ std::optional<std::string> SaveLimits::Check(const std::vector<LevelsData>& chap
     const std::size_t entries = Entries(chapters);
     if (entries > kMaxEntries)
         return "the progress holds " + std::to_string(entries) +
-               " chapters and levels, more than a save file can (" +
-               std::to_string(kMaxEntries) + ")";
+               " chapters and levels, more than a save file can (" + std::to_string(kMaxEntries) +
+               ")";
     if (encodedBytes > kMaxStreamBytes)
         return "the progress takes " + std::to_string(encodedBytes) +
-               " bytes as a save file, more than one can (" + std::to_string(kMaxStreamBytes) +
-               ")";
+               " bytes as a save file, more than one can (" + std::to_string(kMaxStreamBytes) + ")";
     return std::nullopt;
 }

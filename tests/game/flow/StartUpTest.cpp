@@ -57,6 +57,16 @@ TEST(StartUp, FirstLaunchPlaysTheFirstLevelBehindTheCloudsThenTheSecondOpensTheM
     EXPECT_EQ(StoredPref(dir, "First Start"), 0);
 }
 
+TEST(StartUp, TheLaunchCountStopsAtItsLargestValue) {
+    const auto dir = FlowWorld::FreshDataDir("many-launches");
+    std::ofstream(dir / "prefs.json") << R"({"First Start": 0, "Session count": 2147483647})";
+    {
+        FlowWorld game(dir);
+        ASSERT_TRUE(game.SettleInMenu());
+    }
+    EXPECT_EQ(StoredPref(dir, "Session count"), 2147483647);
+}
+
 TEST(StartUp, TheCloudsOfTheFirstStartClearInAboutTwoSecondsAfterTheyAreSentAway) {
     FlowWorld game(FlowWorld::FreshDataDir("first-clouds"));
     ASSERT_TRUE(game.RunUntil([] { return SceneController::Instance.get() != nullptr; }));

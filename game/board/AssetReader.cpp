@@ -1,10 +1,8 @@
 #include "game/board/AssetReader.h"
 
 #include <cmath>
-#include <fstream>
-#include <limits>
-#include <sstream>
 
+#include "engine/app/RegularFile.h"
 #include "engine/core/JsonInteger.h"
 
 namespace aqueduct {
@@ -173,15 +171,14 @@ bool AssetReader::Strings(const Json& object, const std::string& path, const cha
 
 std::optional<AssetReader::Json> AssetReader::ParseFile(const std::string& path,
                                                         std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be opened";
+    std::string why;
+    const auto text = engine::RegularFile::Read(path, kMaxFileBytes, why);
+    if (!text) {
+        error = path + ": cannot be read (" + why + ")";
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
     try {
-        return Json::parse(buffer.str());
+        return Json::parse(*text);
     } catch (const Json::parse_error& e) {
         error = path + ": not valid JSON (" + e.what() + ")";
         return std::nullopt;

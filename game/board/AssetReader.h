@@ -22,6 +22,10 @@ class AssetReader {
   public:
     using Json = nlohmann::json;
 
+    // Far above any asset's size; a file beyond it (or anything but a regular file, such as a
+    // FIFO that would block the read) is refused unread.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
+
     explicit AssetReader(std::string file) : file_(std::move(file)) {}
 
     bool ok() const { return error_.empty(); }

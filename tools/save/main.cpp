@@ -15,6 +15,7 @@
 #include "game/progress/save/NrbfReader.h"
 #include "game/progress/save/NrbfWriter.h"
 #include "game/progress/save/SaveFile.h"
+#include "game/progress/save/SaveLimits.h"
 
 namespace {
 
@@ -60,6 +61,11 @@ int Write(const std::filesystem::path& file, const std::string& text) {
         saves.ChaptersData = JsonHelper::FromJson(text, error);
         if (!saves.ChaptersData) {
             std::cerr << "aqueduct-save: " << error << "\n";
+            return kUsage;
+        }
+        // A file the game's reader would refuse is not written.
+        if (auto exceeded = SaveLimits::Check(*saves.ChaptersData)) {
+            std::cerr << "aqueduct-save: " << *exceeded << "\n";
             return kUsage;
         }
     }

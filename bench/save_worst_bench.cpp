@@ -107,6 +107,53 @@ std::vector<std::uint8_t> NullRecordsInAnArray() {
     return out.Take();
 }
 
+// Every chapter the same LevelsData object, as many references as fit.
+std::vector<std::uint8_t> SharedChapters() {
+    const auto chapters = static_cast<std::int32_t>((kCap - 4096) / 5);
+    NrbfByteWriter out;
+    Header(out);
+    out.Record(RecordType::BinaryLibrary);
+    out.Int32(2);
+    out.String("L");
+    out.Record(RecordType::SystemClassWithMembers);
+    out.Int32(1);
+    out.String("Saves");
+    out.Int32(1);
+    out.String("ChaptersData");
+    out.Record(RecordType::SystemClassWithMembersAndTypes);
+    out.Int32(3);
+    out.String("List");
+    out.Int32(3);
+    for (const char* member : {"_items", "_size", "_version"})
+        out.String(member);
+    out.Type(BinaryType::Object);
+    out.Type(BinaryType::Primitive);
+    out.Type(BinaryType::Primitive);
+    out.Primitive(PrimitiveType::Int32);
+    out.Primitive(PrimitiveType::Int32);
+    out.Record(RecordType::MemberReference);
+    out.Int32(4);
+    out.Int32(chapters);
+    out.Int32(0);
+    out.Record(RecordType::ArraySingleObject);
+    out.Int32(4);
+    out.Int32(chapters);
+    for (std::int32_t chapter = 0; chapter < chapters; ++chapter) {
+        out.Record(RecordType::MemberReference);
+        out.Int32(5);
+    }
+    out.Record(RecordType::SystemClassWithMembers);
+    out.Int32(5);
+    out.String("LevelsData");
+    out.Int32(2);
+    out.String("LevelsState");
+    out.String("name");
+    out.Record(RecordType::ObjectNull);
+    out.Record(RecordType::ObjectNull);
+    out.Record(RecordType::MessageEnd);
+    return out.Take();
+}
+
 // A genuine save near the cap: the largest progress our writer can put in 8 MiB.
 std::vector<std::uint8_t> LargestRealSave() {
     Saves saves;
@@ -144,6 +191,8 @@ BENCHMARK_CAPTURE(BM_SaveDecodeAtCap, EmptyStrings, EmptyStrings)->Unit(benchmar
 BENCHMARK_CAPTURE(BM_SaveDecodeAtCap, BareClassInstances, BareClassInstances)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SaveDecodeAtCap, NullRecordsInAnArray, NullRecordsInAnArray)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveDecodeAtCap, SharedChapters, SharedChapters)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SaveDecodeAtCap, LargestRealSave, LargestRealSave)
     ->Unit(benchmark::kMillisecond);

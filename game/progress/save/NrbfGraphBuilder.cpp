@@ -69,6 +69,7 @@ const NrbfValue& NrbfGraphBuilder::Member(const NrbfObject& object, const char* 
 }
 
 void NrbfGraphBuilder::ListItems(const NrbfValue& listValue, const std::string& what,
+                                 std::size_t costEach,
                                  const std::function<void(const NrbfValue&, std::int32_t)>& each) {
     const NrbfObject& list = ClassObject(listValue, what);
     Visit visitList(*this, listValue.number);
@@ -93,7 +94,7 @@ void NrbfGraphBuilder::ListItems(const NrbfValue& listValue, const std::string& 
         throw NrbfError(what + " count " + std::to_string(size.number) +
                         " does not fit its array of " + std::to_string(array.length));
     }
-    Spend(static_cast<std::size_t>(size.number));
+    Spend(static_cast<std::size_t>(size.number) * costEach);
     std::int32_t index = 0;
     for (const NrbfValue& element : table_.Values(array)) {
         if (element.kind == NrbfValue::Kind::OtherPrimitive && index < size.number) {
@@ -111,9 +112,10 @@ void NrbfGraphBuilder::ListItems(const NrbfValue& listValue, const std::string& 
 
 std::vector<LevelsData> NrbfGraphBuilder::Chapters(const NrbfValue& list) {
     std::vector<LevelsData> chapters;
-    ListItems(list, "chapter list", [&](const NrbfValue& item, std::int32_t index) {
-        chapters.push_back(Chapter(item, index));
-    });
+    ListItems(list, "chapter list", SaveLimits::kChapterCost,
+              [&](const NrbfValue& item, std::int32_t index) {
+                  chapters.push_back(Chapter(item, index));
+              });
     return chapters;
 }
 
@@ -135,7 +137,7 @@ LevelsData NrbfGraphBuilder::Chapter(const NrbfValue& value, std::int32_t index)
         throw NrbfError(what + " has no level list");
     }
     const std::string listName = what + " level list";
-    ListItems(levels, listName, [&](const NrbfValue& item, std::int32_t level) {
+    ListItems(levels, listName, 1, [&](const NrbfValue& item, std::int32_t level) {
         result.LevelsState.push_back(LevelState(item, listName, level));
     });
     return result;

@@ -36,7 +36,8 @@ class NrbfGraphBuilder {
     const NrbfValue* FindMember(const NrbfObject& object, const char* member) const;
     const NrbfValue& Member(const NrbfObject& object, const char* member, const std::string& what);
     // Calls `each` with the first `_size` elements of a list object, nulls included.
-    void ListItems(const NrbfValue& list, const std::string& what,
+    // `costEach`: what one item counts against the entry budget (SaveLimits).
+    void ListItems(const NrbfValue& list, const std::string& what, std::size_t costEach,
                    const std::function<void(const NrbfValue&, std::int32_t)>& each);
     std::vector<LevelsData> Chapters(const NrbfValue& list);
     LevelsData Chapter(const NrbfValue& value, std::int32_t index);

@@ -9,7 +9,7 @@
 namespace {
 
 std::size_t Entries(const std::vector<LevelsData>& chapters) {
-    std::size_t entries = chapters.size();
+    std::size_t entries = chapters.size() * SaveLimits::kChapterCost;
     for (const LevelsData& chapter : chapters)
         entries += chapter.LevelsState.size();
     return entries;
@@ -31,9 +31,9 @@ std::optional<std::string> SaveLimits::Check(const std::vector<LevelsData>& chap
                                              std::size_t encodedBytes) {
     const std::size_t entries = Entries(chapters);
     if (entries > kMaxEntries)
-        return "the progress holds " + std::to_string(entries) +
-               " chapters and levels, more than a save file can (" + std::to_string(kMaxEntries) +
-               ")";
+        return "the progress counts " + std::to_string(entries) +
+               " entries (a level one, a chapter " + std::to_string(kChapterCost) +
+               "), more than a save file can hold (" + std::to_string(kMaxEntries) + ")";
     if (encodedBytes > kMaxStreamBytes)
         return "the progress takes " + std::to_string(encodedBytes) +
                " bytes as a save file, more than one can (" + std::to_string(kMaxStreamBytes) + ")";

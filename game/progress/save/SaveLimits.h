@@ -14,9 +14,11 @@ class SaveLimits {
   public:
     // A real save is a few kilobytes; this leaves room for any progress the game can make.
     static constexpr std::size_t kMaxStreamBytes = std::size_t{8} << 20;
-    // Chapters plus level entries the reader builds; lists shared inside a stream count each
-    // time they are used.
+    // Level entries the reader builds, a chapter counting as kChapterCost of them (it takes
+    // about that much memory); lists and chapters shared inside a stream count each time they
+    // are used, so a small stream cannot build a large list.
     static constexpr std::size_t kMaxEntries = std::size_t{1} << 22;
+    static constexpr std::size_t kChapterCost = 16;
 
     // None when a save file of `chapters` stays within the limits; otherwise the reason. The
     // first form encodes the list to measure it.

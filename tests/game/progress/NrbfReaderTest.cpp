@@ -252,6 +252,25 @@ TEST(NrbfReader, DeeplyNestedRecordsAreRejected) {
     EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
 }
 
+// Every chapter may be the same object: 300,000 references to one LevelsData in 1.5 MB would
+// build 300,000 chapters (about 17 MB, and far more on the way to a cloud text).
+TEST(NrbfReader, SharedChaptersCannotBlowUpTheOutput) {
+    const std::int32_t chapters = 300000;
+    NrbfTestStream stream;
+    stream.Header().Library().SavesClass(1).Ref(3);
+    stream.ListClass(3, "LevelsData").Ref(4).Int32(chapters).Int32(0);
+    stream.ObjectArray(4, chapters);
+    for (std::int32_t chapter = 0; chapter < chapters; ++chapter) {
+        stream.Ref(5);
+    }
+    stream.LevelsDataClass(5).Ref(6).Null();
+    stream.ListClass(6, "LevelStateEnum").Ref(8).Int32(1).Int32(0);
+    stream.Int32Array(8, {-1});
+    std::string error;
+    EXPECT_FALSE(NrbfReader::Read(stream.End().Bytes(), error));
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+}
+
 TEST(NrbfReader, SharedListsCannotBlowUpTheOutput) {
     // 5000 chapters that all share one list of 1000 levels: 5 million states from a small file.
     NrbfTestStream stream;

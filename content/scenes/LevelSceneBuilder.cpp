@@ -7,6 +7,7 @@
 #include "content/templates/TemplateLibrary.h"
 #include "content/templates/menu/MenuSprites.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +22,7 @@
 #include "game/hud/GameUI.h"
 #include "game/rules/GameModeManager.h"
 #include "game/rules/GameOverDialog.h"
+#include "game/water/AfterRotateDust.h"
 #include "game/water/ConnectionManager.h"
 
 namespace aqueduct {
@@ -61,6 +63,26 @@ BoardManager& AddBoard(engine::Scene& scene) {
     return board;
 }
 
+// A low puff of dust that the connection manager moves under each piece as its turn ends.
+AfterRotateDust& AddDust(engine::Scene& scene) {
+    engine::GameObject& object = engine::World::Current().CreateObjectIn("AfterRotateDust", scene);
+    object.transform().localPosition = {0.0f, 0.05f, 0.0f};
+    auto& puff = object.AddComponent<engine::ParticleSystem>();
+    puff.rateOverTime = 0.0f;
+    puff.burst = 14;
+    puff.startLifetime = 0.6f;
+    puff.startSpeed = 0.7f;
+    puff.startSize = 0.12f;
+    puff.endSizeFactor = 2.0f;
+    puff.emitBox = {0.8f, 0.05f, 0.8f};
+    puff.direction = {0.0f, 0.4f, 0.0f};
+    puff.spread = 0.6f;
+    puff.gravity = {0.0f, -0.6f, 0.0f};
+    puff.startColor = {0.78f, 0.7f, 0.56f, 0.7f};
+    puff.seed = 61;
+    return object.AddComponent<AfterRotateDust>();
+}
+
 }  // namespace
 
 // The objects are created in the order their first frames must run:
@@ -81,7 +103,9 @@ void LevelSceneBuilder::Build(engine::Scene& scene) {
     auto& referee = managers.AddComponent<GameModeManager>();
     game.gameModeManager = &referee;
     game.BoardScript = &AddBoard(scene);
-    world.CreateObjectIn("ConnectionManager", scene).AddComponent<ConnectionManager>();
+    auto& network =
+        world.CreateObjectIn("ConnectionManager", scene).AddComponent<ConnectionManager>();
+    network.dust = &AddDust(scene);
     GameOverDialog& dialog = GameOverPanelBuilder::Build(scene);
     dialog.gameManager = &game;
     game.gameOverDialog = &dialog;

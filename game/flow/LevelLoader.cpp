@@ -115,6 +115,11 @@ void LevelLoader::BackToMenu() {
     StartSwitch(Tags::SCENE_MENU);
 }
 
+bool LevelLoader::SwitchUnderWay() const {
+    const SceneController* controller = SceneController::Instance.get();
+    return switchTask_.Running() || (controller && controller->Switching());
+}
+
 void LevelLoader::FirstStartScene() {
     levelNumber_ = 0;
     if (SaveManager* save = SaveManager::Instance.get())

@@ -3,6 +3,7 @@
 #include "content/scenes/ExtraStepsPanelBuilder.h"
 #include "content/scenes/GameOverPanelBuilder.h"
 #include "content/scenes/LevelCountersBuilder.h"
+#include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/SeasonalSceneParts.h"
 #include "content/templates/TemplateLibrary.h"
 #include "content/templates/menu/MenuSprites.h"
@@ -46,6 +47,8 @@ engine::GameObject& AddLevelScreen(engine::Scene& scene) {
     image.sprite = menu::MenuSprites::IconPicture(menu::MenuSprites::Icon::Prev, false);
     image.color = {1.0f, 1.0f, 1.0f, 0.95f};
     back.AddComponent<engine::ScreenButton>().onClick.Add(&ui, &GameUI::OnClickBackToMesh);
+    ScreenButtonPress::Add(back, glm::vec4(1.0f), 0.0f,
+                           menu::MenuSprites::IconPicture(menu::MenuSprites::Icon::Prev, true));
     // Faded in once the camera has arrived, out at the end of the level.
     back.AddComponent<engine::CanvasGroup>();
     back.AddComponent<BackButton>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/meshes/FlatMeshes.h"
+#include "content/scenes/ScreenButtonPress.h"
 #include "content/templates/menu/ChapterIslandTemplate.h"
 #include "content/templates/menu/MenuMaterials.h"
 #include "content/templates/menu/MenuPalettes.h"
@@ -28,7 +29,6 @@
 #include "game/localization/LocalizedTextMesh.h"
 #include "game/menu/AnimUtils.h"
 #include "game/menu/BackgroundGradient.h"
-#include "game/menu/ButtonUI.h"
 #include "game/menu/ChangeChapterButton.h"
 #include "game/menu/ChapterIndicatorClick.h"
 #include "game/menu/ChapterIndicators.h"
@@ -230,17 +230,7 @@ void AddPrivacyButton(engine::Scene& scene) {
     image.cornerRadius = 24.0f;
     auto& privacy = button.AddComponent<Yinsi>();
     button.AddComponent<engine::ScreenButton>().onClick.Add(&privacy, &Yinsi::Click_Yinsi);
-    button.AddComponent<ButtonUI>();
-
-    engine::GameObject& pressed = world.CreateObject("Pressed", &button.transform());
-    auto& pressedRect = pressed.AddComponent<engine::ScreenRect>();
-    pressedRect.anchorMin = {0.0f, 0.0f};
-    pressedRect.anchorMax = {1.0f, 1.0f};
-    auto& pressedImage = pressed.AddComponent<engine::Image>();
-    pressedImage.color = {0.75f, 0.87f, 1.0f, 0.0f};
-    pressedImage.cornerRadius = 24.0f;
-    pressedImage.touchTarget = false;
-    pressedImage.SetEnabled(false);
+    ScreenButtonPress::Add(button, {0.75f, 0.87f, 1.0f, 1.0f}, image.cornerRadius);
 
     engine::GameObject& caption = world.CreateObject("Caption", &button.transform());
     auto& captionRect = caption.AddComponent<engine::ScreenRect>();

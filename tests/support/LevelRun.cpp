@@ -69,8 +69,8 @@ bool LevelRun::TapScreenObject(const std::string& name) {
     return true;
 }
 
-bool LevelRun::TapDialogButton(const std::string& name, double timeoutSeconds) {
-    const bool ready = game_->RunUntil(
+bool LevelRun::AwaitDialogButtons(double timeoutSeconds) {
+    return game_->RunUntil(
         [this] {
             const auto& buttons = dialog().buttons;
             return !buttons.empty() &&
@@ -78,7 +78,10 @@ bool LevelRun::TapDialogButton(const std::string& name, double timeoutSeconds) {
                                [](const auto& button) { return button && button->interactable; });
         },
         timeoutSeconds);
-    return ready && TapScreenObject(name);
+}
+
+bool LevelRun::TapDialogButton(const std::string& name, double timeoutSeconds) {
+    return AwaitDialogButtons(timeoutSeconds) && TapScreenObject(name);
 }
 
 GameManager& LevelRun::manager() {

@@ -33,6 +33,11 @@ void LevelLoader::OnCreate() {
 }
 
 void LevelLoader::OnFirstFrame() {
+    // A game manager before the loader's first frame means the level scene was open when the
+    // game started (as a designer opens it on its own): the loader then stays out of the
+    // scene switches.
+    if (GameManager::Instance)
+        return;
     SceneController* controller = SceneController::Instance.get();
     if (!controller)
         return;

@@ -28,6 +28,15 @@ class ShapeTurnTest : public BoardFixture {
         BoardFixture::SetUp();
         governor = &world.CreateObject("PowerManager").AddComponent<PowerManager>();
     }
+    // A straight piece in a one-piece row, with the game running; its turn events go to `log`.
+    Shape& RunningStraight(TurnLog& log) {
+        Build(Row({"Straight"}));
+        game->gameRunning = true;
+        Step();
+        Shape& shape = *ShapeAt(1);
+        log.Listen(shape);
+        return shape;
+    }
     // A finger's tap on the piece: pressed in one frame, released in the next (frames of `dt`).
     void Tap(Shape& shape, float dt = kDt) {
         ASSERT_TRUE(testing_support::TapCollider(world, shape.gameObject(), [&] { Step(1, dt); }));
@@ -97,12 +106,8 @@ TEST_F(ShapeTurnTest, RefusedTapsTurnNothingButStillWakeTheGovernor) {
 }
 
 TEST_F(ShapeTurnTest, SecondTapDuringATurnIsIgnored) {
-    Build(Row({"Straight"}));
-    game->gameRunning = true;
-    Step();
-    Shape* shape = ShapeAt(1);
     TurnLog log;
-    log.Listen(*shape);
+    Shape* shape = &RunningStraight(log);
     Tap(*shape);
     Step(1);
     Tap(*shape);
@@ -133,12 +138,8 @@ TEST_F(ShapeTurnTest, UndoTurnsBackAndIsRefusedDuringATurn) {
 }
 
 TEST_F(ShapeTurnTest, AFrameLongerThanTheTurnAppliesItWholeAndFinishesNextFrame) {
-    Build(Row({"Straight"}));
-    game->gameRunning = true;
-    Step();
-    Shape* shape = ShapeAt(1);
     TurnLog log;
-    log.Listen(*shape);
+    Shape* shape = &RunningStraight(log);
     Tap(*shape, 0.5f);  // the finger lifts in a frame of half a second
     EXPECT_EQ(log.starts, 1);
     EXPECT_NEAR(YAngle(shape->transform()), 90.0f, 1e-3f);
@@ -152,12 +153,8 @@ TEST_F(ShapeTurnTest, AFrameLongerThanTheTurnAppliesItWholeAndFinishesNextFrame)
 // The tap's frame takes the turn's first step; at 60 frames a second the 0.15 s turn takes nine
 // steps and ends on the frame after the ninth.
 TEST_F(ShapeTurnTest, AtSixtyFramesASecondATurnFinishesNineFramesAfterTheTap) {
-    Build(Row({"Straight"}));
-    game->gameRunning = true;
-    Step();
-    Shape* shape = ShapeAt(1);
     TurnLog log;
-    log.Listen(*shape);
+    Shape* shape = &RunningStraight(log);
     Tap(*shape);
     ASSERT_EQ(log.starts, 1);
     int frames = 0;

@@ -72,16 +72,18 @@ TEST(MenuBackdrop, ShowsTheStoredChaptersPaletteFromItsFirstFrame) {
         world.prefs().SetInt(SaveManager::CHAPTER_KEY, 1);
     });
     int framesSeen = 0;
+    int firstOtherColour = -1;  // the first frame of the backdrop that shows another colour
     ASSERT_TRUE(game.RunUntil([&] {
         auto* backdrop = game.world().FindComponent<BackgroundGradient>();
         if (!backdrop || !backdrop->material)
             return false;
         EXPECT_NE(backdrop->colors.at(0).colorTop, backdrop->colors.at(1).colorTop);
-        EXPECT_EQ(backdrop->material->GetColor(BackgroundGradient::kColorTop),
-                  backdrop->colors.at(1).colorTop)
-            << "frame " << framesSeen;
+        if (firstOtherColour < 0 && backdrop->material->GetColor(BackgroundGradient::kColorTop) !=
+                                        backdrop->colors.at(1).colorTop)
+            firstOtherColour = framesSeen;
         return ++framesSeen == 90;
     }));
+    EXPECT_EQ(firstOtherColour, -1);
     std::filesystem::remove_all(dir);
 }
 

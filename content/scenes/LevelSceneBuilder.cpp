@@ -72,16 +72,16 @@ AfterRotateDust& AddDust(engine::Scene& scene) {
     object.transform().localPosition = {0.0f, 0.05f, 0.0f};
     auto& puff = object.AddComponent<engine::ParticleSystem>();
     puff.rateOverTime = 0.0f;
-    puff.burst = 14;
+    puff.burst = 16;
     puff.startLifetime = 0.6f;
     puff.startSpeed = 0.7f;
-    puff.startSize = 0.12f;
+    puff.startSize = 0.16f;
     puff.endSizeFactor = 2.0f;
     puff.emitBox = {0.8f, 0.05f, 0.8f};
     puff.direction = {0.0f, 0.4f, 0.0f};
     puff.spread = 0.6f;
     puff.gravity = {0.0f, -0.6f, 0.0f};
-    puff.startColor = {0.78f, 0.7f, 0.56f, 0.7f};
+    puff.startColor = {0.9f, 0.85f, 0.74f, 0.85f};
     puff.seed = 61;
     return object.AddComponent<AfterRotateDust>();
 }

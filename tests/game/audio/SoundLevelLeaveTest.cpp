@@ -1,3 +1,4 @@
+// Leaving a level for the menu, heard: the water and mill loops stop within their fades.
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"

@@ -1,3 +1,4 @@
+// Taps on pieces through the collider forwarder, with the extra-turns offer up.
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"

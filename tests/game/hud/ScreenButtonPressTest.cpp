@@ -1,3 +1,4 @@
+// The press feel and the activity of the level screen's buttons.
 #include <string>
 
 #include <gtest/gtest.h>

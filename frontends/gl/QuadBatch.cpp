@@ -1,4 +1,4 @@
-#include "frontends/sdl/QuadBatch.h"
+#include "frontends/gl/QuadBatch.h"
 
 #include <cstdint>
 

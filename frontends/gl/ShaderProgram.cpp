@@ -1,4 +1,4 @@
-#include "frontends/sdl/ShaderProgram.h"
+#include "frontends/gl/ShaderProgram.h"
 
 #include <stdexcept>
 

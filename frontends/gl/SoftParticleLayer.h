@@ -3,7 +3,7 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
-#include "frontends/sdl/ShaderProgram.h"
+#include "frontends/gl/ShaderProgram.h"
 
 namespace desktop {
 

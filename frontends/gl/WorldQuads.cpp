@@ -1,4 +1,4 @@
-#include "frontends/sdl/WorldQuads.h"
+#include "frontends/gl/WorldQuads.h"
 
 #include <algorithm>
 #include <cmath>

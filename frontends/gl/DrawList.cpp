@@ -1,4 +1,4 @@
-#include "frontends/sdl/DrawList.h"
+#include "frontends/gl/DrawList.h"
 
 namespace desktop {
 

@@ -1,4 +1,4 @@
-#include "frontends/sdl/SceneCollector.h"
+#include "frontends/gl/SceneCollector.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include <glm/glm.hpp>
 
-#include "frontends/sdl/DrawList.h"
-#include "frontends/sdl/MeshCache.h"
-#include "frontends/sdl/ShaderProgram.h"
+#include "frontends/gl/DrawList.h"
+#include "frontends/gl/MeshCache.h"
+#include "frontends/gl/ShaderProgram.h"
 
 namespace desktop {
 

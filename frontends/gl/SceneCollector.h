@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontends/sdl/DrawList.h"
+#include "frontends/gl/DrawList.h"
 
 namespace engine {
 class World;

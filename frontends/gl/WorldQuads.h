@@ -2,9 +2,9 @@
 
 #include <glm/glm.hpp>
 
-#include "frontends/sdl/QuadBatch.h"
-#include "frontends/sdl/SpriteTextureCache.h"
-#include "frontends/sdl/TextCache.h"
+#include "frontends/gl/QuadBatch.h"
+#include "frontends/gl/SpriteTextureCache.h"
+#include "frontends/gl/TextCache.h"
 
 namespace engine {
 class SpriteRenderer;

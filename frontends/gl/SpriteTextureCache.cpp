@@ -1,4 +1,4 @@
-#include "frontends/sdl/SpriteTextureCache.h"
+#include "frontends/gl/SpriteTextureCache.h"
 
 namespace desktop {
 namespace {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "engine/render/Mesh.h"
-#include "frontends/sdl/GpuMesh.h"
+#include "frontends/gl/GpuMesh.h"
 
 namespace desktop {
 

@@ -1,4 +1,4 @@
-#include "frontends/sdl/ShadowMap.h"
+#include "frontends/gl/ShadowMap.h"
 
 namespace desktop {
 

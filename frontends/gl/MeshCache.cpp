@@ -1,4 +1,4 @@
-#include "frontends/sdl/MeshCache.h"
+#include "frontends/gl/MeshCache.h"
 
 namespace desktop {
 

@@ -1,4 +1,4 @@
-#include "frontends/sdl/GpuMesh.h"
+#include "frontends/gl/GpuMesh.h"
 
 #include <algorithm>
 #include <vector>

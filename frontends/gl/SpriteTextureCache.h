@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/render/Sprite.h"
-#include "frontends/sdl/GlTexture.h"
+#include "frontends/gl/GlTexture.h"
 
 namespace desktop {
 

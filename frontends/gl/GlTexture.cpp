@@ -1,4 +1,4 @@
-#include "frontends/sdl/GlTexture.h"
+#include "frontends/gl/GlTexture.h"
 
 namespace desktop {
 

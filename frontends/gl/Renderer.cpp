@@ -1,4 +1,4 @@
-#include "frontends/sdl/Renderer.h"
+#include "frontends/gl/Renderer.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,10 +11,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "frontends/sdl/SceneCollector.h"
-#include "frontends/sdl/ScreenLayerRenderer.h"
-#include "frontends/sdl/ShaderSources.h"
-#include "frontends/sdl/WorldQuads.h"
+#include "frontends/gl/SceneCollector.h"
+#include "frontends/gl/ScreenLayerRenderer.h"
+#include "frontends/gl/ShaderSources.h"
+#include "frontends/gl/WorldQuads.h"
 
 namespace desktop {
 namespace {
@@ -100,8 +100,9 @@ struct Renderer::Target {
     }
 };
 
-Renderer::Renderer()
-    : quadShader_("quad", shaders::kQuadVertex, shaders::kQuadFragment),
+Renderer::Renderer(TextRasteriser& texts)
+    : texts_(texts),
+      quadShader_("quad", shaders::kQuadVertex, shaders::kQuadFragment),
       shadowMap_(kShadowMapSize) {}
 
 Renderer::~Renderer() = default;

@@ -1,4 +1,4 @@
-#include "frontends/sdl/ScreenLayerRenderer.h"
+#include "frontends/gl/ScreenLayerRenderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,17 +5,17 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
-#include "frontends/sdl/DrawList.h"
-#include "frontends/sdl/MeshCache.h"
-#include "frontends/sdl/MeshDrawer.h"
-#include "frontends/sdl/QuadBatch.h"
-#include "frontends/sdl/RgbaImage.h"
-#include "frontends/sdl/ShaderProgram.h"
-#include "frontends/sdl/ShadowMap.h"
-#include "frontends/sdl/SoftParticleLayer.h"
-#include "frontends/sdl/SpriteTextureCache.h"
-#include "frontends/sdl/TextCache.h"
-#include "frontends/sdl/WorldQuads.h"
+#include "frontends/gl/DrawList.h"
+#include "frontends/gl/MeshCache.h"
+#include "frontends/gl/MeshDrawer.h"
+#include "frontends/gl/QuadBatch.h"
+#include "frontends/gl/RgbaImage.h"
+#include "frontends/gl/ShaderProgram.h"
+#include "frontends/gl/ShadowMap.h"
+#include "frontends/gl/SoftParticleLayer.h"
+#include "frontends/gl/SpriteTextureCache.h"
+#include "frontends/gl/TextCache.h"
+#include "frontends/gl/WorldQuads.h"
 
 namespace engine {
 class World;
@@ -31,7 +31,7 @@ namespace desktop {
 // std::runtime_error when its shaders cannot be built.
 class Renderer {
   public:
-    Renderer();
+    explicit Renderer(TextRasteriser& texts);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

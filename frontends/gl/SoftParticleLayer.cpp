@@ -1,9 +1,9 @@
-#include "frontends/sdl/SoftParticleLayer.h"
+#include "frontends/gl/SoftParticleLayer.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "frontends/sdl/ShaderSources.h"
+#include "frontends/gl/ShaderSources.h"
 
 namespace desktop {
 

@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frontends/sdl/Renderer.h"
+#include "frontends/gl/Renderer.h"
 #include "frontends/sdl/SdlWindow.h"
+#include "frontends/sdl/TtfTextRasteriser.h"
 
 namespace desktop::testing {
 
@@ -18,6 +19,7 @@ class DisplayFixture : public ::testing::Test {
     void TearDown() override;
 
     std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<TtfTextRasteriser> texts;
     std::unique_ptr<Renderer> renderer;
 };
 

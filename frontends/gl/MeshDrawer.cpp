@@ -1,8 +1,8 @@
-#include "frontends/sdl/MeshDrawer.h"
+#include "frontends/gl/MeshDrawer.h"
 
 #include <glm/gtc/matrix_inverse.hpp>
 
-#include "frontends/sdl/ShaderSources.h"
+#include "frontends/gl/ShaderSources.h"
 
 namespace desktop {
 namespace {

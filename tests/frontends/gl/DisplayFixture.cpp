@@ -16,11 +16,13 @@ void DisplayFixture::SetUp() {
     window = SdlWindow::Open(settings, error);
     if (!window)
         GTEST_SKIP() << "no OpenGL window can be opened here: " << error;
-    renderer = std::make_unique<Renderer>();
+    texts = std::make_unique<TtfTextRasteriser>();
+    renderer = std::make_unique<Renderer>(*texts);
 }
 
 void DisplayFixture::TearDown() {
     renderer.reset();
+    texts.reset();
     window.reset();
 }
 

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+
+#include "frontends/gl/GlApi.h"
 
 namespace desktop {
 

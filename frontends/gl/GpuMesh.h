@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
 #include "engine/render/Mesh.h"
+#include "frontends/gl/GlApi.h"
 
 namespace desktop {
 

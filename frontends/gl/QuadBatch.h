@@ -3,8 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+
+#include "frontends/gl/GlApi.h"
 
 namespace desktop {
 

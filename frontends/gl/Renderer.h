@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
 #include "frontends/gl/DrawList.h"
+#include "frontends/gl/GlApi.h"
 #include "frontends/gl/MeshCache.h"
 #include "frontends/gl/MeshDrawer.h"
 #include "frontends/gl/QuadBatch.h"

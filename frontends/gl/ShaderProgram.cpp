@@ -8,7 +8,7 @@ namespace desktop {
 namespace {
 
 std::string Header() {
-    if (epoxy_is_desktop_gl())
+    if (IsDesktopGl())
         return "#version 330 core\n";
     return "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 }

@@ -4,8 +4,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+
+#include "frontends/gl/GlApi.h"
 
 namespace desktop {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "frontends/gl/GlApi.h"
 #include "frontends/gl/ShaderProgram.h"
 
 namespace desktop {

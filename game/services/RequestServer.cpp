@@ -1,10 +1,6 @@
+// The switch request: its frame task and the reading of the server's reply.
 #include "game/services/RequestServer.h"
 
-#include <chrono>
-#include <future>
-#include <thread>
-
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
@@ -85,57 +81,7 @@ void Apply(const SwitchValues& values) {
     Const::autoVedio = values.autoVedio.value_or(Const::autoVedio);
 }
 
-std::chrono::microseconds ToDuration(float seconds) {
-    return std::chrono::microseconds(static_cast<long long>(seconds * 1e6f));
-}
-
-// "http://host:port/path" as the client's origin ("http://host:port") and the path.
-struct Address {
-    std::string origin;
-    std::string path;
-};
-
-std::optional<Address> SplitAddress(const std::string& url) {
-    const auto scheme = url.find("://");
-    if (scheme == std::string::npos ||
-        (url.substr(0, scheme) != "http" && url.substr(0, scheme) != "https"))
-        return std::nullopt;
-    const auto pathStart = url.find_first_of("/?#", scheme + 3);
-    Address address{url.substr(0, pathStart),
-                    pathStart == std::string::npos ? "/" : url.substr(pathStart)};
-    if (address.origin.size() == scheme + 3 || address.path.front() != '/')
-        return std::nullopt;
-    return address;
-}
-
-RequestServer::Reply Failed(std::string error) {
-    RequestServer::Reply reply;
-    reply.transportError = std::move(error);
-    return reply;
-}
-
 }  // namespace
-
-RequestServer::Reply RequestServer::Post(const Form& form) {
-    const auto address = SplitAddress(form.url);
-    if (!address)
-        return Failed("Switch request: \"" + form.url + "\" is not an http address");
-    httplib::Client client(address->origin);
-    const auto timeout = ToDuration(form.timeoutSeconds);
-    client.set_connection_timeout(timeout);
-    client.set_read_timeout(timeout);
-    client.set_write_timeout(timeout);
-    const httplib::Params fields{{"gameid", std::to_string(form.gameId)},
-                                 {"platid", std::to_string(form.platId)},
-                                 {"versionnumber", std::to_string(form.versionCode)}};
-    auto result = client.Post(address->path, fields);
-    if (!result)
-        return Failed("Switch request failed: " + httplib::to_string(result.error()));
-    Reply reply;
-    reply.status = result->status;
-    reply.body = result->body;
-    return reply;
-}
 
 bool RequestServer::ApplyReply(const std::string& body, std::string& error) {
     auto outer = nlohmann::json::parse(body, nullptr, false);
@@ -156,15 +102,11 @@ bool RequestServer::ApplyReply(const std::string& body, std::string& error) {
 }
 
 engine::Task RequestServer::Run(Form form) {
-    std::promise<Reply> promise;
-    auto pending = promise.get_future();
-    // The worker owns everything it touches, so stopping this task never waits for it.
-    std::thread([form, promise = std::move(promise)]() mutable {
-        promise.set_value(Post(form));
-    }).detach();
-    while (pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    const std::unique_ptr<Pending> pending = Start(form);
+    std::optional<Reply> polled;
+    while (!(polled = pending->Poll()))
         co_await engine::NextFrame{};
-    const Reply reply = pending.get();
+    const Reply reply = std::move(*polled);
     if (reply.transportError) {
         engine::Log::Error(*reply.transportError);
         co_return;

@@ -18,6 +18,10 @@ fi
 # Every shipped level must load, be winnable within its limits and be won in the headless game.
 build/ci/tools/aqueduct-levels check content --play
 
+# The browser page: built with Emscripten and played in headless Chromium (its own build in
+# build/web-cmake/, the page in build/web/, screenshots and figures in build/web-test/).
+scripts/web.sh --test --aqueduct build/ci/app/aqueduct
+
 # A short fuzz run of the save reader, when clang is at hand (its own build in build-fuzz/).
 # A crash, leak or timeout makes the fuzzer exit non-zero and so fails the whole run.
 if command -v clang++ >/dev/null 2>&1; then

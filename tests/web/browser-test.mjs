@@ -296,16 +296,18 @@ function holdStores() {
   };
 }
 
+// On a dense screen (two device pixels a CSS pixel, as on a phone), which the click must hit too.
 async function reloadWhileStoring(browser, url) {
-  console.log('A reload in the middle of storing the win');
+  console.log('A reload in the middle of storing the win, on a dense screen');
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.evaluateOnNewDocument(holdStores);
-  await page.setViewport({width: 1280, height: 720});
+  await page.setViewport({width: 800, height: 450, deviceScaleFactor: 2});
   const game = new GamePage(page);
   await page.goto(url + pageQuery, {waitUntil: 'load'});
   await game.waitFor('SkyBecomeClear');
   await game.waitForGame();
+  check(await page.evaluate(() => Module.canvas.width) === 1600, 'the canvas is drawn at the device\'s own resolution');
   await game.stored();
   await page.evaluate(() => {
     window.holdStores = true;

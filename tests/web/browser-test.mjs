@@ -229,12 +229,14 @@ async function firstStartWinAndReload(browser, url) {
   console.log('A first start: the first level, won; the progress kept over a reload');
   const context = await browser.createBrowserContext();
   const game = await GamePage.open(context, url + pageQuery);
+  // Asked first, once the game runs (its console says so) and before any sound is due: to the
+  // browser, each call of the test into the page counts as a gesture of the player.
+  await game.waitFor('SceneLoaded', {scene: 'MainScene'});
+  const soundBefore = await game.page.evaluate(() => Module.aqueductAudio.state());
+  check(soundBefore === 'suspended', `sound waits for the player's first gesture (${soundBefore})`);
   await game.waitFor('SkyBecomeClear');
   await game.waitForGame();
   check(game.find('SceneLoaded', {scene: 'LevelScene'}), 'the first start opens the first level');
-  // Asked first: to the browser every later call from the test counts as a gesture of the player.
-  const soundBefore = await game.page.evaluate(() => Module.aqueductAudio.state());
-  check(soundBefore === 'suspended', `sound waits for the player's first gesture (${soundBefore})`);
   figures.firstFrameMs = Math.round(await game.page.evaluate(() => Module.firstFrameMs));
   await game.waitFor('WaterFallTurnedOnEvent');
   figures.framesPerSecond = await frameRate(game.page, 5);
@@ -334,16 +336,23 @@ async function reloadWhileStoring(browser, url) {
 async function damagedStoredFiles(browser, url) {
   console.log('A page whose stored save file and preferences are damaged');
   const context = await browser.createBrowserContext();
-  const game = await GamePage.open(context, url + pageQuery);
-  await game.waitForGame();
-  await game.waitFor('SceneLoaded', {scene: 'LevelScene'});
+  // A first visit makes the page's database; the damaged files go in once that page is gone (a
+  // running game would store its own files over them), from the page without the game's script.
+  const first = await GamePage.open(context, url + pageQuery);
+  await first.waitFor('SkyBecomeClear');
+  await first.stored();
+  await first.page.close();
+  const other = await context.newPage();
+  await other.setRequestInterception(true);
+  other.on('request', (request) => request.url().endsWith('/aqueduct.js') ? request.abort() : request.continue());
+  await other.goto(url);
   const truncatedSave = [0, 1, 0, 0, 0, 255, 255, 255, 255, 1, 0, 0, 0, 0, 0, 0, 0, 12, 2, 0];
   const damagedPrefs = Array.from(Buffer.from('{"First Start": 0, "sound": '));
-  await writeStored(game.page, {[savePath]: truncatedSave, [prefsPath]: damagedPrefs});
-  const beforeReload = game.mark();
-  await game.page.reload({waitUntil: 'load'});
-  await game.waitFor('SceneLoaded', {scene: 'LevelScene'}, beforeReload);
-  await game.waitFor('SkyBecomeClear', {}, beforeReload);
+  await writeStored(other, {[savePath]: truncatedSave, [prefsPath]: damagedPrefs});
+  await other.close();
+  const game = await GamePage.open(context, url + pageQuery);
+  await game.waitFor('SceneLoaded', {scene: 'LevelScene'});
+  await game.waitFor('SkyBecomeClear');
   const errors = game.errorLines().map((line) => line.text);
   check(errors.some((text) => text.includes('sluvet_save.sav')), 'the damaged save file is reported');
   check(errors.some((text) => text.includes('prefs.json') && text.includes('damaged')), 'the damaged preferences are reported');

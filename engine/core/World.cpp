@@ -368,7 +368,7 @@ void World::Step(float dt) {
     RunFirstFrames();
     RunFrames();
     scheduler_.RunDue();
-    physics_->CheckTriggers(*this);
+    physics_->CheckTriggers();
     FlushDestroyed();
     scenes_->CompletePending();
     resources_->CompletePending();

@@ -43,7 +43,7 @@ std::shared_ptr<engine::Sprite> Checker() {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             const std::uint8_t v = ((x + y) % 2) ? 255 : 30;
-            sprite->rgba.insert(sprite->rgba.end(), {v, v, 0, 255});
+            sprite->rgba.edit().insert(sprite->rgba.edit().end(), {v, v, 0, 255});
         }
     return sprite;
 }

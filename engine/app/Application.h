@@ -29,6 +29,9 @@ class Application {
     std::string language = "en";
     std::string region = "US";
     ShadowQuality shadowQuality = ShadowQuality::All;
+    // The share of the screen's resolution the 3D scene is drawn at (the screen layer stays
+    // sharp); the frame-rate governor lowers it on a slow device.
+    float renderScale = 1.0f;
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }

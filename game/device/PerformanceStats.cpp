@@ -1,4 +1,7 @@
+// The frame-rate probe: resolution steps while it runs, the quality level at its end.
 #include "game/device/PerformanceStats.h"
+
+#include <iterator>
 
 #include "engine/app/Application.h"
 #include "engine/core/FrameClock.h"
@@ -21,7 +24,9 @@ void PerformanceStats::OnFirstFrame() {
     auto& world = engine::World::Current();
     world.app().targetFrameRate = 60;
     world.prefs().SetInt(Tags::QUALITY_LEVEL, 1);
+    world.app().renderScale = kScales[0];
     StartTask(TestFPSLater());
+    StartTask(StepResolutionWhileProbing());
 }
 
 void PerformanceStats::OnFrame() {
@@ -36,9 +41,27 @@ void PerformanceStats::TestFPS() {
         applyQualitySettings();
 }
 
+void PerformanceStats::StepResolutionIfBehind() {
+    auto& app = engine::World::Current().app();
+    const float period =
+        1.0f / static_cast<float>(app.targetFrameRate > 0 ? app.targetFrameRate : 60);
+    if (avgUpdateTime <= period * kBehindTarget || scaleStep_ + 1 >= std::size(kScales))
+        return;
+    app.renderScale = kScales[++scaleStep_];
+}
+
 engine::Task PerformanceStats::TestFPSLater() {
     co_await engine::WaitSeconds{kProbeSeconds};
     TestFPS();
+}
+
+// Fewer pixels cost a software renderer far less than the shadows are worth, so the scale
+// steps down during the probe, before the shadows are judged at its end.
+engine::Task PerformanceStats::StepResolutionWhileProbing() {
+    for (float waited = kScaleStepSeconds; waited < kProbeSeconds; waited += kScaleStepSeconds) {
+        co_await engine::WaitSeconds{kScaleStepSeconds};
+        StepResolutionIfBehind();
+    }
 }
 
 }  // namespace aqueduct

@@ -1,0 +1,188 @@
+// Meshes merged into one world-space vertex buffer and drawn with one call.
+#include "frontends/sdl/MeshBatch.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "frontends/sdl/VertexNormals.h"
+
+namespace desktop {
+namespace {
+
+std::size_t IndexCountOf(const engine::Mesh& mesh) {
+    return mesh.triangles.size() / 3 * 3;
+}
+
+}  // namespace
+
+MeshBatch::MeshBatch() {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    const auto attribute = [stride](GLuint index, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, offsetof(Vertex, position));
+    attribute(1, 3, offsetof(Vertex, normal));
+    attribute(2, 4, offsetof(Vertex, color));
+    attribute(3, 4, offsetof(Vertex, look));
+    attribute(4, 4, offsetof(Vertex, fog));
+    attribute(5, 4, offsetof(Vertex, fade));
+    glBindVertexArray(0);
+}
+
+MeshBatch::~MeshBatch() {
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void MeshBatch::Begin() {
+    items_.clear();
+    meshes_.clear();
+}
+
+void MeshBatch::Add(const DrawList::MeshItem& item) {
+    if (!item.mesh || IndexCountOf(*item.mesh) == 0 || item.mesh->vertices.empty())
+        return;
+    Item added;
+    added.mesh = item.mesh.get();
+    added.version = item.mesh->version;
+    added.model = item.model;
+    added.look = MaterialLook::Of(item.material);
+    items_.push_back(added);
+    meshes_.push_back(item.mesh);
+}
+
+bool MeshBatch::End() {
+    bool sameLayout = items_.size() == previous_.size();
+    for (std::size_t i = 0; sameLayout && i < items_.size(); ++i)
+        sameLayout = items_[i].mesh == previous_[i].mesh &&
+                     items_[i].mesh->vertices.size() == previous_[i].vertexCount &&
+                     IndexCountOf(*items_[i].mesh) == previous_[i].indexCount;
+    if (!sameLayout) {
+        Rebuild();
+        return true;
+    }
+    bool changed = false;
+    // The index buffer binding belongs to the vertex array bound: bind ours before touching it.
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        Item& item = items_[i];
+        const Item& was = previous_[i];
+        item.firstVertex = was.firstVertex;
+        item.vertexCount = was.vertexCount;
+        item.firstIndex = was.firstIndex;
+        item.indexCount = was.indexCount;
+        if (item == was)
+            continue;
+        changed = true;
+        WriteVertices(item, *meshes_[i]);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(item.firstVertex * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>(item.vertexCount * sizeof(Vertex)),
+                        vertices_.data() + item.firstVertex);
+        if (item.version != was.version) {
+            WriteIndices(item, *meshes_[i]);
+            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER,
+                            static_cast<GLintptr>(item.firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizeiptr>(item.indexCount * sizeof(std::uint32_t)),
+                            indices_.data() + item.firstIndex);
+        }
+    }
+    glBindVertexArray(0);
+    if (changed)
+        UpdateBounds();
+    previous_ = items_;
+    return changed;
+}
+
+void MeshBatch::Rebuild() {
+    std::size_t vertices = 0, indices = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        Item& item = items_[i];
+        item.firstVertex = vertices;
+        item.vertexCount = meshes_[i]->vertices.size();
+        item.firstIndex = indices;
+        item.indexCount = IndexCountOf(*meshes_[i]);
+        vertices += item.vertexCount;
+        indices += item.indexCount;
+    }
+    vertices_.resize(vertices);
+    indices_.resize(indices);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        WriteVertices(items_[i], *meshes_[i]);
+        WriteIndices(items_[i], *meshes_[i]);
+    }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
+                 GL_DYNAMIC_DRAW);
+    glBindVertexArray(0);
+    indexCount_ = static_cast<GLsizei>(indices_.size());
+    UpdateBounds();
+    previous_ = items_;
+}
+
+void MeshBatch::WriteVertices(const Item& item, const engine::Mesh& mesh) {
+    ++writes_;
+    const std::vector<glm::vec3> normals = VertexNormals::Of(mesh);
+    const bool hasColors = mesh.colors.size() == mesh.vertices.size();
+    const glm::mat3 toWorldNormal = glm::inverseTranspose(glm::mat3(item.model));
+    const MaterialLook& look = item.look;
+    const glm::vec4 lookAttribute(look.lightAttenuation, look.ambientOcclusion, look.winter, 0.0f);
+    for (std::size_t v = 0; v < item.vertexCount; ++v) {
+        Vertex& out = vertices_[item.firstVertex + v];
+        out.position = glm::vec3(item.model * glm::vec4(mesh.vertices[v], 1.0f));
+        const glm::vec3 n = toWorldNormal * normals[v];
+        const float length = glm::length(n);
+        out.normal = length > 1e-12f ? n / length : glm::vec3(0.0f, 1.0f, 0.0f);
+        out.color = (hasColors ? mesh.colors[v] : glm::vec4(1.0f)) * look.tint;
+        out.look = lookAttribute;
+        out.fog = look.fog;
+        out.fade = look.fadeByHeight;
+    }
+}
+
+// Triangles that point past the mesh's vertices would read another item's; they are drawn
+// as nothing instead.
+void MeshBatch::WriteIndices(const Item& item, const engine::Mesh& mesh) {
+    const auto base = static_cast<std::uint32_t>(item.firstVertex);
+    const std::size_t n = mesh.vertices.size();
+    for (std::size_t t = 0; t < item.indexCount; t += 3) {
+        const bool valid =
+            mesh.triangles[t] < n && mesh.triangles[t + 1] < n && mesh.triangles[t + 2] < n;
+        for (std::size_t k = 0; k < 3; ++k)
+            indices_[item.firstIndex + t + k] = valid ? base + mesh.triangles[t + k] : base;
+    }
+}
+
+void MeshBatch::UpdateBounds() {
+    boundsMin_ = boundsMax_ = vertices_.empty() ? glm::vec3(0.0f) : vertices_.front().position;
+    for (const Vertex& v : vertices_) {
+        boundsMin_ = glm::min(boundsMin_, v.position);
+        boundsMax_ = glm::max(boundsMax_, v.position);
+    }
+}
+
+bool MeshBatch::Draw() const {
+    if (indexCount_ == 0)
+        return false;
+    glBindVertexArray(vao_);
+    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+    return true;
+}
+
+}  // namespace desktop

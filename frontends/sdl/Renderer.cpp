@@ -68,22 +68,26 @@ float ViewDepth(const glm::mat4& model, const engine::Camera& camera) {
 
 }  // namespace
 
-// An offscreen colour and depth buffer: the frame before it is scaled to the window, the
-// cached still scene, and what RenderToPixels reads back.
+// An offscreen colour texture and depth buffer: the frame before it is laid over the window,
+// the cached still scene, and what RenderToPixels reads back.
 struct Renderer::Target {
     GLuint framebuffer = 0, color = 0, depth = 0;
     glm::ivec2 size{0};
 
     explicit Target(glm::ivec2 s) : size(s) {
         glGenFramebuffers(1, &framebuffer);
-        glGenRenderbuffers(1, &color);
+        glGenTextures(1, &color);
         glGenRenderbuffers(1, &depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, s.x, s.y);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, s.x, s.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindRenderbuffer(GL_RENDERBUFFER, depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, s.x, s.y);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
         const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -92,17 +96,24 @@ struct Renderer::Target {
     }
     ~Target() {
         glDeleteRenderbuffers(1, &depth);
-        glDeleteRenderbuffers(1, &color);
+        glDeleteTextures(1, &color);
         glDeleteFramebuffers(1, &framebuffer);
     }
 };
 
 Renderer::Renderer()
     : quadShader_("quad", shaders::kQuadVertex, shaders::kQuadFragment),
+      presentShader_("present", shaders::kLayerVertex, shaders::kPresentFragment),
       stillShadows_(kShadowMapSize),
-      shadows_(kShadowMapSize) {}
+      shadows_(kShadowMapSize) {
+    // The full-screen triangle is made in the vertex shader; the core profile still wants a
+    // vertex array bound.
+    glGenVertexArrays(1, &screenVao_);
+}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    glDeleteVertexArrays(1, &screenVao_);
+}
 
 void Renderer::Render(engine::World& world, glm::ivec2 size, GLuint framebuffer) {
     world.app().screenWidth = std::max(1, size.x);
@@ -125,7 +136,7 @@ void Renderer::Render(engine::World& world, glm::ivec2 size, GLuint framebuffer)
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    CopyColor(scene, framebuffer, size, GL_LINEAR);
+    Present(scene, framebuffer, size);
     DrawScreenLayer(size);
     if (++frames_ % kSweepEveryFrames == 0) {
         meshes_.Sweep();
@@ -140,13 +151,22 @@ const Renderer::Target& Renderer::Offscreen(std::unique_ptr<Target>& target, glm
     return *target;
 }
 
-void Renderer::CopyColor(const Target& from, GLuint framebuffer, glm::ivec2 size, GLenum filter) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, from.size.x, from.size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                      filter);
+// The scene laid over the window by a drawn triangle rather than a copy: a software renderer
+// copies into the window's buffer on one thread, but draws on all of them.
+void Renderer::Present(const Target& scene, GLuint framebuffer, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    presentShader_.Use();
+    presentShader_.Set("uLayer", 0);
+    presentShader_.Set("uScale", glm::vec2(1.0f));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene.color);
+    glBindVertexArray(screenVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++drawCalls_;
 }
 
 // The opaque scene in batches: what has stood still for a while (drawn into the cached still
@@ -375,7 +395,16 @@ void Renderer::DrawTransparent(const glm::mat4& viewProj, const engine::Camera& 
 void Renderer::DrawSoftParticles(const std::vector<const engine::ParticleSystem*>& systems,
                                  const glm::mat4& viewProj, const ViewFacing& view,
                                  GLuint framebuffer, glm::ivec2 size) {
-    softLayer_.Begin(size);
+    // Only the part of the frame the particles can reach is cleared and laid over: the cloud
+    // cover's last few clouds do not cost a full-screen pass.
+    glm::vec4 rect(1e9f, 1e9f, -1e9f, -1e9f);
+    for (const engine::ParticleSystem* system : systems)
+        WorldQuads::GrowOverParticles(rect, *system, viewProj, view, size);
+    const glm::ivec4 area(glm::max(glm::vec2(0.0f), glm::floor(glm::vec2(rect))),
+                          glm::min(glm::vec2(size), glm::ceil(glm::vec2(rect.z, rect.w))));
+    if (area.z <= area.x || area.w <= area.y)
+        return;
+    softLayer_.Begin(size, area);
     glDisable(GL_DEPTH_TEST);
     EnableBlending();
     quadShader_.Use();
@@ -385,7 +414,7 @@ void Renderer::DrawSoftParticles(const std::vector<const engine::ParticleSystem*
         WorldQuads::AddParticles(quads_, *system, sprites_.White().id(), view);
     quads_.Flush();
     drawCalls_ += quads_.TakeDrawCalls();
-    softLayer_.Composite(framebuffer, size);
+    softLayer_.Composite(framebuffer, size, area);
     ++drawCalls_;
     EnableBlending();
     glEnable(GL_DEPTH_TEST);

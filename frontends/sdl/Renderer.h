@@ -83,7 +83,7 @@ class Renderer {
     };
 
     static const Target& Offscreen(std::unique_ptr<Target>& target, glm::ivec2 size);
-    void CopyColor(const Target& from, GLuint framebuffer, glm::ivec2 size, GLenum filter);
+    void Present(const Target& scene, GLuint framebuffer, glm::ivec2 size);
     void SortOpaque();
     Shadows PrepareShadows(engine::World& world);
     void DrawShadowPass(ShadowMap& map, const ShadowMap* keep, const MeshBatch& casters);
@@ -103,6 +103,8 @@ class Renderer {
     TextCache texts_;
     MeshDrawer meshDrawer_;
     ShaderProgram quadShader_;
+    ShaderProgram presentShader_;
+    GLuint screenVao_ = 0;
     QuadBatch quads_;
     ShadowMap stillShadows_;  // the still casters, kept while they stay still
     ShadowMap shadows_;       // a copy of those with the moving casters added, each frame

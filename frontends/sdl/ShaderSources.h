@@ -194,4 +194,12 @@ void main() {
 }
 )";
 
+// The finished scene laid over the window, scaled to it: one triangle covering the screen.
+inline constexpr const char* kPresentFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uLayer;
+void main() { fragColor = vec4(texture(uLayer, vUv).rgb, 1.0); }
+)";
+
 }  // namespace desktop::shaders

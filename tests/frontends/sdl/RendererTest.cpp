@@ -188,7 +188,10 @@ TEST_F(RendererTest, TheKeptStillLayerShowsWhatAFreshRendererDraws) {
     for (int frame = 0; frame < 40; ++frame)
         Frame();
     const RgbaImage kept = Frame();
-    const RgbaImage fresh = Renderer().RenderToPixels(scene.world, kSize);
+    // One renderer at a time: each holds the text library open.
+    renderer.reset();
+    renderer = std::make_unique<Renderer>();
+    const RgbaImage fresh = renderer->RenderToPixels(scene.world, kSize);
     EXPECT_LT(DifferingPixels(kept, fresh, 6), 20);
 }
 

@@ -2,6 +2,7 @@
 #include "frontends/sdl/MeshBatch.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -12,6 +13,10 @@ namespace {
 
 std::size_t IndexCountOf(const engine::Mesh& mesh) {
     return mesh.triangles.size() / 3 * 3;
+}
+
+glm::u8vec4 Bytes(const glm::vec4& v) {
+    return glm::u8vec4(glm::round(glm::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace
@@ -29,12 +34,17 @@ MeshBatch::MeshBatch() {
         glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(offset));
     };
+    const auto bytes = [stride](GLuint index, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offset));
+    };
     attribute(0, 3, offsetof(Vertex, position));
     attribute(1, 3, offsetof(Vertex, normal));
-    attribute(2, 4, offsetof(Vertex, color));
-    attribute(3, 4, offsetof(Vertex, look));
-    attribute(4, 4, offsetof(Vertex, fog));
-    attribute(5, 4, offsetof(Vertex, fade));
+    bytes(2, offsetof(Vertex, color));
+    bytes(3, offsetof(Vertex, look));
+    bytes(4, offsetof(Vertex, fog));
+    attribute(5, 2, offsetof(Vertex, fade));
     glBindVertexArray(0);
 }
 
@@ -83,19 +93,23 @@ bool MeshBatch::End() {
         item.vertexCount = was.vertexCount;
         item.firstIndex = was.firstIndex;
         item.indexCount = was.indexCount;
+        item.boundsMin = was.boundsMin;
+        item.boundsMax = was.boundsMax;
         if (item == was)
             continue;
         changed = true;
-        WriteVertices(item, *meshes_[i]);
+        vertices_.resize(item.vertexCount);
+        WriteVertices(item, *meshes_[i], vertices_.data());
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(item.firstVertex * sizeof(Vertex)),
                         static_cast<GLsizeiptr>(item.vertexCount * sizeof(Vertex)),
-                        vertices_.data() + item.firstVertex);
+                        vertices_.data());
         if (item.version != was.version) {
-            WriteIndices(item, *meshes_[i]);
+            indices_.resize(item.indexCount);
+            WriteIndices(item, *meshes_[i], indices_.data());
             glBufferSubData(GL_ELEMENT_ARRAY_BUFFER,
                             static_cast<GLintptr>(item.firstIndex * sizeof(std::uint32_t)),
                             static_cast<GLsizeiptr>(item.indexCount * sizeof(std::uint32_t)),
-                            indices_.data() + item.firstIndex);
+                            indices_.data());
         }
     }
     glBindVertexArray(0);
@@ -119,8 +133,8 @@ void MeshBatch::Rebuild() {
     vertices_.resize(vertices);
     indices_.resize(indices);
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        WriteVertices(items_[i], *meshes_[i]);
-        WriteIndices(items_[i], *meshes_[i]);
+        WriteVertices(items_[i], *meshes_[i], vertices_.data() + items_[i].firstVertex);
+        WriteIndices(items_[i], *meshes_[i], indices_.data() + items_[i].firstIndex);
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -131,49 +145,63 @@ void MeshBatch::Rebuild() {
                  static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
                  GL_DYNAMIC_DRAW);
     glBindVertexArray(0);
-    indexCount_ = static_cast<GLsizei>(indices_.size());
+    indexCount_ = static_cast<GLsizei>(indices);
+    vertexCount_ = vertices;
+    // The copy on the GPU side is all that is kept of a large board.
+    vertices_ = {};
+    indices_ = {};
     UpdateBounds();
     previous_ = items_;
 }
 
-void MeshBatch::WriteVertices(const Item& item, const engine::Mesh& mesh) {
+void MeshBatch::WriteVertices(Item& item, const engine::Mesh& mesh, Vertex* out) {
     ++writes_;
-    const std::vector<glm::vec3> normals = VertexNormals::Of(mesh);
+    const bool hasNormals = mesh.normals.size() == mesh.vertices.size();
+    const std::vector<glm::vec3> computed =
+        hasNormals ? std::vector<glm::vec3>{} : VertexNormals::Of(mesh);
+    const std::vector<glm::vec3>& normals = hasNormals ? mesh.normals : computed;
     const bool hasColors = mesh.colors.size() == mesh.vertices.size();
     const glm::mat3 toWorldNormal = glm::inverseTranspose(glm::mat3(item.model));
     const MaterialLook& look = item.look;
-    const glm::vec4 lookAttribute(look.lightAttenuation, look.ambientOcclusion, look.winter, 0.0f);
+    const glm::u8vec4 lookBytes =
+        Bytes({look.lightAttenuation * 0.5f, look.ambientOcclusion * 0.5f, look.winter, 0.0f});
+    const glm::u8vec4 fogBytes = Bytes(look.fog);
+    const glm::vec2 fade(look.fadeByHeight);
+    item.boundsMin = glm::vec3(std::numeric_limits<float>::max());
+    item.boundsMax = -item.boundsMin;
     for (std::size_t v = 0; v < item.vertexCount; ++v) {
-        Vertex& out = vertices_[item.firstVertex + v];
-        out.position = glm::vec3(item.model * glm::vec4(mesh.vertices[v], 1.0f));
+        Vertex& o = out[v];
+        o.position = glm::vec3(item.model * glm::vec4(mesh.vertices[v], 1.0f));
         const glm::vec3 n = toWorldNormal * normals[v];
         const float length = glm::length(n);
-        out.normal = length > 1e-12f ? n / length : glm::vec3(0.0f, 1.0f, 0.0f);
-        out.color = (hasColors ? mesh.colors[v] : glm::vec4(1.0f)) * look.tint;
-        out.look = lookAttribute;
-        out.fog = look.fog;
-        out.fade = look.fadeByHeight;
+        o.normal = length > 1e-12f ? n / length : glm::vec3(0.0f, 1.0f, 0.0f);
+        o.color = Bytes((hasColors ? mesh.colors[v] : glm::vec4(1.0f)) * look.tint);
+        o.look = lookBytes;
+        o.fog = fogBytes;
+        o.fade = fade;
+        item.boundsMin = glm::min(item.boundsMin, o.position);
+        item.boundsMax = glm::max(item.boundsMax, o.position);
     }
 }
 
 // Triangles that point past the mesh's vertices would read another item's; they are drawn
 // as nothing instead.
-void MeshBatch::WriteIndices(const Item& item, const engine::Mesh& mesh) {
+void MeshBatch::WriteIndices(const Item& item, const engine::Mesh& mesh, std::uint32_t* out) {
     const auto base = static_cast<std::uint32_t>(item.firstVertex);
     const std::size_t n = mesh.vertices.size();
     for (std::size_t t = 0; t < item.indexCount; t += 3) {
         const bool valid =
             mesh.triangles[t] < n && mesh.triangles[t + 1] < n && mesh.triangles[t + 2] < n;
         for (std::size_t k = 0; k < 3; ++k)
-            indices_[item.firstIndex + t + k] = valid ? base + mesh.triangles[t + k] : base;
+            out[t + k] = valid ? base + mesh.triangles[t + k] : base;
     }
 }
 
 void MeshBatch::UpdateBounds() {
-    boundsMin_ = boundsMax_ = vertices_.empty() ? glm::vec3(0.0f) : vertices_.front().position;
-    for (const Vertex& v : vertices_) {
-        boundsMin_ = glm::min(boundsMin_, v.position);
-        boundsMax_ = glm::max(boundsMax_, v.position);
+    boundsMin_ = boundsMax_ = glm::vec3(0.0f);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        boundsMin_ = i == 0 ? items_[i].boundsMin : glm::min(boundsMin_, items_[i].boundsMin);
+        boundsMax_ = i == 0 ? items_[i].boundsMax : glm::max(boundsMax_, items_[i].boundsMax);
     }
 }
 

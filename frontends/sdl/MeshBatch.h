@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include <glm/gtc/type_precision.hpp>
 
 #include "frontends/sdl/DrawList.h"
 #include "frontends/sdl/MaterialLook.h"
@@ -21,13 +22,15 @@ namespace desktop {
 // where it stands; only a change in the items themselves rebuilds the whole buffer.
 class MeshBatch {
   public:
+    // 44 bytes: what varies in steps of a 255th goes as bytes (the look's light attenuation
+    // and ambient occlusion as halves, so that they may reach 2).
     struct Vertex {
         glm::vec3 position;
         glm::vec3 normal;
-        glm::vec4 color;
-        glm::vec4 look;  // light attenuation, ambient occlusion, winter, 0
-        glm::vec4 fog;
-        glm::vec4 fade;  // the material's fade by height (x, y)
+        glm::u8vec4 color;
+        glm::u8vec4 look;  // light attenuation / 2, ambient occlusion / 2, winter, 0
+        glm::u8vec4 fog;
+        glm::vec2 fade;  // the material's fade by height (x, y)
     };
 
     MeshBatch();
@@ -43,9 +46,9 @@ class MeshBatch {
     bool Draw() const;
 
     bool empty() const { return indexCount_ == 0; }
+    std::size_t vertexCount() const { return vertexCount_; }
     // Items written into the buffers since the batch was made (a measure for tests).
     std::uint64_t writes() const { return writes_; }
-    std::size_t vertexCount() const { return vertices_.size(); }
     // World-space bounds of everything in the batch.
     glm::vec3 boundsMin() const { return boundsMin_; }
     glm::vec3 boundsMax() const { return boundsMax_; }
@@ -60,14 +63,17 @@ class MeshBatch {
         std::size_t vertexCount = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        glm::vec3 boundsMin{0.0f};
+        glm::vec3 boundsMax{0.0f};
         bool operator==(const Item& o) const {
             return mesh == o.mesh && version == o.version && model == o.model && look == o.look;
         }
     };
 
     void Rebuild();
-    void WriteVertices(const Item& item, const engine::Mesh& mesh);
-    void WriteIndices(const Item& item, const engine::Mesh& mesh);
+    // Fills `out` (the item's vertices) and the item's bounds.
+    void WriteVertices(Item& item, const engine::Mesh& mesh, Vertex* out);
+    static void WriteIndices(const Item& item, const engine::Mesh& mesh, std::uint32_t* out);
     void UpdateBounds();
 
     GLuint vao_ = 0;
@@ -76,9 +82,11 @@ class MeshBatch {
     std::vector<Item> items_;                            // this frame's
     std::vector<Item> previous_;                         // what the buffers hold
     std::vector<std::shared_ptr<engine::Mesh>> meshes_;  // kept alive while collected
+    // Scratch for what is being written; the buffers live on the GPU side only.
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     GLsizei indexCount_ = 0;
+    std::size_t vertexCount_ = 0;
     std::uint64_t writes_ = 0;
     glm::vec3 boundsMin_{0.0f};
     glm::vec3 boundsMax_{0.0f};

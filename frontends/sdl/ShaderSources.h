@@ -11,9 +11,9 @@ inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aLook;  // light attenuation, ambient occlusion, winter
+layout(location = 3) in vec4 aLook;  // light attenuation / 2, ambient occlusion / 2, winter
 layout(location = 4) in vec4 aFog;
-layout(location = 5) in vec4 aFade;
+layout(location = 5) in vec2 aFade;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
@@ -29,9 +29,9 @@ void main() {
     vWorld = aPos;
     vNormal = aNormal;
     vColor = aColor;
-    vLook = aLook;
+    vLook = vec4(aLook.xy * 2.0, aLook.zw);
     vFog = aFog;
-    vFade = aFade;
+    vFade = vec4(aFade, 0.0, 0.0);
     vLightPos = uLightViewProj * world;
     gl_Position = uViewProj * world;
     vDepth = gl_Position.z / gl_Position.w * 0.5 + 0.5;

@@ -273,7 +273,9 @@ void ExpectSweptDistances(const LevelModel& model, const std::string& name) {
             << name << ": piece " << state / 4 << ", entry " << state % 4;
 }
 
-TEST(LevelSolver, BucketSearchFindsTheSweptDistancesOnShippedAndRandomBoards) {
+// Every shipped level by file name.
+std::vector<std::pair<std::string, std::shared_ptr<LevelAsset>>> ShippedLevels() {
+    std::vector<std::pair<std::string, std::shared_ptr<LevelAsset>>> levels;
     for (const auto& item : std::filesystem::directory_iterator(
              std::filesystem::path(AQ_SOURCE_DIR) / "content/Resources")) {
         const std::string name = item.path().filename().string();
@@ -281,10 +283,18 @@ TEST(LevelSolver, BucketSearchFindsTheSweptDistancesOnShippedAndRandomBoards) {
             continue;
         std::string error;
         const auto json = AssetReader::ParseFile(item.path().string(), error);
-        const auto level = json ? LevelAsset::FromJson(*json, name, error) : nullptr;
-        ASSERT_TRUE(level) << error;
-        ExpectSweptDistances(LevelModel::Build(*level), name);
+        auto level = json ? LevelAsset::FromJson(*json, name, error) : nullptr;
+        if (!level)
+            ADD_FAILURE() << name << ": " << error;
+        else
+            levels.emplace_back(name, std::move(level));
     }
+    return levels;
+}
+
+TEST(LevelSolver, BucketSearchFindsTheSweptDistancesOnShippedAndRandomBoards) {
+    for (const auto& [name, level] : ShippedLevels())
+        ExpectSweptDistances(LevelModel::Build(*level), name);
     std::mt19937 random(77);
     const std::vector<std::string> kinds{"Straight", "Corner",        "Tee",   "Geyser",
                                          "TeeFixed", "StraightFixed", "Screw", "Empty"};
@@ -307,16 +317,7 @@ TEST(LevelSolver, BucketSearchFindsTheSweptDistancesOnShippedAndRandomBoards) {
 
 TEST(LevelSolver, EveryShippedLevelsSolutionWinsOnTheModel) {
     int levels = 0;
-    for (const auto& item : std::filesystem::directory_iterator(
-             std::filesystem::path(AQ_SOURCE_DIR) / "content/Resources")) {
-        const std::string name = item.path().filename().string();
-        if (name.rfind("Level_", 0) != 0)
-            continue;
-        std::string error;
-        const auto json = AssetReader::ParseFile(item.path().string(), error);
-        ASSERT_TRUE(json) << error;
-        const auto level = LevelAsset::FromJson(*json, name, error);
-        ASSERT_TRUE(level) << error;
+    for (const auto& [name, level] : ShippedLevels()) {
         const LevelModel model = LevelModel::Build(*level);
         ASSERT_TRUE(model.ok()) << name << ": " << model.problems().front();
         const bool closed = LevelSolver::NeedsClosedNetwork(level->Features.GameMode);

@@ -32,6 +32,10 @@ void PerformanceStats::OnFirstFrame() {
 void PerformanceStats::OnFrame() {
     // Single precision throughout: (1.0f - 0.9f) is 0.10000002f, not 0.1.
     avgUpdateTime = avgUpdateTime * kSmoothing + engine::Time::deltaTime() * (1.0f - kSmoothing);
+    const int target = engine::World::Current().app().targetFrameRate;
+    ++framesThisStep_;
+    if (engine::Time::deltaTime() > kBehindTarget / static_cast<float>(target > 0 ? target : 60))
+        ++lateThisStep_;
 }
 
 void PerformanceStats::TestFPS() {
@@ -42,12 +46,12 @@ void PerformanceStats::TestFPS() {
 }
 
 void PerformanceStats::StepResolutionIfBehind() {
-    auto& app = engine::World::Current().app();
-    const float period =
-        1.0f / static_cast<float>(app.targetFrameRate > 0 ? app.targetFrameRate : 60);
-    if (avgUpdateTime <= period * kBehindTarget || scaleStep_ + 1 >= std::size(kScales))
+    const bool mostlyLate = lateThisStep_ * 2 > framesThisStep_;
+    framesThisStep_ = 0;
+    lateThisStep_ = 0;
+    if (!mostlyLate || scaleStep_ + 1 >= std::size(kScales))
         return;
-    app.renderScale = kScales[++scaleStep_];
+    engine::World::Current().app().renderScale = kScales[++scaleStep_];
 }
 
 engine::Task PerformanceStats::TestFPSLater() {

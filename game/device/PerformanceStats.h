@@ -16,7 +16,8 @@ class PerformanceStats : public engine::Component {
     static constexpr float kProbeSeconds = 15.0f;
     static constexpr float kSlowFrameSeconds = 0.05f;  // slower than 20 frames per second
     static constexpr float kSmoothing = 0.9f;
-    // A smoothed frame time this much longer than the target's period steps the scale down.
+    // A frame this much longer than the target's period is late; when most frames of a step's
+    // interval were late the scale goes down (a loading stall, a few long frames, does not).
     static constexpr float kBehindTarget = 1.25f;
     static constexpr float kScaleStepSeconds = 2.5f;
     static constexpr float kScales[] = {1.0f, 0.8f, 0.65f, 0.5f};
@@ -39,6 +40,8 @@ class PerformanceStats : public engine::Component {
     engine::Task StepResolutionWhileProbing();
 
     std::size_t scaleStep_ = 0;
+    int framesThisStep_ = 0;
+    int lateThisStep_ = 0;
 };
 
 }  // namespace aqueduct

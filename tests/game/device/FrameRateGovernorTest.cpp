@@ -117,6 +117,19 @@ TEST_P(QualityProbeTest, StoresTheLowQualityOnlyForSlowDevices) {
     EXPECT_EQ(qualityWhenApplied, probe.quality);
 }
 
+// A loading stall now and then is no slow device, even just before the governor looks: the
+// scene keeps its full resolution.
+TEST_F(FrameRateGovernorTest, LoadingStallsDoNotLowerTheResolution) {
+    world.CreateObjectIn("PerformanceStats", scene).AddComponent<PerformanceStats>();
+    world.Step(kDt);
+    for (int step = 0; step < 5; ++step) {
+        StepSeconds(PerformanceStats::kScaleStepSeconds - 0.15);
+        world.Step(0.1f);
+        StepSeconds(0.05);
+    }
+    EXPECT_EQ(world.app().renderScale, 1.0f);
+}
+
 // At exactly 20 frames per second the single-precision average settles just below 0.05, so the
 // device keeps the good quality.
 // A device that keeps falling behind the target of 60 (30 frames per second here, with the

@@ -119,6 +119,8 @@ bool MeshBatch::End() {
     return changed;
 }
 
+// The buffers are sized first and filled item by item, so a large board never stands in memory
+// twice over on this side.
 void MeshBatch::Rebuild() {
     std::size_t vertices = 0, indices = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -130,24 +132,29 @@ void MeshBatch::Rebuild() {
         vertices += item.vertexCount;
         indices += item.indexCount;
     }
-    vertices_.resize(vertices);
-    indices_.resize(indices);
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        WriteVertices(items_[i], *meshes_[i], vertices_.data() + items_[i].firstVertex);
-        WriteIndices(items_[i], *meshes_[i], indices_.data() + items_[i].firstIndex);
-    }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_DYNAMIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices * sizeof(Vertex)), nullptr,
                  GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices * sizeof(std::uint32_t)),
+                 nullptr, GL_DYNAMIC_DRAW);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        Item& item = items_[i];
+        vertices_.resize(item.vertexCount);
+        WriteVertices(item, *meshes_[i], vertices_.data());
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(item.firstVertex * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>(item.vertexCount * sizeof(Vertex)),
+                        vertices_.data());
+        indices_.resize(item.indexCount);
+        WriteIndices(item, *meshes_[i], indices_.data());
+        glBufferSubData(
+            GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(item.firstIndex * sizeof(std::uint32_t)),
+            static_cast<GLsizeiptr>(item.indexCount * sizeof(std::uint32_t)), indices_.data());
+    }
     glBindVertexArray(0);
     indexCount_ = static_cast<GLsizei>(indices);
     vertexCount_ = vertices;
-    // The copy on the GPU side is all that is kept of a large board.
     vertices_ = {};
     indices_ = {};
     UpdateBounds();

@@ -42,7 +42,7 @@ void AddTier(MeshBuilder& builder, float y0, float y1, float r0, float r1,
 
 std::shared_ptr<engine::Mesh> SceneryMeshes::Meadow(float halfWidth, float halfDepth) {
     MeshBuilder builder("Meadow");
-    builder.AddBox({-halfWidth, -0.45f, -halfDepth}, {halfWidth, -0.02f, halfDepth}, kGrass);
+    builder.AddBox({-halfWidth, -0.45f, -halfDepth}, {halfWidth, -0.035f, halfDepth}, kGrass);
     builder.AddBox({-halfWidth + 0.05f, -0.9f, -halfDepth + 0.05f},
                    {halfWidth - 0.05f, -0.45f, halfDepth - 0.05f}, kEarth);
     return builder.Finish();

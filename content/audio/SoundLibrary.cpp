@@ -60,6 +60,8 @@ std::vector<Recipe> MakeRecipes() {
     }
     recipes.push_back(
         {SoundLibrary::kTurnEnd, false, OneShot(KnockSynth::Settle, kSoftPeak, 0.0005, 0.03)});
+    recipes.push_back(
+        {SoundLibrary::kLocked, false, OneShot(KnockSynth::Locked, kSoftPeak, 0.0005, 0.03)});
     recipes.push_back({SoundLibrary::kWaterStream, true, Loop(WaterSynth::Stream, 1, kLoopPeak)});
     recipes.push_back({SoundLibrary::kWaterFall, true, Loop(WaterSynth::Waterfall, 1, 0.95f)});
     recipes.push_back({SoundLibrary::kWaterMill, true, Loop(WatermillSynth::Render, 1, kLoopPeak)});

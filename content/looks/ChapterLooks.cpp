@@ -15,7 +15,7 @@ ChapterLook Meadow() {
     look.grass = {0.47f, 0.70f, 0.34f, 1.0f};
     look.earth = {0.58f, 0.43f, 0.30f, 1.0f};
     look.rock = {0.52f, 0.46f, 0.42f, 1.0f};
-    look.tile = {{0.58f, 0.80f, 0.43f, 1.0f}, {0.36f, 0.55f, 0.26f, 1.0f}, {0.45f, 0.34f, 0.23f, 1.0f}};
+    look.tile = {{0.64f, 0.84f, 0.46f, 1.0f}, {0.30f, 0.47f, 0.22f, 1.0f}, {0.45f, 0.34f, 0.23f, 1.0f}};
     look.foliage = {0.30f, 0.56f, 0.27f, 1.0f};
     look.light = {1.0f, 1.0f, 1.0f, 1.0f};
     return look;
@@ -27,7 +27,7 @@ ChapterLook MillStream() {
     look.name = "Mill Stream";
     look.theme = SceneryTheme::MillStream;
     look.sky = {{0.20f, 0.48f, 0.74f, 1.0f}, {0.48f, 0.76f, 0.90f, 1.0f}, {0.78f, 0.93f, 0.94f, 1.0f}};
-    look.grass = {0.32f, 0.62f, 0.44f, 1.0f};
+    look.grass = {0.38f, 0.64f, 0.42f, 1.0f};
     look.earth = {0.46f, 0.38f, 0.32f, 1.0f};
     look.rock = {0.44f, 0.44f, 0.46f, 1.0f};
     look.tile = {{0.44f, 0.72f, 0.52f, 1.0f}, {0.24f, 0.46f, 0.34f, 1.0f}, {0.40f, 0.33f, 0.28f, 1.0f}};
@@ -57,7 +57,7 @@ ChapterLook Terraces() {
     look.name = "Terraces";
     look.theme = SceneryTheme::Terraces;
     look.sky = {{0.90f, 0.55f, 0.38f, 1.0f}, {0.97f, 0.78f, 0.56f, 1.0f}, {1.0f, 0.93f, 0.80f, 1.0f}};
-    look.grass = {0.74f, 0.70f, 0.36f, 1.0f};
+    look.grass = {0.72f, 0.66f, 0.42f, 1.0f};
     look.earth = {0.70f, 0.44f, 0.28f, 1.0f};
     look.rock = {0.62f, 0.46f, 0.36f, 1.0f};
     look.tile = {{0.84f, 0.70f, 0.46f, 1.0f}, {0.64f, 0.42f, 0.26f, 1.0f}, {0.56f, 0.36f, 0.24f, 1.0f}};
@@ -84,8 +84,12 @@ ChapterLook Valley() {
 }  // namespace
 
 const std::array<ChapterLook, ChapterLooks::kCount>& ChapterLooks::All() {
-    static const std::array<ChapterLook, kCount> looks{Meadow(), MillStream(), Quarry(), Terraces(),
-                                                       Valley()};
+    static const std::array<ChapterLook, kCount> looks = [] {
+        std::array<ChapterLook, kCount> all{Meadow(), MillStream(), Quarry(), Terraces(), Valley()};
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i].index = i;
+        return all;
+    }();
     return looks;
 }
 

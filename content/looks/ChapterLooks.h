@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 #include "content/meshes/GroundTileMesh.h"
@@ -18,6 +19,7 @@ enum class SceneryTheme { Meadow, MillStream, Quarry, Terraces, Valley };
 // tiles, the scenery set with its foliage, and the light that falls on the scenery (a tint
 // multiplied into its colours).
 struct ChapterLook {
+    std::size_t index = 0;  // in ChapterLooks::All()
     std::string_view name;
     SceneryTheme theme = SceneryTheme::Meadow;
     GradientPalette sky;
@@ -41,5 +43,16 @@ class ChapterLooks {
     // A colour under a land's light.
     static engine::Color Lit(const engine::Color& colour, const ChapterLook& look);
 };
+
+// Meshes built once for each land, on first use.
+using PerLand = std::array<std::shared_ptr<engine::Mesh>, ChapterLooks::kCount>;
+template <class Build>
+const std::shared_ptr<engine::Mesh>& OncePerLand(PerLand& cache, const ChapterLook& look,
+                                                 Build build) {
+    std::shared_ptr<engine::Mesh>& mesh = cache.at(look.index);
+    if (!mesh)
+        mesh = build();
+    return mesh;
+}
 
 }  // namespace aqueduct

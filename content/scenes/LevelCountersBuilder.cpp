@@ -83,7 +83,7 @@ void StepsSign(engine::GameObject& root) {
 }
 
 void WaterSign(engine::GameObject& root) {
-    SignFace(root, "WaterSign", {0.4f, 0.7f, 0.95f, 1.0f}, "💧");
+    SignFace(root, "WaterSign", {0.4f, 0.7f, 0.95f, 1.0f}, "≈");
 }
 
 void AddPlate(engine::GameObject& stand) {

@@ -99,7 +99,8 @@ TEST(SoundLibrary, ListsEveryGameSoundOnce) {
     expected.insert(expected.end(), std::begin(SoundLibrary::kStars),
                     std::end(SoundLibrary::kStars));
     expected.insert(expected.end(),
-                    {SoundLibrary::kTurnEnd, SoundLibrary::kWaterStream, SoundLibrary::kWaterFall,
+                    {SoundLibrary::kTurnEnd, SoundLibrary::kLocked, SoundLibrary::kWaterStream,
+                     SoundLibrary::kWaterFall,
                      SoundLibrary::kWaterMill, SoundLibrary::kCloudsWind, SoundLibrary::kWinGame,
                      SoundLibrary::kMenuMusic, SoundLibrary::kGameMusic});
     auto names = SoundLibrary::Names();

@@ -104,8 +104,9 @@ TEST(FlatMeshes, GroundShadowIsDarkInTheMiddleAndFadesToNothing) {
 }
 
 TEST(GroundTileMesh, StandsItsCellOnAFlatTopAndLeavesASeamOfGroundToItsNeighbours) {
-    const auto& tile = *GroundTileMesh::Build(
+    const auto built = GroundTileMesh::Build(
         {{0.6f, 0.8f, 0.4f, 1.0f}, {0.4f, 0.6f, 0.3f, 1.0f}, {0.45f, 0.34f, 0.23f, 1.0f}});
+    const engine::Mesh& tile = *built;
     meshes_test::ExpectWellFormed(tile);
     const auto heightAt = [&](float x, float z) -> std::optional<float> {
         const auto hit = meshes_test::FirstHit(tile, {x, 1.0f, z}, {x, -1.0f, z});

@@ -40,8 +40,11 @@ void CameraMan::OnCreate() {
 
 void CameraMan::OnFirstFrame() {
     if (engine::Camera* camera = mainCamera.get()) {
-        camera->orthographicSize *= cameraRate_;
+        // The camera starts on the menu, which a narrow screen shows whole from further out.
+        camera->orthographicSize =
+            std::max(camera->orthographicSize * cameraRate_, MenuWidthSize());
         currentOrtSize = camera->orthographicSize;
+        RestAt(false, currentOrtSize);
     }
     if (SceneController* controller = SceneController::Instance.get()) {
         controller->BeforeSceneUnload.Add(this, &CameraMan::OnBeforeSceneUnload);
@@ -85,12 +88,16 @@ float CameraMan::LevelViewSize() const {
         authored);
 }
 
-float CameraMan::MenuViewSize() const {
+float CameraMan::MenuWidthSize() const {
     const engine::Application& app = engine::World::Current().app();
-    const float aspect = app.screenHeight > 0 ? static_cast<float>(app.screenWidth) /
-                                                    static_cast<float>(app.screenHeight)
-                                              : 1.0f;
-    return std::max(kMenuSize * cameraRate_, aspect > 0.0f ? menuHalfWidth / aspect : 0.0f);
+    if (app.screenWidth <= 0 || app.screenHeight <= 0)
+        return 0.0f;
+    return menuHalfWidth * static_cast<float>(app.screenHeight) /
+           static_cast<float>(app.screenWidth);
+}
+
+float CameraMan::MenuViewSize() const {
+    return std::max(kMenuSize * cameraRate_, MenuWidthSize());
 }
 
 void CameraMan::RestAt(bool level, float size) {

@@ -67,6 +67,8 @@ class CameraMan : public engine::Component {
     // The level view's size against the authored one, applied to every size of a level's flights.
     float LevelViewScale() const { return LevelViewSize() / kLevelSize; }
     float MenuViewSize() const;
+    // The size at which the menu's content fits the screen's width.
+    float MenuWidthSize() const;
 
     engine::Task MoveCamera(engine::Ref<engine::Camera> camera, glm::vec3 from, glm::vec3 to,
                             float sizeFrom, float sizeTo, engine::Curve curve, float duration);

@@ -11,6 +11,8 @@ class CloudSavesButton : public Button3D {
   public:
     void Tap() override;
     void OnFirstFrame() override;
+    // For the first frame's look at the game service.
+    bool WantsFrames() const override { return true; }
 };
 
 }  // namespace aqueduct

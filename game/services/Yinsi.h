@@ -11,7 +11,6 @@ class Yinsi : public engine::Component {
   public:
     void Click_Yinsi();
     void OnFirstFrame() override;
-    bool WantsFrames() const override { return false; }
 };
 
 }  // namespace aqueduct

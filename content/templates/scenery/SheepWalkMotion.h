@@ -28,7 +28,7 @@ class SheepWalkMotion : public engine::Component {
     glm::vec2 penHalfSize{0.0f};
     // The other sheep, each kept at least `personalSpace` away, origin to origin.
     std::vector<engine::Ref<engine::Transform>> flock;
-    float personalSpace = 0.55f;
+    float personalSpace = 0.62f;
 
     // Whether a step from where the sheep stands to `to` (world) may be taken.
     bool MayStepTo(const glm::vec3& to) const;

@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
@@ -118,6 +119,46 @@ INSTANTIATE_TEST_SUITE_P(WindowShapes, LevelView,
                          testing::Values(WindowShape{1280, 720}, WindowShape{800, 600},
                                          WindowShape{720, 1280}, WindowShape{1920, 1080}),
                          [](const auto& info) { return NameOf(info.param); });
+
+// The first level resting in its view; the window turns to portrait and the view is framed for
+// it; a pinch afterwards is the player's zoom, which a change of shape leaves alone.
+TEST(LevelViewReframing, AWindowThatChangesShapeIsFramedAgainUnlessThePlayerHasZoomed) {
+    FlowWorld game(FlowWorld::FreshDataDir("level-view-resize"));
+    ASSERT_TRUE(game.RunUntil([&] { return game.skyClearCount() > 0; }, 30.0));
+    CameraMan& director = *SceneController::Instance->cameraMan;
+    engine::Camera& camera = *director.mainCamera;
+    ASSERT_TRUE(game.RunUntil([&] { return !director.animation.Running(); }, 5.0));
+    const float landscape = camera.orthographicSize;
+    EXPECT_FLOAT_EQ(landscape, director.LevelViewSize());
+    engine::Application& app = game.world().app();
+    app.screenWidth = 720;
+    app.screenHeight = 1280;
+    game.Step();
+    EXPECT_GT(camera.orthographicSize, landscape);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, director.LevelViewSize());
+    EXPECT_FLOAT_EQ(director.currentOrtSize, camera.orthographicSize);
+
+    const float pinched = camera.orthographicSize - 0.4f;
+    camera.orthographicSize = pinched;
+    app.screenWidth = 1280;
+    app.screenHeight = 720;
+    game.Step();
+    EXPECT_FLOAT_EQ(camera.orthographicSize, pinched);
+}
+
+// On a portrait screen the menu opens far enough out for its content's width.
+TEST(MenuView, APortraitScreenShowsTheMenuWhole) {
+    FlowWorld game(FlowWorld::FreshDataDir("menu-view-portrait"), [](engine::World& world) {
+        world.prefs().SetInt("First Start", 0);
+        world.app().screenWidth = 720;
+        world.app().screenHeight = 1280;
+    });
+    ASSERT_TRUE(game.SettleInMenu());
+    const CameraMan& director = *SceneController::Instance->cameraMan;
+    const engine::Camera& camera = *director.mainCamera;
+    EXPECT_GT(camera.orthographicSize, CameraMan::kMenuSize * director.cameraRate());
+    EXPECT_NEAR(camera.orthographicSize * camera.aspect(), director.menuHalfWidth, 1e-3f);
+}
 
 }  // namespace
 }  // namespace aqueduct

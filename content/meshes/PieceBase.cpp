@@ -16,8 +16,7 @@ constexpr float kRimWidth = 0.045f;
 
 void PieceBase::AddTurntable(MeshBuilder& builder) {
     const float deck = kTurntableRadius - kRimWidth;
-    builder.AddCylinder({0.0f, 0.0f, 0.0f}, {0.0f, kTurntableHeight, 0.0f}, deck, kSegments,
-                        kDeck);
+    builder.AddCylinder({0.0f, 0.0f, 0.0f}, {0.0f, kTurntableHeight, 0.0f}, deck, kSegments, kDeck);
     // The rim stands a little proud of the deck, so the disc's outline reads from any side.
     const float step = kTwoPi / kSegments;
     for (int i = 0; i < kSegments; ++i)
@@ -26,8 +25,8 @@ void PieceBase::AddTurntable(MeshBuilder& builder) {
     // Plank seams across the deck.
     for (const float x : {-0.2f, 0.0f, 0.2f}) {
         const float half = x == 0.0f ? deck : 0.33f;
-        builder.AddBox({x - 0.006f, kTurntableHeight, -half}, {x + 0.006f, kTurntableHeight + 0.002f, half},
-                       Shade(kDeck, 0.7f));
+        builder.AddBox({x - 0.006f, kTurntableHeight, -half},
+                       {x + 0.006f, kTurntableHeight + 0.002f, half}, Shade(kDeck, 0.7f));
     }
 }
 

@@ -8,9 +8,9 @@ namespace engine {
 
 // Placement of a screen-layer element, in reference pixels of a 1280 x 720 screen scaled to
 // the real screen's shorter side (its height on a landscape screen, its width on a portrait
-// one, so that a tall phone screen does not blow the controls up past its width). The anchors are fractions of the parent's rectangle (the screen
-// for a canvas); with both anchors equal the element has a fixed size around the anchor point,
-// otherwise it stretches between them.
+// one, so that a tall phone screen does not blow the controls up past its width). The anchors are
+// fractions of the parent's rectangle (the screen for a canvas); with both anchors equal the
+// element has a fixed size around the anchor point, otherwise it stretches between them.
 class ScreenRect final : public Component {
   public:
     static constexpr float kReferenceHeight = 720.0f;

@@ -161,7 +161,8 @@ void BoardBatching::AddGroundTiles(std::vector<MergeInput>& inputs) {
         const engine::GameObject* cell = manager->boardCellList[i].get();
         const auto& mesh = IsDarkSquare(level.LevelGrid[i].Position) ? tiles.dark : tiles.light;
         if (cell && mesh)
-            inputs.emplace_back(mesh, glm::translate(glm::mat4(1.0f), cell->transform().position()));
+            inputs.emplace_back(mesh,
+                                glm::translate(glm::mat4(1.0f), cell->transform().position()));
     }
 }
 

@@ -81,8 +81,8 @@ float CameraMan::LevelViewSize() const {
     boxes.push_back(BoardBounds::Interior(*level));
     const LevelFraming::View view{startCameraPos, camera->transform().rotation(), app.screenWidth,
                                   app.screenHeight};
-    const float margin = LevelScreenLayout::kGap *
-                         engine::ScreenRect::ScaleFor(app.screenWidth, app.screenHeight);
+    const float margin =
+        LevelScreenLayout::kGap * engine::ScreenRect::ScaleFor(app.screenWidth, app.screenHeight);
     return LevelFraming::FitSize(
         view, boxes, LevelScreenLayout::ReservedRects(app.screenWidth, app.screenHeight), margin,
         authored);
@@ -189,8 +189,8 @@ void CameraMan::BeforeLoadLevel(engine::Transform* /*levelButton*/) {
 void CameraMan::BeforeBackToMenu() {
     GatherClouds();
     if (engine::Camera* camera = mainCamera.get())
-        ZoomTo(camera->transform().position(), kTransitionSize * LevelViewScale(),
-               animationCurveIn, Style::Asset().cameraAnimDuration);
+        ZoomTo(camera->transform().position(), kTransitionSize * LevelViewScale(), animationCurveIn,
+               Style::Asset().cameraAnimDuration);
 }
 
 void CameraMan::AfterLevelLoad(const std::string& sceneName) {

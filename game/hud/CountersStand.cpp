@@ -32,9 +32,8 @@ void CountersStand::Place() {
     const engine::Application& app = engine::World::Current().app();
     if (!camera || app.screenHeight <= 0)
         return;
-    const engine::ScreenRect::Rect area =
-        LevelScreenLayout::RectOf(LevelScreenLayout::Area::Counters, app.screenWidth,
-                                  app.screenHeight);
+    const engine::ScreenRect::Rect area = LevelScreenLayout::RectOf(
+        LevelScreenLayout::Area::Counters, app.screenWidth, app.screenHeight);
     const engine::Ray sight = camera->ScreenPointToRay(area.Center());
     const float toGround =
         sight.direction.y < 0.0f ? -sight.origin.y / sight.direction.y : distanceFromGround;
@@ -42,7 +41,8 @@ void CountersStand::Place() {
     stand.SetPosition(sight.origin + sight.direction * (toGround - distanceFromGround));
     stand.SetRotation(camera->transform().rotation());
     // An orthographic view shows 2 * size world units over the screen's height.
-    const float unitsPerPixel = 2.0f * camera->orthographicSize / static_cast<float>(app.screenHeight);
+    const float unitsPerPixel =
+        2.0f * camera->orthographicSize / static_cast<float>(app.screenHeight);
     stand.localScale = glm::vec3((area.max.y - area.min.y) * unitsPerPixel);
 }
 

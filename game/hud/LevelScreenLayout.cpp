@@ -21,7 +21,8 @@ float SlotOffset(LevelScreenLayout::Area area) {
 }
 
 // Reference pixels from a top corner to the outer edge of the area below the top row.
-constexpr float kTopRowDepth = LevelScreenLayout::kButtonInset + 0.5f * LevelScreenLayout::kButtonSize;
+constexpr float kTopRowDepth =
+    LevelScreenLayout::kButtonInset + 0.5f * LevelScreenLayout::kButtonSize;
 
 }  // namespace
 

@@ -94,9 +94,9 @@ Plan Meadow(const Placing& p) {
 Plan MillStream(const Placing& p) {
     Plan mill;
     mill.spots = {
-        {Piece::Willow, p.At(-4.6f, 1.6f), 30.0f}, {Piece::Willow, p.At(4.4f, 2.4f), 0.0f},
+        {Piece::Willow, p.At(-4.6f, 1.6f), 30.0f},  {Piece::Willow, p.At(4.4f, 2.4f), 0.0f},
         {Piece::Willow, p.At(-4.0f, -2.4f), 60.0f}, {Piece::Windmill, p.At(-3.0f, 2.6f), 0.0f},
-        {Piece::Pond, p.At(5.0f, -0.8f), 15.0f},   {Piece::Christmas, p.At(1.6f, 2.4f), 0.0f}};
+        {Piece::Pond, p.At(5.0f, -0.8f), 15.0f},    {Piece::Christmas, p.At(1.6f, 2.4f), 0.0f}};
     mill.hasPasture = true;
     mill.pasturePosition = p.At(2.9f, -2.1f);
     mill.pasture = {{0.55f, 0.3f}, 2, 1};
@@ -106,11 +106,14 @@ Plan MillStream(const Placing& p) {
 // The quarry: boulders and cut stone on the rim, a few pines, no pasture.
 Plan Quarry(const Placing& p) {
     Plan quarry;
-    quarry.spots = {
-        {Piece::Rocks, p.At(-5.0f, 2.3f), 15.0f},      {Piece::Pine, p.At(-4.2f, 3.0f), 50.0f},
-        {Piece::StoneBlocks, p.At(-5.4f, 0.9f), 80.0f}, {Piece::Pine, p.At(5.2f, -2.0f), 25.0f},
-        {Piece::Rocks, p.At(4.4f, -2.7f), 65.0f},      {Piece::StoneBlocks, p.At(4.3f, 2.4f), 0.0f},
-        {Piece::Rocks, p.At(-4.4f, -2.3f), 120.0f},    {Piece::Christmas, p.At(-1.2f, 2.2f), 0.0f}};
+    quarry.spots = {{Piece::Rocks, p.At(-5.0f, 2.3f), 15.0f},
+                    {Piece::Pine, p.At(-4.2f, 3.0f), 50.0f},
+                    {Piece::StoneBlocks, p.At(-5.4f, 0.9f), 80.0f},
+                    {Piece::Pine, p.At(5.2f, -2.0f), 25.0f},
+                    {Piece::Rocks, p.At(4.4f, -2.7f), 65.0f},
+                    {Piece::StoneBlocks, p.At(4.3f, 2.4f), 0.0f},
+                    {Piece::Rocks, p.At(-4.4f, -2.3f), 120.0f},
+                    {Piece::Christmas, p.At(-1.2f, 2.2f), 0.0f}};
     return quarry;
 }
 
@@ -118,10 +121,10 @@ Plan Quarry(const Placing& p) {
 Plan Terraces(const Placing& p) {
     Plan terraces;
     terraces.spots = {
-        {Piece::Terrace, p.At(-4.9f, 1.7f), 0.0f},  {Piece::Terrace, p.At(5.0f, 2.0f), 0.0f},
-        {Piece::Cypress, p.At(-3.3f, 2.9f), 0.0f},  {Piece::Cypress, p.At(3.4f, 2.9f), 0.0f},
-        {Piece::Cypress, p.At(5.4f, -1.5f), 0.0f},  {Piece::Vines, p.At(-4.6f, -2.2f), 0.0f},
-        {Piece::Vines, p.At(4.3f, -2.7f), 0.0f},    {Piece::Christmas, p.At(0.6f, 2.4f), 0.0f}};
+        {Piece::Terrace, p.At(-4.9f, 1.7f), 0.0f}, {Piece::Terrace, p.At(5.0f, 2.0f), 0.0f},
+        {Piece::Cypress, p.At(-3.3f, 2.9f), 0.0f}, {Piece::Cypress, p.At(3.4f, 2.9f), 0.0f},
+        {Piece::Cypress, p.At(5.4f, -1.5f), 0.0f}, {Piece::Vines, p.At(-4.6f, -2.2f), 0.0f},
+        {Piece::Vines, p.At(4.3f, -2.7f), 0.0f},   {Piece::Christmas, p.At(0.6f, 2.4f), 0.0f}};
     return terraces;
 }
 

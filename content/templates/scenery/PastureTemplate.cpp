@@ -45,8 +45,8 @@ void AddFence(engine::GameObject& root, const glm::vec2& half, const ChapterLook
 // The sheep stand spread over the trigger, each facing its own way, and know their pen and each
 // other.
 void AddSheep(engine::GameObject& root, const PastureTemplate::Layout& layout) {
-    const glm::vec2 pen = layout.halfSize +
-                          glm::vec2(PastureTemplate::kFenceMargin - PastureTemplate::kSheepReach);
+    const glm::vec2 pen =
+        layout.halfSize + glm::vec2(PastureTemplate::kFenceMargin - PastureTemplate::kSheepReach);
     std::vector<SheepWalkMotion*> flock;
     for (int i = 0; i < layout.sheepCount; ++i) {
         const float along =

@@ -68,8 +68,10 @@ void AddPond(MeshBuilder& builder, const engine::Color& stone, const engine::Col
                        Shade(stone, StoneTone(i)));
     }
     for (int k = 0; k < 5; ++k) {
-        const float x = 0.55f + 0.05f * static_cast<float>(k), z = -0.3f + 0.06f * static_cast<float>(k % 3);
-        builder.AddBox({x, 0.0f, z}, {x + 0.02f, 0.3f + 0.05f * static_cast<float>(k % 2), z + 0.02f},
+        const float x = 0.55f + 0.05f * static_cast<float>(k),
+                    z = -0.3f + 0.06f * static_cast<float>(k % 3);
+        builder.AddBox({x, 0.0f, z},
+                       {x + 0.02f, 0.3f + 0.05f * static_cast<float>(k % 2), z + 0.02f},
                        Shade(kReed, 0.9f + 0.05f * static_cast<float>(k)));
     }
 }

@@ -2,10 +2,10 @@
 
 #include "content/templates/scenery/SceneryLibrary.h"
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <memory>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,10 +76,10 @@ std::optional<std::pair<int, int>> LevelOfScenery(std::string_view path) {
 std::shared_ptr<engine::Template> LevelScenery(int chapter, int level) {
     LevelSceneryTemplate::Plan plan = LevelSceneryTemplate::PlanFor(chapter, level);
     const std::string name = LevelSceneryTemplate::NameOf(plan);
-    return std::make_shared<engine::Template>(
-        ObjectName(name), [plan = std::move(plan)](engine::GameObject& root) {
-            LevelSceneryTemplate::Build(root, plan);
-        });
+    return std::make_shared<engine::Template>(ObjectName(name),
+                                              [plan = std::move(plan)](engine::GameObject& root) {
+                                                  LevelSceneryTemplate::Build(root, plan);
+                                              });
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ std::shared_ptr<engine::Mesh> BuildBlades(const ChapterLook& look) {
 }  // namespace
 
 std::shared_ptr<engine::Mesh> SceneryMeshes::Meadow(float halfWidth, float halfDepth,
-                                                   const ChapterLook& look) {
+                                                    const ChapterLook& look) {
     MeshBuilder builder("Meadow");
     builder.AddBox({-halfWidth, -0.45f, -halfDepth}, {halfWidth, -0.035f, halfDepth},
                    ChapterLooks::Lit(look.grass, look));

@@ -30,9 +30,8 @@ void AddWillow(MeshBuilder& builder, const engine::Color& leaves) {
 
 // Three narrowing tiers up to a point.
 void AddPine(MeshBuilder& builder, const engine::Color& needles, bool snow) {
-    const float tiers[3][4] = {{0.25f, 0.65f, 0.36f, 0.16f},
-                               {0.6f, 1.0f, 0.28f, 0.10f},
-                               {0.95f, 1.35f, 0.2f, 0.02f}};
+    const float tiers[3][4] = {
+        {0.25f, 0.65f, 0.36f, 0.16f}, {0.6f, 1.0f, 0.28f, 0.10f}, {0.95f, 1.35f, 0.2f, 0.02f}};
     float tone = 1.0f;
     for (const auto& t : tiers) {
         builder.AddTier(t[0], t[1], t[2], t[3], Shade(needles, tone));

@@ -100,9 +100,8 @@ TEST(SoundLibrary, ListsEveryGameSoundOnce) {
                     std::end(SoundLibrary::kStars));
     expected.insert(expected.end(),
                     {SoundLibrary::kTurnEnd, SoundLibrary::kLocked, SoundLibrary::kWaterStream,
-                     SoundLibrary::kWaterFall,
-                     SoundLibrary::kWaterMill, SoundLibrary::kCloudsWind, SoundLibrary::kWinGame,
-                     SoundLibrary::kMenuMusic, SoundLibrary::kGameMusic});
+                     SoundLibrary::kWaterFall, SoundLibrary::kWaterMill, SoundLibrary::kCloudsWind,
+                     SoundLibrary::kWinGame, SoundLibrary::kMenuMusic, SoundLibrary::kGameMusic});
     auto names = SoundLibrary::Names();
     std::sort(names.begin(), names.end());
     std::sort(expected.begin(), expected.end());

@@ -122,8 +122,8 @@ TEST(PieceMeshes, FixedLooksDifferFromTurnableOnesInShape) {
         return meshes_test::FirstHit(*PieceMeshes::Channel(look), {x, 1.0f, z}, {x, -1.0f, z})
             .has_value();
     };
-    const PieceLook turning[] = {PieceLook::Straight, PieceLook::Corner,    PieceLook::Tee,
-                                 PieceLook::Watermill, PieceLook::Screw,    PieceLook::Geyser};
+    const PieceLook turning[] = {PieceLook::Straight,  PieceLook::Corner, PieceLook::Tee,
+                                 PieceLook::Watermill, PieceLook::Screw,  PieceLook::Geyser};
     const PieceLook fixed[] = {PieceLook::StraightFixed, PieceLook::CornerFixed,
                                PieceLook::TeeFixed, PieceLook::Source, PieceLook::Exit};
     for (const PieceLook look : turning) {

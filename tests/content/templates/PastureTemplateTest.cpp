@@ -48,11 +48,13 @@ TEST_P(PastureTest, SheepStayInsideTheFenceAndOutOfEachOthersWay) {
     for (int frame = 0; frame < 180 * 60; ++frame) {
         t.Step();
         for (std::size_t i = 0; i < sheep.size(); ++i) {
-            const glm::vec3 at = pasture.transform().InverseTransformPoint(sheep[i]->transform().position());
+            const glm::vec3 at =
+                pasture.transform().InverseTransformPoint(sheep[i]->transform().position());
             ASSERT_LE(std::abs(at.x), fence.x - PastureTemplate::kSheepReach + 1e-4f) << frame;
             ASSERT_LE(std::abs(at.z), fence.y - PastureTemplate::kSheepReach + 1e-4f) << frame;
             for (std::size_t j = i + 1; j < sheep.size(); ++j) {
-                const glm::vec3 d = sheep[i]->transform().position() - sheep[j]->transform().position();
+                const glm::vec3 d =
+                    sheep[i]->transform().position() - sheep[j]->transform().position();
                 ASSERT_GE(glm::length(glm::vec2(d.x, d.z)), personal - 1e-4f) << frame;
             }
         }

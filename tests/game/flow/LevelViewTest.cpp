@@ -84,8 +84,7 @@ TEST_P(LevelView, ShowsEveryShippedBoardWithItsSourceAndExitWholeAndClearOfTheBu
     const Rect screen{glm::vec2(0.0f), glm::vec2(shape.width, shape.height)};
     std::vector<Rect> controls = LevelButtons(game.world());
     ASSERT_FALSE(controls.empty());
-    const std::vector<Rect> reserved =
-        LevelScreenLayout::ReservedRects(shape.width, shape.height);
+    const std::vector<Rect> reserved = LevelScreenLayout::ReservedRects(shape.width, shape.height);
     for (const Rect& button : controls) {
         bool placed = false;
         for (const Rect& area : reserved)

@@ -32,8 +32,8 @@ struct Seen {
 Seen SeenPlate(const engine::Transform& plate) {
     Seen seen;
     const engine::Camera& camera = *engine::Camera::main();
-    for (const glm::vec2 corner : {glm::vec2(-0.5f), glm::vec2(0.5f), glm::vec2(-0.5f, 0.5f),
-                                   glm::vec2(0.5f, -0.5f)}) {
+    for (const glm::vec2 corner :
+         {glm::vec2(-0.5f), glm::vec2(0.5f), glm::vec2(-0.5f, 0.5f), glm::vec2(0.5f, -0.5f)}) {
         const glm::vec3 world = plate.TransformPoint(glm::vec3(corner, 0.0f));
         const glm::vec2 p = glm::vec2(camera.WorldToScreenPoint(world));
         seen.rect.min = glm::min(seen.rect.min, p);
@@ -57,8 +57,8 @@ TEST_P(CountersStandTest, ShowsTheTurnCounterWholeAndLabelledInItsArea) {
     const engine::GameObject* stand = world.Find("LevelCounters");
     ASSERT_TRUE(stand);
     const Seen plate = SeenPlate(*stand->transform().Find("Plate"));
-    const auto area = LevelScreenLayout::RectOf(LevelScreenLayout::Area::Counters, shape.width,
-                                                shape.height);
+    const auto area =
+        LevelScreenLayout::RectOf(LevelScreenLayout::Area::Counters, shape.width, shape.height);
     EXPECT_NEAR(plate.rect.min.x, area.min.x, 1.0f);
     EXPECT_NEAR(plate.rect.max.x, area.max.x, 1.0f);
     EXPECT_NEAR(plate.rect.min.y, area.min.y, 1.0f);

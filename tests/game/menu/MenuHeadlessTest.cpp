@@ -8,15 +8,15 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLabel.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/ScreenRect.h"
 #include "game/menu/Chapter.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/prefs/Preferences.h"
-#include "engine/render/Camera.h"
 #include "game/menu/ChapterSelector.h"
 #include "game/menu/MenuLevelButton.h"
 #include "game/progress/SaveManager.h"
@@ -169,9 +169,9 @@ TEST_F(MenuHeadless, ThePathNeverCoversAButtonsStars) {
         const auto starsRect = PaintedOnScreen(camera, *row, *stars);
         for (const auto& line : chapter.lineRenderers) {
             const auto lineRect = PaintedOnScreen(camera, line->transform(), *line->sprite);
-            const bool apart = lineRect.max.x <= starsRect.min.x ||
-                               starsRect.max.x <= lineRect.min.x ||
-                               lineRect.max.y <= starsRect.min.y || starsRect.max.y <= lineRect.min.y;
+            const bool apart =
+                lineRect.max.x <= starsRect.min.x || starsRect.max.x <= lineRect.min.x ||
+                lineRect.max.y <= starsRect.min.y || starsRect.max.y <= lineRect.min.y;
             EXPECT_TRUE(apart) << line->gameObject().name << " over the stars of "
                                << button->gameObject().name;
         }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 #include "game/board/ChaptersAsset.h"
 #include "game/water/Watermill.h"
 #include "support/BoardFixture.h"
@@ -72,6 +73,12 @@ TEST_F(BoardBoundsTest, HoldsEveryShippedBoardAsBuilt) {
             board->LoadFromLevelAsset(level);
             Step();
             ASSERT_TRUE(batching->meshFilter);
+            // One draw for the board: the holder's merged mesh, with the tiles in it; every
+            // piece's own channel renderer is off.
+            EXPECT_TRUE(
+                board->boardHolder->gameObject().GetComponent<engine::MeshRenderer>()->enabled());
+            for (const auto& piece : batching->shapeMeshes)
+                ASSERT_FALSE(piece->meshRenderer->enabled());
             const BoardBounds::Box whole = BoardBounds::Whole(*level);
             for (const glm::vec3& v : batching->meshFilter->mesh->vertices)
                 ASSERT_TRUE(Inside(v, whole)) << v.x << " " << v.y << " " << v.z;

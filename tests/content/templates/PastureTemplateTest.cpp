@@ -1,6 +1,7 @@
 // Tests of the pasture: sheep stay inside their fence and out of each other's way.
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -67,7 +68,11 @@ TEST_P(PastureTest, SheepStayInsideTheFenceAndOutOfEachOthersWay) {
 INSTANTIATE_TEST_SUITE_P(Layouts, PastureTest,
                          testing::Values(Case{PastureTemplate::Layout{}, 0.0f},
                                          Case{{{0.55f, 0.3f}, 2, 1}, 0.0f},
-                                         Case{{{0.65f, 0.45f}, 3, 3}, 30.0f}));
+                                         Case{{{0.65f, 0.45f}, 3, 3}, 30.0f}),
+                         [](const auto& info) {
+                             const char* names[] = {"ThreeSheep", "TwoSheep", "TurnedPen"};
+                             return std::string(names[info.index]);
+                         });
 
 }  // namespace
 }  // namespace aqueduct

@@ -65,14 +65,16 @@ TEST_P(PastureTest, SheepStayInsideTheFenceAndOutOfEachOthersWay) {
     EXPECT_GT(travelled, 0.2f);
 }
 
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    static const char* const kNames[] = {"ThreeSheep", "TwoSheep", "TurnedPen"};
+    return kNames[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, PastureTest,
                          testing::Values(Case{PastureTemplate::Layout{}, 0.0f},
                                          Case{{{0.55f, 0.3f}, 2, 1}, 0.0f},
                                          Case{{{0.65f, 0.45f}, 3, 3}, 30.0f}),
-                         [](const auto& info) {
-                             const char* names[] = {"ThreeSheep", "TwoSheep", "TurnedPen"};
-                             return std::string(names[info.index]);
-                         });
+                         CaseName);
 
 }  // namespace
 }  // namespace aqueduct

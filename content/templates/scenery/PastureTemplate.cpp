@@ -42,11 +42,22 @@ void AddFence(engine::GameObject& root, const glm::vec2& half, const ChapterLook
     }
 }
 
+}  // namespace
+
+void PastureTemplate::Build(engine::GameObject& root, const Layout& layout,
+                            const ChapterLook& look) {
+    auto& bounds = root.AddComponent<engine::Collider>();
+    bounds.isTrigger = true;
+    bounds.center = {0.0f, 0.25f, 0.0f};
+    bounds.size = {2.0f * layout.halfSize.x, 0.6f, 2.0f * layout.halfSize.y};
+    AddFence(root, layout.halfSize, look);
+    AddSheep(root, layout);
+}
+
 // The sheep stand spread over the trigger, each facing its own way, and know their pen and each
 // other.
-void AddSheep(engine::GameObject& root, const PastureTemplate::Layout& layout) {
-    const glm::vec2 pen =
-        layout.halfSize + glm::vec2(PastureTemplate::kFenceMargin - PastureTemplate::kSheepReach);
+void PastureTemplate::AddSheep(engine::GameObject& root, const Layout& layout) {
+    const glm::vec2 pen = layout.halfSize + glm::vec2(kFenceMargin - kSheepReach);
     std::vector<SheepWalkMotion*> flock;
     for (int i = 0; i < layout.sheepCount; ++i) {
         const float along =
@@ -76,18 +87,6 @@ void AddSheep(engine::GameObject& root, const PastureTemplate::Layout& layout) {
         for (SheepWalkMotion* other : flock)
             if (other != motion)
                 motion->flock.emplace_back(&other->transform());
-}
-
-}  // namespace
-
-void PastureTemplate::Build(engine::GameObject& root, const Layout& layout,
-                            const ChapterLook& look) {
-    auto& bounds = root.AddComponent<engine::Collider>();
-    bounds.isTrigger = true;
-    bounds.center = {0.0f, 0.25f, 0.0f};
-    bounds.size = {2.0f * layout.halfSize.x, 0.6f, 2.0f * layout.halfSize.y};
-    AddFence(root, layout.halfSize, look);
-    AddSheep(root, layout);
 }
 
 }  // namespace aqueduct

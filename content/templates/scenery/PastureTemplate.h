@@ -28,6 +28,9 @@ class PastureTemplate {
         Build(root, layout, ChapterLooks::For(0));
     }
     static void Build(engine::GameObject& root, const Layout& layout, const ChapterLook& look);
+
+  private:
+    static void AddSheep(engine::GameObject& root, const Layout& layout);
 };
 
 }  // namespace aqueduct

@@ -43,6 +43,9 @@ class LevelLoader : public engine::Component, public engine::SharedInstance<Leve
 
     void StartLevel(engine::Transform* levelButton, std::int32_t chapter, std::int32_t level);
     void BackToMenu();
+    // True from a request to switch scenes until the scene controller's switch has ended; a
+    // request the controller dropped (it came during a fade) is no longer under way.
+    bool SwitchUnderWay() const;
     void FirstStartScene();
     void LoadEnvironment();
 

@@ -1,5 +1,7 @@
-// The level solver on the shipped levels: every solve must stay well under 100 ms.
+// The level solver on the shipped levels (every solve must stay well under 100 ms) and on large
+// generated boards, laid out and shuffled as the generator does it, without limits.
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "game/board/AssetReader.h"
 #include "game/board/LevelModel.h"
 #include "game/board/LevelSolver.h"
+#include "tools/levels/LevelLayout.h"
+#include "tools/levels/QuickShuffle.h"
 
 namespace {
 
@@ -43,5 +47,27 @@ BENCHMARK_CAPTURE(BM_SolveShippedLevel, Level_4_10, std::string("Level_4_10"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SolveShippedLevel, Level_4_11, std::string("Level_4_11"))
     ->Unit(benchmark::kMillisecond);
+
+void BM_Solve(benchmark::State& state, int side) {
+    std::mt19937 random(1);
+    const aqueduct::levels::LayoutRequest request{side, side, aqueduct::GameModesEnum::Simple, 5};
+    const auto layout = aqueduct::levels::LevelLayout::Make(request, random);
+    if (!layout) {
+        state.SkipWithError("no layout");
+        return;
+    }
+    const auto level = aqueduct::levels::QuickShuffle::Shuffled(*layout, random());
+    const aqueduct::LevelModel model = aqueduct::LevelModel::Build(*level);
+    int turns = -1;
+    for (auto _ : state) {
+        aqueduct::LevelSolver solver(model);
+        const auto result = solver.Solve(false);
+        turns = result.solution ? result.solution->turns : -1;
+        benchmark::DoNotOptimize(turns);
+    }
+    state.counters["turns"] = turns;
+}
+BENCHMARK_CAPTURE(BM_Solve, 64x64, 64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Solve, 128x128, 128)->Unit(benchmark::kMillisecond);
 
 }  // namespace

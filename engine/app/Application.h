@@ -36,6 +36,9 @@ class Application {
     // The publisher's advertising layer, where the platform brings one (the browser page's ad
     // hook); none in the desktop and headless builds, where the game stands in for it.
     std::shared_ptr<PlatformChannel> adLayer;
+    // The share of the screen's resolution the 3D scene is drawn at (the screen layer stays
+    // sharp); the frame-rate governor lowers it on a slow device.
+    float renderScale = 1.0f;
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }

@@ -25,6 +25,7 @@ struct DrawList {
         glm::mat4 model{1.0f};
         bool castsShadow = true;
         int sortingOrder = 0;
+        const void* source = nullptr;  // the renderer that shows it, the same every frame
     };
     std::vector<MeshItem> opaque;
     std::vector<MeshItem> transparent;

@@ -2,6 +2,8 @@
 
 #include "frontends/gl/GpuMesh.h"
 
+#include "frontends/gl/VertexNormals.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -14,28 +16,8 @@ struct Vertex {
     glm::vec4 color;
 };
 
-std::vector<glm::vec3> FaceNormals(const engine::Mesh& mesh) {
-    std::vector<glm::vec3> normals(mesh.vertices.size(), glm::vec3(0.0f));
-    const auto& v = mesh.vertices;
-    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-        const auto a = mesh.triangles[i], b = mesh.triangles[i + 1], c = mesh.triangles[i + 2];
-        if (a >= v.size() || b >= v.size() || c >= v.size())
-            continue;
-        const glm::vec3 n = glm::cross(v[b] - v[a], v[c] - v[a]);
-        normals[a] += n;
-        normals[b] += n;
-        normals[c] += n;
-    }
-    for (auto& n : normals)
-        n = glm::length(n) > 1e-12f ? glm::normalize(n) : glm::vec3(0, 1, 0);
-    return normals;
-}
-
 std::vector<Vertex> Interleave(const engine::Mesh& mesh) {
-    const bool hasNormals = mesh.normals.size() == mesh.vertices.size();
-    const std::vector<glm::vec3> computed =
-        hasNormals ? std::vector<glm::vec3>{} : FaceNormals(mesh);
-    const std::vector<glm::vec3>& normals = hasNormals ? mesh.normals : computed;
+    const std::vector<glm::vec3> normals = VertexNormals::Of(mesh);
     const bool hasColors = mesh.colors.size() == mesh.vertices.size();
     std::vector<Vertex> vertices(mesh.vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i)

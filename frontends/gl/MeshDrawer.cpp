@@ -10,7 +10,6 @@ namespace desktop {
 namespace {
 const glm::vec3 kSunColour{0.62f, 0.60f, 0.56f};
 const glm::vec3 kSkyAmbient{0.50f, 0.54f, 0.60f};
-constexpr float kIslandFogStrength = 0.55f;
 }  // namespace
 
 MeshDrawer::MeshDrawer()
@@ -33,34 +32,8 @@ void MeshDrawer::BeginLit(const glm::mat4& viewProj, const Lighting& lighting) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void MeshDrawer::SetMaterial(const engine::Material* material) {
-    if (!material) {
-        lit_.Set("uTint", glm::vec4(1.0f));
-        lit_.Set("uLightAtten", 1.0f);
-        lit_.Set("uAO", 0.0f);
-        lit_.Set("uWinter", 0.0f);
-        lit_.Set("uTransY", glm::vec4(0.0f));
-        lit_.Set("uFog", glm::vec4(0.0f));
-        return;
-    }
-    lit_.Set("uTint", material->GetColor("_Color", glm::vec4(1.0f)));
-    lit_.Set("uLightAtten", material->GetFloat("_LightAttenuation", 1.0f));
-    lit_.Set("uAO", material->GetFloat("_AO_Strength", 0.0f));
-    lit_.Set("uWinter", material->IsKeywordEnabled("_WINTER_ON") ? 1.0f : 0.0f);
-    lit_.Set("uTransY", material->GetVector("_TransparencyY", glm::vec4(0.0f)));
-    glm::vec4 fog(0.0f);
-    if (material->shader == "island") {
-        fog = material->GetColor("_FogColorTop", glm::vec4(0.0f));
-        fog.a *= kIslandFogStrength;
-    }
-    lit_.Set("uFog", fog);
-}
-
-int MeshDrawer::DrawLit(const DrawList::MeshItem& item, MeshCache& meshes) {
-    lit_.Set("uModel", item.model);
-    lit_.Set("uNormalMatrix", glm::inverseTranspose(item.model));
-    SetMaterial(item.material);
-    return meshes.Get(item.mesh).Draw() ? 1 : 0;
+int MeshDrawer::DrawLit(const MeshBatch& batch) {
+    return batch.Draw() ? 1 : 0;
 }
 
 void MeshDrawer::BeginGradient(const glm::mat4& viewProj, glm::ivec2 viewport) {
@@ -83,9 +56,8 @@ void MeshDrawer::BeginShadow(const glm::mat4& lightViewProj) {
     shadow_.Set("uLightViewProj", lightViewProj);
 }
 
-int MeshDrawer::DrawShadow(const DrawList::MeshItem& item, MeshCache& meshes) {
-    shadow_.Set("uModel", item.model);
-    return meshes.Get(item.mesh).Draw() ? 1 : 0;
+int MeshDrawer::DrawShadow(const MeshBatch& batch) {
+    return batch.Draw() ? 1 : 0;
 }
 
 }  // namespace desktop

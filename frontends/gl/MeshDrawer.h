@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "frontends/gl/DrawList.h"
+#include "frontends/gl/MeshBatch.h"
 #include "frontends/gl/MeshCache.h"
 #include "frontends/gl/ShaderProgram.h"
 
@@ -18,22 +19,20 @@ struct Lighting {
 };
 
 // Draws meshes with the game's three looks: lit (pieces, water, islands, scenery, with the
-// material's light attenuation, ambient occlusion, winter, height fade and fog), the backdrop
-// gradient, and depth only for the shadow map. Each draw is one call.
+// material's light attenuation, ambient occlusion, winter, height fade and fog, all merged into
+// batches), the backdrop gradient, and depth only for the shadow map. Each draw is one call.
 class MeshDrawer {
   public:
     MeshDrawer();
 
     void BeginLit(const glm::mat4& viewProj, const Lighting& lighting);
-    int DrawLit(const DrawList::MeshItem& item, MeshCache& meshes);
+    int DrawLit(const MeshBatch& batch);
     void BeginGradient(const glm::mat4& viewProj, glm::ivec2 viewport);
     int DrawGradient(const DrawList::MeshItem& item, MeshCache& meshes);
     void BeginShadow(const glm::mat4& lightViewProj);
-    int DrawShadow(const DrawList::MeshItem& item, MeshCache& meshes);
+    int DrawShadow(const MeshBatch& batch);
 
   private:
-    void SetMaterial(const engine::Material* material);
-
     ShaderProgram lit_;
     ShaderProgram gradient_;
     ShaderProgram shadow_;

@@ -2,6 +2,7 @@
 
 #include "frontends/gl/QuadBatch.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace desktop {
@@ -13,18 +14,35 @@ QuadBatch::QuadBatch() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    constexpr auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
-    const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
+    for (GLuint index = 0; index < 5; ++index)
         glEnableVertexAttribArray(index);
+    PointAttributesAt(0);
+    glBindVertexArray(0);
+}
+
+// The attributes read the quads that start `base` bytes into the vertex buffer, so the indices
+// can always count from the first corner.
+void QuadBatch::PointAttributesAt(std::size_t base) {
+    constexpr auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+    const auto attribute = [base](GLuint index, GLint size, std::size_t offset) {
         glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offset));
+                              reinterpret_cast<void*>(base + offset));
     };
     attribute(0, 3, offsetof(QuadVertex, position));
     attribute(1, 2, offsetof(QuadVertex, uv));
     attribute(2, 2, offsetof(QuadVertex, local));
     attribute(3, 4, offsetof(QuadVertex, color));
     attribute(4, 4, offsetof(QuadVertex, shape));
-    glBindVertexArray(0);
+}
+
+void QuadBatch::BeginFrame() {
+    streamed_ = 0;
+    if (vertexCapacity_ == 0)
+        return;
+    // A fresh store for the frame: the draws of the last one may still read the old one.
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_ * sizeof(QuadVertex)),
+                 nullptr, GL_STREAM_DRAW);
 }
 
 QuadBatch::~QuadBatch() {
@@ -61,12 +79,18 @@ void QuadBatch::Flush() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(QuadVertex));
-    if (vertices_.size() > vertexCapacity_) {
-        vertexCapacity_ = vertices_.size() * 2;
+    // Each flush of a frame writes behind the last one: writing over quads that a draw of the
+    // same frame still has to read makes a software renderer stop and finish that draw first.
+    if (streamed_ + vertices_.size() > vertexCapacity_) {
+        vertexCapacity_ = std::max(vertexCapacity_ * 2, (streamed_ + vertices_.size()) * 2);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_ * sizeof(QuadVertex)),
                      nullptr, GL_STREAM_DRAW);
+        streamed_ = 0;
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
+    const std::size_t base = streamed_ * sizeof(QuadVertex);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(base), bytes, vertices_.data());
+    PointAttributesAt(base);
+    streamed_ += vertices_.size();
     EnsureIndices(vertices_.size() / 4);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);

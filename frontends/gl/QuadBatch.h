@@ -31,6 +31,8 @@ class QuadBatch {
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
 
+    // Called once before a frame's first quad.
+    void BeginFrame();
     // Corners in order: bottom left, bottom right, top right, top left.
     void Add(GLuint texture, const QuadVertex (&corners)[4]);
     // Draws what was collected.
@@ -41,12 +43,14 @@ class QuadBatch {
 
   private:
     void EnsureIndices(std::size_t quads);
+    void PointAttributesAt(std::size_t base);
 
     GLuint vao_ = 0;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     std::size_t indexQuads_ = 0;
     std::size_t vertexCapacity_ = 0;
+    std::size_t streamed_ = 0;  // vertices written so far this frame
     GLuint texture_ = 0;
     std::vector<QuadVertex> vertices_;
     int drawCalls_ = 0;

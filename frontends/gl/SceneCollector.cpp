@@ -28,8 +28,12 @@ void AddMesh(DrawList& list, const engine::Renderer& renderer,
     if (!mesh || mesh->triangles.empty())
         return;
     const engine::Material* material = renderer.sharedMaterial.get();
-    DrawList::MeshItem item{mesh, material, renderer.transform().localToWorldMatrix(),
-                            renderer.castShadows, renderer.sortingOrder};
+    DrawList::MeshItem item{mesh,
+                            material,
+                            renderer.transform().localToWorldMatrix(),
+                            renderer.castShadows,
+                            renderer.sortingOrder,
+                            &renderer};
     if (material && material->shader == "gradient")
         list.backdrops.push_back(std::move(item));
     else if (SceneCollector::IsTransparent(material))

@@ -4,14 +4,16 @@
 // the version header in front).
 namespace desktop::shaders {
 
-// Meshes: vertex colours with alpha, a directional light with ambient, a shadow map,
-// the piece, island, water and winter material properties.
+// Meshes, merged into batches in world space (MeshBatch): vertex colours with alpha and the
+// material's tint folded in, a directional light with ambient, a shadow map, and the piece,
+// island, water and winter material properties carried by every vertex.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+layout(location = 3) in vec4 aLook;  // light attenuation / 2, ambient occlusion / 2, winter
+layout(location = 4) in vec4 aFog;
+layout(location = 5) in vec2 aFade;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vWorld;
@@ -19,11 +21,17 @@ out vec3 vNormal;
 out vec4 vColor;
 out vec4 vLightPos;
 out float vDepth;
+flat out vec4 vLook;
+flat out vec4 vFog;
+flat out vec4 vFade;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
-    vWorld = world.xyz;
-    vNormal = mat3(uNormalMatrix) * aNormal;
+    vec4 world = vec4(aPos, 1.0);
+    vWorld = aPos;
+    vNormal = aNormal;
     vColor = aColor;
+    vLook = vec4(aLook.xy * 2.0, aLook.zw);
+    vFog = aFog;
+    vFade = vec4(aFade, 0.0, 0.0);
     vLightPos = uLightViewProj * world;
     gl_Position = uViewProj * world;
     vDepth = gl_Position.z / gl_Position.w * 0.5 + 0.5;
@@ -36,16 +44,13 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec4 vLightPos;
 in float vDepth;
+flat in vec4 vLook;
+flat in vec4 vFog;
+flat in vec4 vFade;
 out vec4 fragColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform float uLightAtten;
-uniform float uAO;
-uniform float uWinter;
-uniform vec4 uTransY;
-uniform vec4 uFog;
-uniform vec4 uTint;
 uniform int uShadowMode;
 uniform float uShadowTexel;
 uniform sampler2DShadow uShadowMap;
@@ -67,31 +72,30 @@ float Shadow() {
 
 void main() {
     vec3 n = normalize(vNormal);
-    vec4 base = vColor * uTint;
+    vec4 base = vColor;
     float up = clamp(n.y, 0.0, 1.0);
-    if (uWinter > 0.5) {
+    if (vLook.z > 0.5) {
         float snow = smoothstep(0.55, 0.85, n.y);
         base.rgb = mix(base.rgb, vec3(0.93, 0.96, 1.0), snow * 0.85);
     }
     float ndl = dot(n, uLightDir);
     float diffuse = max(ndl, 0.0) * 0.8 + (ndl * 0.5 + 0.5) * 0.2;
-    float ao = mix(1.0, 0.7 + 0.3 * up, clamp(uAO, 0.0, 1.0));
+    float ao = mix(1.0, 0.7 + 0.3 * up, clamp(vLook.y, 0.0, 1.0));
     float shade = mix(0.45, 1.0, Shadow());
-    vec3 light = uAmbient * ao * mix(1.0, shade, 0.6) + uLightColor * diffuse * shade * uLightAtten;
+    vec3 light = uAmbient * ao * mix(1.0, shade, 0.6) + uLightColor * diffuse * shade * vLook.x;
     vec3 rgb = base.rgb * light;
-    rgb = mix(rgb, uFog.rgb, uFog.a * smoothstep(0.3, 1.0, vDepth));
+    rgb = mix(rgb, vFog.rgb, vFog.a * smoothstep(0.3, 1.0, vDepth));
     float alpha = base.a;
-    if (uTransY.y != 0.0) alpha *= clamp((vWorld.y - uTransY.x) / uTransY.y, 0.0, 1.0);
+    if (vFade.y != 0.0) alpha *= clamp((vWorld.y - vFade.x) / vFade.y, 0.0, 1.0);
     fragColor = vec4(rgb, alpha);
 }
 )";
 
-// Depth of shadow casters seen from the light.
+// Depth of shadow casters (a batch, in world space) seen from the light.
 inline constexpr const char* kShadowVertex = R"(
 layout(location = 0) in vec3 aPos;
-uniform mat4 uModel;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+void main() { gl_Position = uLightViewProj * vec4(aPos, 1.0); }
 )";
 
 inline constexpr const char* kShadowFragment = R"(
@@ -99,12 +103,16 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
-// The backdrop: three colours by screen height, bottom, middle and top.
+// The backdrop: three colours by screen height, bottom, middle and top. It lies on the far
+// plane and is drawn after the opaque scene, so only the pixels nothing covers are shaded.
 inline constexpr const char* kGradientVertex = R"(
 layout(location = 0) in vec3 aPos;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * uModel * vec4(aPos, 1.0); }
+void main() {
+    gl_Position = uViewProj * uModel * vec4(aPos, 1.0);
+    gl_Position.z = gl_Position.w;
+}
 )";
 
 inline constexpr const char* kGradientFragment = R"(
@@ -184,6 +192,14 @@ void main() {
     if (c.a <= 0.002) discard;
     fragColor = c;
 }
+)";
+
+// The finished scene laid over the window, scaled to it: one triangle covering the screen.
+inline constexpr const char* kPresentFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uLayer;
+void main() { fragColor = vec4(texture(uLayer, vUv).rgb, 1.0); }
 )";
 
 }  // namespace desktop::shaders

@@ -17,6 +17,8 @@ class ShadowMap {
 
     // Binds the depth target and clears it; End goes back to `framebuffer`.
     void Begin();
+    // Binds the depth target keeping what another map of the same size holds (no clear).
+    void BeginFrom(const ShadowMap& other);
     void End(GLuint framebuffer, glm::ivec2 viewport);
     GLuint texture() const { return texture_; }
     float texelSize() const { return 1.0f / static_cast<float>(size_); }

@@ -39,19 +39,27 @@ void SoftParticleLayer::Resize(glm::ivec2 size) {
         throw std::runtime_error("soft particle layer frame buffer is incomplete");
 }
 
-void SoftParticleLayer::Begin(glm::ivec2 frameSize) {
+void SoftParticleLayer::Begin(glm::ivec2 frameSize, glm::ivec4 area) {
     const glm::ivec2 size = glm::max(glm::ivec2(1), (frameSize + kDivisor - 1) / kDivisor);
     if (size != size_)
         Resize(size);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_.x, size_.y);
+    // One layer pixel of margin: the composite's linear filter reads a little beyond the area.
+    const glm::ivec2 lo = glm::max(glm::ivec2(0), glm::ivec2(area.x, area.y) / kDivisor - 1);
+    const glm::ivec2 hi = glm::min(size_, glm::ivec2(area.z, area.w) / kDivisor + 2);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
-void SoftParticleLayer::Composite(GLuint framebuffer, glm::ivec2 frameSize) {
+void SoftParticleLayer::Composite(GLuint framebuffer, glm::ivec2 frameSize, glm::ivec4 area) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, frameSize.x, frameSize.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.z - area.x, area.w - area.y);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -62,6 +70,7 @@ void SoftParticleLayer::Composite(GLuint framebuffer, glm::ivec2 frameSize) {
     glBindTexture(GL_TEXTURE_2D, texture_);
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
 

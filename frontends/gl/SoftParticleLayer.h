@@ -20,10 +20,12 @@ class SoftParticleLayer {
     SoftParticleLayer(const SoftParticleLayer&) = delete;
     SoftParticleLayer& operator=(const SoftParticleLayer&) = delete;
 
-    // Switches drawing to the cleared layer for a frame of `frameSize` pixels.
-    void Begin(glm::ivec2 frameSize);
-    // Back to `framebuffer`, then blends the layer over it. Leaves depth testing off.
-    void Composite(GLuint framebuffer, glm::ivec2 frameSize);
+    // Switches drawing to the layer for a frame of `frameSize` pixels, cleared within `area`
+    // (frame pixels: min x, min y, max x, max y), the only part the particles reach.
+    void Begin(glm::ivec2 frameSize, glm::ivec4 area);
+    // Back to `framebuffer`, then blends the layer over it within `area`. Leaves depth testing
+    // and the scissor off.
+    void Composite(GLuint framebuffer, glm::ivec2 frameSize, glm::ivec4 area);
 
   private:
     void Resize(glm::ivec2 size);

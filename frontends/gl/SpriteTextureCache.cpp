@@ -8,7 +8,7 @@ constexpr std::uint8_t kWhite[4] = {255, 255, 255, 255};
 
 bool Drawable(const engine::Sprite& s) {
     return s.width > 0 && s.height > 0 &&
-           s.rgba.size() == static_cast<std::size_t>(s.width) * s.height * 4;
+           s.rgba.get().size() == static_cast<std::size_t>(s.width) * s.height * 4;
 }
 }  // namespace
 
@@ -21,7 +21,7 @@ const GlTexture& SpriteTextureCache::Get(const std::shared_ptr<engine::Sprite>& 
     if (!entry.texture || entry.sprite.lock() != sprite) {
         entry.sprite = sprite;
         entry.texture =
-            std::make_unique<GlTexture>(sprite->width, sprite->height, sprite->rgba.data());
+            std::make_unique<GlTexture>(sprite->width, sprite->height, sprite->rgba.get().data());
     }
     return *entry.texture;
 }

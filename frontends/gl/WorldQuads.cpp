@@ -62,6 +62,26 @@ void WorldQuads::AddLabel(QuadBatch& batch, const engine::TextLabel& label, Text
                   {left + width, height * 0.5f}, label.color);
 }
 
+void WorldQuads::GrowOverParticles(glm::vec4& rect, const engine::ParticleSystem& system,
+                                   const glm::mat4& viewProj, const ViewFacing& view,
+                                   glm::ivec2 size) {
+    const glm::mat4 toWorld =
+        system.worldSpace ? glm::mat4(1.0f) : system.transform().localToWorldMatrix();
+    for (const auto& p : system.particles()) {
+        const float t = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+        const float half = 0.5f * p.size * std::max(1.0f, 1.0f + (system.endSizeFactor - 1.0f) * t);
+        const glm::vec4 clip = viewProj * (toWorld * glm::vec4(p.position, 1.0f));
+        if (clip.w <= 0.0f)
+            continue;
+        const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(size);
+        // The quad's corners lie half its size along the camera's right and up, at most
+        // `reach` pixels from the centre.
+        const float reach = half * view.pixelsPerUnit * 1.5f;
+        rect = glm::vec4(glm::min(glm::vec2(rect), pixel - reach),
+                         glm::max(glm::vec2(rect.z, rect.w), pixel + reach));
+    }
+}
+
 void WorldQuads::AddParticles(QuadBatch& batch, const engine::ParticleSystem& system,
                               GLuint whiteTexture, const ViewFacing& view) {
     const glm::mat4 toWorld =

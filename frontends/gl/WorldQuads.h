@@ -31,6 +31,11 @@ class WorldQuads {
                          const ViewFacing& view);
     static void AddParticles(QuadBatch& batch, const engine::ParticleSystem& system,
                              GLuint whiteTexture, const ViewFacing& view);
+    // Grows `rect` (pixel min x, min y, max x, max y of a frame of `size`) over every
+    // particle's quad.
+    static void GrowOverParticles(glm::vec4& rect, const engine::ParticleSystem& system,
+                                  const glm::mat4& viewProj, const ViewFacing& view,
+                                  glm::ivec2 size);
 };
 
 }  // namespace desktop

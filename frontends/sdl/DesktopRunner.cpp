@@ -150,8 +150,10 @@ int DesktopRunner::Run() {
         engine::Log::Error("the run ended before the screenshot time");
         status = 1;
     }
-    if (options_.stats)
+    if (options_.stats) {
+        stats_->SetRenderScale(world_.app().renderScale);
         std::fprintf(stderr, "%s\n", stats_->Report().c_str());
+    }
     return status;
 }
 

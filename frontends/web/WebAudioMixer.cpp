@@ -34,7 +34,7 @@ bool IsStreamed(const std::shared_ptr<engine::AudioClip>& clip) {
 }
 
 std::size_t FrameCount(const engine::AudioClip& clip) {
-    return clip.samples.size() / static_cast<std::size_t>(std::max(1, clip.channels));
+    return clip.samples.get().size() / static_cast<std::size_t>(std::max(1, clip.channels));
 }
 
 float VolumeOf(const engine::AudioSource& source) {
@@ -58,7 +58,7 @@ int WebAudioMixer::ClipId(const std::shared_ptr<engine::AudioClip>& clip) {
     if (entry.id)
         aq_audio_drop_clip(entry.id);
     entry = {clip, nextId_++};
-    aq_audio_clip(entry.id, clip->samples.data(), static_cast<int>(FrameCount(*clip)),
+    aq_audio_clip(entry.id, clip->samples.get().data(), static_cast<int>(FrameCount(*clip)),
                   std::max(1, clip->channels), clip->sampleRate);
     return entry.id;
 }
@@ -129,7 +129,7 @@ void WebAudioMixer::Feed(Voice& voice) {
     while (!stream.ended && aq_audio_queued(voice.id) < kStreamAheadSeconds) {
         samples.clear();
         for (std::size_t f = 0; f < chunk && !stream.ended; ++f) {
-            const auto* frame = clip.samples.data() + stream.frame * channels;
+            const auto* frame = clip.samples.get().data() + stream.frame * channels;
             samples.insert(samples.end(), frame, frame + channels);
             if (++stream.frame == total) {
                 stream.frame = 0;

@@ -70,6 +70,7 @@ class BoardBatching : public engine::Component {
     // One merge input per cell of the built board: its ground tile where the cell stands.
     void AddGroundTiles(std::vector<MergeInput>& inputs);
     int IndexOf(const ShapeMesh* piece) const;
+    void WriteBack(engine::Mesh& mesh, std::size_t from, std::size_t to) const;
     BoardManager* Manager();
 
     bool collected_ = false;

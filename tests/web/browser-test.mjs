@@ -274,8 +274,7 @@ async function firstStartWinAndReload(browser, url) {
   check(!game.lines.slice(beforeReload).some((line) => line.event === 'SceneLoaded' && line.scene === 'LevelScene'),
     'after the reload the menu opens, not the first level');
   check(menu && game.errorLines().length === 0, 'no error was logged');
-  await game.waitFor('ChapterSelectEvent', {chapter: 0}, beforeReload);
-  await sleep(3000);  // the islands come up
+  await sleep(3000);  // the islands come up (the backdrop takes the stored chapter's colours on its first frame)
   await checkPicture(browser, await game.screenshot('menu.png'));
   await context.close();
 }

@@ -19,6 +19,7 @@
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelFile.h"
 #include "tools/levels/LevelLayout.h"
+#include "tools/levels/QuickShuffle.h"
 #include "tools/levels/WaterAllowance.h"
 
 namespace {
@@ -27,7 +28,7 @@ using namespace aqueduct;
 using namespace aqueduct::levels;
 
 constexpr int kBadInput = 2;
-constexpr int kLargestSide = LevelAsset::kMaxSide;
+constexpr int kLargestSide = LevelFile::kLargestSide;
 
 const char* kUsage =
     "usage: aqueduct-levels COMMAND ...\n"
@@ -161,25 +162,32 @@ int Generate(const Arguments& args) {
                                 static_cast<int>(difficulty)};
     // The shuffle whose fewest turns come nearest to what the difficulty and the size ask for.
     const int wanted = 1 + 2 * static_cast<int>(difficulty) + static_cast<int>(cols * rows) / 5;
-    AuthoringBoard authoring;
-    std::shared_ptr<LevelAsset> best;
+    // Each try is shuffled on the data alone; only the one kept is built on a board.
+    std::shared_ptr<LevelAsset> bestLayout;
+    std::uint32_t bestSeed = 0;
     int bestTurns = 0;
     for (int attempt = 0; attempt < 60 && bestTurns != wanted; ++attempt) {
         auto layout = LevelLayout::Make(request, random);
         if (!layout)
             continue;
         layout->id = {static_cast<int>(chapter), static_cast<int>(levelNum)};
-        authoring.Load(layout);
-        authoring.board().SeedRandom(random());
-        authoring.board().RandomizeCells();
-        auto shuffled = authoring.Save();
+        const std::uint32_t shuffleSeed = random();
         std::string why;
-        const auto solution = SolveLevel(*shuffled, why);
+        const auto solution = SolveLevel(*QuickShuffle::Shuffled(*layout, shuffleSeed), why);
         if (solution && solution->turns > 0 &&
-            (!best || std::abs(solution->turns - wanted) < std::abs(bestTurns - wanted))) {
+            (!bestLayout || std::abs(solution->turns - wanted) < std::abs(bestTurns - wanted))) {
             bestTurns = solution->turns;
-            best = shuffled;
+            bestLayout = layout;
+            bestSeed = shuffleSeed;
         }
+    }
+    std::shared_ptr<LevelAsset> best;
+    if (bestLayout) {
+        AuthoringBoard authoring;
+        authoring.Load(bestLayout);
+        authoring.board().SeedRandom(bestSeed);
+        authoring.board().RandomizeCells();
+        best = authoring.Save();
     }
     if (!best) {
         std::cerr << "aqueduct-levels: could not make a winnable " << cols << " x " << rows
@@ -202,7 +210,7 @@ int Rewrite(const Arguments& args, bool shuffle) {
     if (args.words.size() != 1)
         return BadInput("give one level file");
     std::string error;
-    auto level = LevelFile::Read(args.words[0], error);
+    auto level = LevelFile::Read(args.words[0], error, kLargestSide);
     if (!level)
         return BadInput(error);
     bool seedOk = true;
@@ -229,7 +237,7 @@ int Solve(const Arguments& args) {
     if (args.words.size() != 1)
         return BadInput("give one level file");
     std::string error;
-    auto level = LevelFile::Read(args.words[0], error);
+    auto level = LevelFile::Read(args.words[0], error, kLargestSide);
     if (!level)
         return BadInput(error);
     const LevelModel model = LevelModel::Build(*level);

@@ -131,16 +131,84 @@ TEST_F(RendererTest, BigSoftParticlesBlendOverTheSceneWhereTheyStand) {
     EXPECT_NEAR(farAfter.g, farBefore.g, 2);
 }
 
-TEST_F(RendererTest, UploadsAMeshAgainOnlyWhenItsVersionChanges) {
+TEST_F(RendererTest, WritesAMeshAgainOnlyWhenItsVersionChanges) {
     Frame();
-    const auto uploads = renderer->meshes().uploads();
+    const auto writes = renderer->opaqueWrites();
     Frame();
-    EXPECT_EQ(renderer->meshes().uploads(), uploads);
+    EXPECT_EQ(renderer->opaqueWrites(), writes) << "a still scene writes nothing";
     scene.box->colors.assign(scene.box->colors.size(), glm::vec4(0.1f, 0.2f, 0.9f, 1));
     scene.box->MarkChanged();
     const Rgb boxTop = At(Frame(), ScreenOf({-1, 1, 0}));
-    EXPECT_EQ(renderer->meshes().uploads(), uploads + 1);
+    EXPECT_GT(renderer->opaqueWrites(), writes);
     EXPECT_GT(boxTop.b, boxTop.r + 60) << "the new colours are drawn";
+}
+
+// A board's cells each bring meshes of their own (channels, water surfaces, scenery, the ground
+// tiles to come): the draw calls must not grow with them, still or moving.
+TEST_F(RendererTest, DrawCallsStayTheSameHoweverManyMeshes) {
+    auto lit = std::make_shared<engine::Material>("Tile", "lit");
+    auto water = std::make_shared<engine::Material>("Sheet", "water");
+    water->transparent = true;
+    std::vector<engine::GameObject*> moving;
+    auto addCell = [&](int i) {
+        // The first 120 cells cover the area in every other row, the rest fill the rows between.
+        const int row = (i / 20) % 6 * 2 + i / 120;
+        const glm::vec3 at(-3.0f + 0.3f * static_cast<float>(i % 20), 0.1f,
+                           -2.0f + 0.3f * static_cast<float>(row));
+        moving.push_back(&MeshObject(scene.world, "Tile",
+                                     MakeBox(glm::vec3(0.1f), {0.6f, 0.5f, 0.3f, 1}), lit, at));
+        MeshObject(scene.world, "Sheet", MakeQuad(0.1f, {0.2f, 0.4f, 1, 0.5f}), water,
+                   at + glm::vec3(0, 0.2f, 0));
+    };
+    auto callsWhileMoving = [&] {
+        for (int frame = 0; frame < 40; ++frame) {
+            for (auto* o : moving)
+                o->transform().SetLocalEulerAngles({0.0f, 5.0f * static_cast<float>(frame), 0.0f});
+            Frame();
+        }
+        return renderer->drawCalls();
+    };
+    // Off, so that no sprite, label or spray stands between sheets in the back-to-front order
+    // (each would be one more run of water, whatever the number of cells).
+    for (const char* name : {"Sprite", "Label", "Spray"})
+        scene.world.Find(name)->SetActive(false);
+    for (int i = 0; i < 120; ++i)
+        addCell(i);
+    const int someCells = callsWhileMoving();
+    for (int i = 120; i < 240; ++i)
+        addCell(i);
+    EXPECT_EQ(callsWhileMoving(), someCells);
+    moving.clear();
+    for (int frame = 0; frame < 40; ++frame)
+        Frame();
+    EXPECT_LT(renderer->drawCalls(), someCells) << "still, they are drawn from the kept layer";
+}
+
+// What has stood still comes from the kept layer; the picture must be the one a renderer
+// that has never seen the scene (and so draws it all) makes of the same moment.
+TEST_F(RendererTest, TheKeptStillLayerShowsWhatAFreshRendererDraws) {
+    for (int frame = 0; frame < 40; ++frame)
+        Frame();
+    const RgbaImage kept = Frame();
+    // One renderer at a time: each holds the text library open.
+    renderer.reset();
+    renderer = std::make_unique<Renderer>(*texts);
+    const RgbaImage fresh = renderer->RenderToPixels(scene.world, kSize);
+    EXPECT_LT(DifferingPixels(kept, fresh, 6), 20);
+}
+
+// At a lower resolution scale the scene is drawn smaller and scaled up; the screen layer
+// keeps its full sharpness.
+TEST_F(RendererTest, ALowerResolutionScaleKeepsTheSceneAndTheScreenLayer) {
+    scene.world.app().renderScale = 0.5f;
+    const RgbaImage image = Frame();
+    const Rgb corner = At(image, {5, 5});
+    EXPECT_GT(corner.r, 240);
+    EXPECT_LT(corner.g, 15);
+    const Rgb boxTop = At(image, ScreenOf({-1, 1, 0}));
+    EXPECT_GT(boxTop.r, boxTop.g + 60) << "the red box is still seen";
+    const Rgb ground = At(image, ScreenOf({0, 0, -2.5f}));
+    EXPECT_GT(ground.g, ground.r + 40) << "the green ground";
 }
 
 TEST_F(RendererTest, DrawsTheChineseLabel) {

@@ -28,16 +28,6 @@ void AddFace(engine::Mesh& m, glm::vec3 centre, glm::vec3 u, glm::vec3 v, glm::v
     m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-engine::GameObject& MeshObject(engine::World& world, const char* name,
-                               std::shared_ptr<engine::Mesh> mesh,
-                               std::shared_ptr<engine::Material> material, glm::vec3 at) {
-    engine::GameObject& o = world.CreateObject(name);
-    o.transform().localPosition = at;
-    o.AddComponent<engine::MeshFilter>().mesh = std::move(mesh);
-    o.AddComponent<engine::MeshRenderer>().sharedMaterial = std::move(material);
-    return o;
-}
-
 std::shared_ptr<engine::Sprite> Checker() {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->width = sprite->height = 8;
@@ -45,7 +35,7 @@ std::shared_ptr<engine::Sprite> Checker() {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             const std::uint8_t v = ((x + y) % 2) ? 255 : 30;
-            sprite->rgba.insert(sprite->rgba.end(), {v, v, 0, 255});
+            sprite->rgba.edit().insert(sprite->rgba.edit().end(), {v, v, 0, 255});
         }
     return sprite;
 }
@@ -102,6 +92,16 @@ void BuildWorld(TestScene& s) {
 }
 
 }  // namespace
+
+engine::GameObject& MeshObject(engine::World& world, const char* name,
+                               std::shared_ptr<engine::Mesh> mesh,
+                               std::shared_ptr<engine::Material> material, glm::vec3 at) {
+    engine::GameObject& o = world.CreateObject(name);
+    o.transform().localPosition = at;
+    o.AddComponent<engine::MeshFilter>().mesh = std::move(mesh);
+    o.AddComponent<engine::MeshRenderer>().sharedMaterial = std::move(material);
+    return o;
+}
 
 std::shared_ptr<engine::Mesh> MakeBox(glm::vec3 h, glm::vec4 color) {
     auto m = std::make_shared<engine::Mesh>();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace desktop::testing {
@@ -23,6 +24,9 @@ struct TestScene {
 };
 
 std::shared_ptr<engine::Mesh> MakeBox(glm::vec3 half, glm::vec4 color);
+engine::GameObject& MeshObject(engine::World& world, const char* name,
+                               std::shared_ptr<engine::Mesh> mesh,
+                               std::shared_ptr<engine::Material> material, glm::vec3 at);
 std::shared_ptr<engine::Mesh> MakeQuad(float half, glm::vec4 color);
 
 }  // namespace desktop::testing

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
@@ -165,9 +166,10 @@ engine::ScreenRect::Rect PaintedOnScreen(const engine::Camera& camera,
                                          const engine::Transform& placed,
                                          const engine::Sprite& sprite) {
     glm::ivec2 lo(sprite.width, sprite.height), hi(-1);
+    const std::vector<std::uint8_t>& rgba = sprite.rgba.get();
     for (int y = 0; y < sprite.height; ++y)
         for (int x = 0; x < sprite.width; ++x)
-            if (sprite.rgba[static_cast<std::size_t>((y * sprite.width + x) * 4 + 3)] > 0) {
+            if (rgba[static_cast<std::size_t>((y * sprite.width + x) * 4 + 3)] > 0) {
                 lo = glm::min(lo, glm::ivec2(x, y));
                 hi = glm::max(hi, glm::ivec2(x + 1, y + 1));
             }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "content/looks/ChapterLooks.h"
 #include "content/meshes/FlatMeshes.h"
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/templates/menu/ChapterIslandTemplate.h"
 #include "content/templates/menu/MenuMaterials.h"
-#include "content/templates/menu/MenuPalettes.h"
 #include "content/templates/menu/MenuSprites.h"
 #include "content/templates/menu/SpriteButtonBuilder.h"
 #include "engine/animation/Animation.h"
@@ -41,6 +41,7 @@
 #include "game/menu/MusicButton.h"
 #include "game/menu/RateButton.h"
 #include "game/menu/RateGameTitle.h"
+#include "game/rules/Romanizer.h"
 #include "game/services/Yinsi.h"
 
 namespace aqueduct {
@@ -51,7 +52,7 @@ using menu::SpriteButtonBuilder;
 
 // Chapter n stands at x = n * kChapterSpacing on the strip.
 constexpr float kChapterSpacing = 25.0f;
-constexpr float kIndicatorSpacing = 1.1f;
+constexpr float kIndicatorSpacing = 1.3f;
 // Chapters whose first visit invites the player to rate the game.
 const std::vector<std::int32_t> kRateChapters{2, 4};
 
@@ -72,7 +73,7 @@ engine::GameObject& IconButton(const std::string& name, engine::Transform& paren
 std::vector<GradientPalette> Skies(std::size_t chapters) {
     std::vector<GradientPalette> skies;
     for (std::size_t i = 0; i < chapters; ++i)
-        skies.push_back(menu::MenuPalettes::Sky(static_cast<int>(i)));
+        skies.push_back(ChapterLooks::For(static_cast<int>(i)).sky);
     return skies;
 }
 
@@ -133,7 +134,8 @@ void AddIndicators(engine::Transform& selector, std::size_t chapters) {
         indicator.transform().localPosition = {kIndicatorSpacing * static_cast<float>(i), 0.0f,
                                                0.0f};
         SpriteButtonBuilder::FaceCamera(indicator);
-        const std::string number = std::to_string(i + 1);
+        // Chapters are numbered as the level titles number them.
+        const std::string number = Romanizer::Romanize(static_cast<std::int32_t>(i));
         IndicatorLabel(indicator, "Normal", number, false);
         IndicatorLabel(indicator, "Selected", number, true);
         indicator.AddComponent<engine::Collider>().size = {0.9f, 0.9f, 0.3f};

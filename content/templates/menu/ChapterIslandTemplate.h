@@ -21,6 +21,9 @@ class ChapterIslandTemplate {
     static constexpr float kColumnSpacing = 2.9f;
     static constexpr float kRowSpacing = 2.3f;
     static constexpr float kButtonHeight = 0.55f;
+    // How far beside its column the path from one row down to the next runs: just outside the
+    // stars (half of their width) and the path's own half width, touching the badges' rims.
+    static constexpr float kDownPathOffset = 0.75f;
 
     static engine::GameObject& Build(engine::Transform& strip, std::int32_t chapter,
                                      const std::string& title, std::int32_t levelsCount,

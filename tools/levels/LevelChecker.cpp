@@ -14,7 +14,7 @@
 #include "game/board/LevelSolver.h"
 #include "tools/levels/LevelFile.h"
 #include "tools/levels/LevelPlayer.h"
-#include "tools/levels/WaterAllowance.h"
+#include "game/puzzles/WaterAllowance.h"
 
 namespace aqueduct::levels {
 namespace {

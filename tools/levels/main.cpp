@@ -18,8 +18,8 @@
 #include "tools/levels/AuthoringBoard.h"
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelFile.h"
-#include "tools/levels/LevelLayout.h"
-#include "tools/levels/WaterAllowance.h"
+#include "game/puzzles/LevelLayout.h"
+#include "game/puzzles/WaterAllowance.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "game/board/LevelAsset.h"
 
-namespace aqueduct::levels {
+namespace aqueduct {
 
 struct LayoutRequest {
     int cols = 3;
@@ -57,4 +57,4 @@ class LevelLayout {
     std::vector<std::uint8_t> links_;  // open directions by interior cell
 };
 
-}  // namespace aqueduct::levels
+}  // namespace aqueduct

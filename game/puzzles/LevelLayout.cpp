@@ -1,6 +1,6 @@
 // LevelLayout: lays out a solved level.
 
-#include "tools/levels/LevelLayout.h"
+#include "game/puzzles/LevelLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 
 #include "game/board/PieceFrame.h"
 
-namespace aqueduct::levels {
+namespace aqueduct {
 namespace {
 
 int Bits(std::uint8_t ends) {
@@ -248,4 +248,4 @@ bool LevelLayout::Chance(double p) {
     return std::bernoulli_distribution(p)(random_);
 }
 
-}  // namespace aqueduct::levels
+}  // namespace aqueduct

@@ -1,10 +1,10 @@
 // WaterAllowance: how much water a water-limited level spends while it is solved.
 
-#include "tools/levels/WaterAllowance.h"
+#include "game/puzzles/WaterAllowance.h"
 
 #include <cmath>
 
-namespace aqueduct::levels {
+namespace aqueduct {
 
 int WaterAllowance::Spent(double seconds) {
     return static_cast<int>(std::floor(seconds / 0.5)) + 1;
@@ -30,4 +30,4 @@ LevelStateEnum WaterAllowance::Rating(int left, int allowance) {
     return widened >= 0.2 ? LevelStateEnum::TwoStars : LevelStateEnum::OneStar;
 }
 
-}  // namespace aqueduct::levels
+}  // namespace aqueduct

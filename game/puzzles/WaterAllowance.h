@@ -2,7 +2,7 @@
 
 #include "game/board/SharedEnums.h"
 
-namespace aqueduct::levels {
+namespace aqueduct {
 
 // How much water a water-limited level spends while it is solved. The referee takes one unit per
 // half-second tick while any end pours; the estimate takes every tick up to the end of the last
@@ -26,4 +26,4 @@ class WaterAllowance {
     static LevelStateEnum Rating(int left, int allowance);
 };
 
-}  // namespace aqueduct::levels
+}  // namespace aqueduct

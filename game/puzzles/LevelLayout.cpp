@@ -3,8 +3,8 @@
 #include "game/puzzles/LevelLayout.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "game/board/PieceFrame.h"
 
@@ -20,20 +20,20 @@ int Bits(std::uint8_t ends) {
 
 }  // namespace
 
-LevelLayout::LevelLayout(const LayoutRequest& request, std::mt19937& random)
+LevelLayout::LevelLayout(const LayoutRequest& request, PuzzleRandom& random)
     : request_(request), random_(random) {
     const auto cells = static_cast<std::size_t>(request.cols * request.rows);
     onWay_.assign(cells, false);
     links_.assign(cells, 0);
 }
 
-std::shared_ptr<LevelAsset> LevelLayout::Make(const LayoutRequest& request, std::mt19937& random) {
+std::shared_ptr<LevelAsset> LevelLayout::Make(const LayoutRequest& request, PuzzleRandom& random) {
     for (int attempt = 0; attempt < 50; ++attempt) {
         LevelLayout layout(request, random);
         const bool anySide = request.difficulty >= 5 && request.rows >= 2;
         const int sourceSide = anySide ? layout.Random(0, 3) : 3;
         const Side source = layout.PickSide(sourceSide, -1);
-        const int exitSide = anySide && layout.Chance(0.5)
+        const int exitSide = anySide && layout.Chance(50)
                                  ? (sourceSide + 1 + layout.Random(0, 2)) % 4
                                  : (sourceSide + 2) % 4;
         const Side exit = layout.PickSide(exitSide, request.difficulty == 0 ? source.border.y : -1);
@@ -103,8 +103,8 @@ bool LevelLayout::Walk(glm::ivec2 at, glm::ivec2 to, int minLength, int& budget)
         if (static_cast<int>(way_.size()) >= minLength)
             return true;
     } else {
-        std::array<int, 4> order{0, 1, 2, 3};
-        std::shuffle(order.begin(), order.end(), random_);
+        std::vector<int> order{0, 1, 2, 3};
+        random_.Shuffle(order);
         for (int d : order) {
             const glm::ivec2 next = at + PieceFrame::Step(d);
             if (Inside(next) && !onWay_[Index(next)] && Walk(next, to, minLength, budget))
@@ -134,7 +134,7 @@ void LevelLayout::AddLoops(int count) {
             if (Inside(next) && onWay_[Index(next)] && !PieceFrame::Has(links_[Index(at)], d))
                 candidates.emplace_back(at, d);
         }
-    std::shuffle(candidates.begin(), candidates.end(), random_);
+    random_.Shuffle(candidates);
     for (const auto& [at, d] : candidates) {
         if (count == 0)
             break;
@@ -156,7 +156,7 @@ void LevelLayout::AddBranches(int count) {
             if (Inside(next) && !onWay_[Index(next)] && Bits(links_[Index(at)]) == 2)
                 candidates.emplace_back(at, d);
         }
-    std::shuffle(candidates.begin(), candidates.end(), random_);
+    random_.Shuffle(candidates);
     for (std::size_t i = 0; i < candidates.size() && count > 0; ++i, --count)
         links_[Index(candidates[i].first)] |= static_cast<std::uint8_t>(1u << candidates[i].second);
 }
@@ -168,14 +168,13 @@ LevelGridEntry LevelLayout::PieceFor(glm::ivec2 at, std::uint8_t ends) {
     if (n == 4)
         type = ShapeTypeEnum::Geyser;
     else if (n == 3)
-        type = d >= 3 && Chance(0.25) ? ShapeTypeEnum::TeeFixed : ShapeTypeEnum::Tee;
+        type = d >= 3 && Chance(25) ? ShapeTypeEnum::TeeFixed : ShapeTypeEnum::Tee;
     else if (PieceFrame::Has(ends, 0) == PieceFrame::Has(ends, 2))
-        type = d >= 4 && Chance(0.3)
-                   ? (Chance(0.5) ? ShapeTypeEnum::Watermill : ShapeTypeEnum::Screw)
-               : d >= 3 && Chance(0.2) ? ShapeTypeEnum::StraightFixed
-                                       : ShapeTypeEnum::Straight;
+        type = d >= 4 && Chance(30) ? (Chance(50) ? ShapeTypeEnum::Watermill : ShapeTypeEnum::Screw)
+               : d >= 3 && Chance(20) ? ShapeTypeEnum::StraightFixed
+                                      : ShapeTypeEnum::Straight;
     else
-        type = d >= 3 && Chance(0.2) ? ShapeTypeEnum::CornerFixed : ShapeTypeEnum::Corner;
+        type = d >= 3 && Chance(20) ? ShapeTypeEnum::CornerFixed : ShapeTypeEnum::Corner;
     int quarters = 0;
     while (quarters < 4 && PieceFrame::Turned(PieceFrame::OpenSlots(type), quarters) != ends)
         ++quarters;
@@ -241,11 +240,11 @@ std::size_t LevelLayout::Index(glm::ivec2 at) const {
 }
 
 int LevelLayout::Random(int min, int max) {
-    return std::uniform_int_distribution<int>(min, max)(random_);
+    return random_.Between(min, max);
 }
 
-bool LevelLayout::Chance(double p) {
-    return std::bernoulli_distribution(p)(random_);
+bool LevelLayout::Chance(int percent) {
+    return random_.Chance(percent);
 }
 
 }  // namespace aqueduct

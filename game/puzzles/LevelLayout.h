@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "game/board/LevelAsset.h"
+#include "game/puzzles/PuzzleRandom.h"
 
 namespace aqueduct {
 
@@ -27,7 +27,7 @@ struct LayoutRequest {
 // (5), and longer ways and more loops above that.
 class LevelLayout {
   public:
-    static std::shared_ptr<LevelAsset> Make(const LayoutRequest& request, std::mt19937& random);
+    static std::shared_ptr<LevelAsset> Make(const LayoutRequest& request, PuzzleRandom& random);
 
   private:
     struct Side {
@@ -35,7 +35,7 @@ class LevelLayout {
         int inward = 0;     // direction from it into the board
     };
 
-    LevelLayout(const LayoutRequest& request, std::mt19937& random);
+    LevelLayout(const LayoutRequest& request, PuzzleRandom& random);
     Side PickSide(int side, int avoid);
     bool FindWay(glm::ivec2 from, glm::ivec2 to, int minLength);
     bool Walk(glm::ivec2 at, glm::ivec2 to, int minLength, int& budget);
@@ -48,10 +48,10 @@ class LevelLayout {
     bool Inside(glm::ivec2 at) const;
     std::size_t Index(glm::ivec2 at) const;
     int Random(int min, int max);
-    bool Chance(double p);
+    bool Chance(int percent);
 
     LayoutRequest request_;
-    std::mt19937& random_;
+    PuzzleRandom& random_;
     std::vector<glm::ivec2> way_;
     std::vector<bool> onWay_;
     std::vector<std::uint8_t> links_;  // open directions by interior cell

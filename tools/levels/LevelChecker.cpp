@@ -12,9 +12,9 @@
 #include "game/board/ChaptersAsset.h"
 #include "game/board/LevelModel.h"
 #include "game/board/LevelSolver.h"
+#include "game/puzzles/WaterAllowance.h"
 #include "tools/levels/LevelFile.h"
 #include "tools/levels/LevelPlayer.h"
-#include "game/puzzles/WaterAllowance.h"
 
 namespace aqueduct::levels {
 namespace {

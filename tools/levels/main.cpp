@@ -15,11 +15,13 @@
 #include "game/board/BoardManager.h"
 #include "game/board/LevelModel.h"
 #include "game/board/LevelSolver.h"
+#include "game/puzzles/LevelLayout.h"
+#include "game/puzzles/LevelShuffle.h"
+#include "game/puzzles/PuzzleRandom.h"
+#include "game/puzzles/WaterAllowance.h"
 #include "tools/levels/AuthoringBoard.h"
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelFile.h"
-#include "game/puzzles/LevelLayout.h"
-#include "game/puzzles/WaterAllowance.h"
 
 namespace {
 
@@ -156,23 +158,19 @@ int Generate(const Arguments& args) {
     const std::uint32_t seed = SeedFrom(args, seedOk, error);
     if (!seedOk)
         return BadInput(error);
-    std::mt19937 random(seed);
+    PuzzleRandom random(seed);
     const LayoutRequest request{static_cast<int>(cols), static_cast<int>(rows), mode,
                                 static_cast<int>(difficulty)};
     // The shuffle whose fewest turns come nearest to what the difficulty and the size ask for.
     const int wanted = 1 + 2 * static_cast<int>(difficulty) + static_cast<int>(cols * rows) / 5;
-    AuthoringBoard authoring;
     std::shared_ptr<LevelAsset> best;
     int bestTurns = 0;
     for (int attempt = 0; attempt < 60 && bestTurns != wanted; ++attempt) {
-        auto layout = LevelLayout::Make(request, random);
-        if (!layout)
+        auto shuffled = LevelLayout::Make(request, random);
+        if (!shuffled)
             continue;
-        layout->id = {static_cast<int>(chapter), static_cast<int>(levelNum)};
-        authoring.Load(layout);
-        authoring.board().SeedRandom(random());
-        authoring.board().RandomizeCells();
-        auto shuffled = authoring.Save();
+        shuffled->id = {static_cast<int>(chapter), static_cast<int>(levelNum)};
+        LevelShuffle::Shuffle(*shuffled, random);
         std::string why;
         const auto solution = SolveLevel(*shuffled, why);
         if (solution && solution->turns > 0 &&
@@ -209,15 +207,16 @@ int Rewrite(const Arguments& args, bool shuffle) {
     const std::uint32_t seed = SeedFrom(args, seedOk, error);
     if (!seedOk)
         return BadInput(error);
-    AuthoringBoard authoring;
-    authoring.Load(level);
+    std::shared_ptr<LevelAsset> result = level;
     if (shuffle) {
-        authoring.board().SeedRandom(seed);
-        authoring.board().RandomizeCells();
+        PuzzleRandom random(seed);
+        LevelShuffle::Shuffle(*level, random);
     } else {
+        AuthoringBoard authoring;
+        authoring.Load(level);
         authoring.board().NormalizeCellsRotation();
+        result = authoring.Save();
     }
-    auto result = authoring.Save();
     if (!LevelFile::Write(args.words[0], *result, error)) {
         std::cerr << "aqueduct-levels: " << error << "\n";
         return 1;

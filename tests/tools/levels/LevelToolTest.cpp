@@ -147,7 +147,8 @@ TEST_F(LevelTool, GenerateWritesAWinnableLevelThatShuffleAndNormalizeKeepWinnabl
     ASSERT_EQ(Tool("normalize " + file.string()).status, 0);
     nlohmann::json normalized = nlohmann::json::parse(Read(file));
     EXPECT_EQ(normalized["LevelGrid"][1]["Rotation"][1], 90);
-    EXPECT_EQ(Tool("check " + dir.string()).status, 0);
+    // Still winnable (the turn limit was set for the generated shuffle, not for this one).
+    EXPECT_EQ(Tool("solve " + file.string()).status, 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/board/ChaptersAsset.h"
 #include "game/board/LevelModel.h"
 #include "game/board/LevelSolver.h"
+#include "game/puzzles/LevelGenerator.h"
 #include "game/puzzles/WaterAllowance.h"
 #include "tools/levels/LevelFile.h"
 #include "tools/levels/LevelPlayer.h"
@@ -122,11 +123,12 @@ bool LevelChecker::CheckLevel(const LevelName& name, const LevelAsset& level,
         problems.push_back("it is won before any turn");
     if (mode == GameModesEnum::LimitedSteps) {
         expectedStars = StepsStars(level.Features.StepsNum - fewest);
-        if (level.Features.StepsNum < fewest + kSpareTurnsForThreeStars)
-            problems.push_back("StepsNum " + std::to_string(level.Features.StepsNum) +
-                               " leaves fewer than " + std::to_string(kSpareTurnsForThreeStars) +
-                               " turns beyond the fewest (three stars need StepsNum >= " +
-                               std::to_string(fewest + kSpareTurnsForThreeStars) + ")");
+        if (level.Features.StepsNum < fewest + LevelGenerator::kSpareTurnsForThreeStars)
+            problems.push_back(
+                "StepsNum " + std::to_string(level.Features.StepsNum) + " leaves fewer than " +
+                std::to_string(LevelGenerator::kSpareTurnsForThreeStars) +
+                " turns beyond the fewest (three stars need StepsNum >= " +
+                std::to_string(fewest + LevelGenerator::kSpareTurnsForThreeStars) + ")");
     } else if (mode == GameModesEnum::LimitedWater) {
         const int needed = WaterAllowance::Needed(fewest);
         if (level.Features.WaterNum < needed)

@@ -18,7 +18,6 @@ namespace aqueduct::levels {
 class LevelChecker {
   public:
     enum Status { kPassed = 0, kFailed = 1, kBadInput = 2 };
-    static constexpr int kSpareTurnsForThreeStars = 7;
 
     static Status Check(const std::filesystem::path& contentDir, bool play, std::ostream& out,
                         std::ostream& err);

@@ -15,10 +15,9 @@
 #include "game/board/BoardManager.h"
 #include "game/board/LevelModel.h"
 #include "game/board/LevelSolver.h"
-#include "game/puzzles/LevelLayout.h"
+#include "game/puzzles/LevelGenerator.h"
 #include "game/puzzles/LevelShuffle.h"
 #include "game/puzzles/PuzzleRandom.h"
-#include "game/puzzles/WaterAllowance.h"
 #include "tools/levels/AuthoringBoard.h"
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelFile.h"
@@ -34,8 +33,9 @@ constexpr int kLargestSide = 16;
 const char* kUsage =
     "usage: aqueduct-levels COMMAND ...\n"
     "  generate --cols C --rows R --mode Simple|LimitedSteps|LimitedWater --difficulty N\n"
-    "           --chapter c --level l --out FILE [--seed S]\n"
-    "                      lay out a new level, shuffle it and write it\n"
+    "           --chapter c --level l --out FILE [--seed S] [--min-turns T]\n"
+    "                      lay out a new level, shuffle it (never won in fewer than T turns)\n"
+    "                      and write it\n"
     "  shuffle FILE [--seed S]   turn every turnable piece at random (in place)\n"
     "  normalize FILE      snap every cell's y angle down to a quarter turn (in place)\n"
     "  solve FILE          the fewest turns that win the level and the cells to tap\n"
@@ -117,29 +117,6 @@ std::uint32_t SeedFrom(const Arguments& args, bool& ok, std::string& error) {
     return static_cast<std::uint32_t>(seed);
 }
 
-std::optional<LevelSolver::Solution> SolveLevel(const LevelAsset& level, std::string& why) {
-    const LevelModel model = LevelModel::Build(level);
-    if (!model.ok()) {
-        why = model.problems().front();
-        return std::nullopt;
-    }
-    LevelSolver solver(model);
-    auto result = solver.Solve(LevelSolver::NeedsClosedNetwork(level.Features.GameMode));
-    if (!result.solution)
-        why = result.gaveUp ? "the solver gave up" : "no turns win it";
-    return result.solution;
-}
-
-void SetLimits(LevelAsset& level, int fewest, int difficulty) {
-    level.Features.StepsNum = 0;
-    level.Features.WaterNum = 0;
-    const int slack = difficulty <= 2 ? 3 : difficulty <= 5 ? 2 : 1;
-    if (level.Features.GameMode == GameModesEnum::LimitedSteps)
-        level.Features.StepsNum = fewest + LevelChecker::kSpareTurnsForThreeStars + slack;
-    if (level.Features.GameMode == GameModesEnum::LimitedWater)
-        level.Features.WaterNum = WaterAllowance::ForThreeStars(fewest) + slack;
-}
-
 int Generate(const Arguments& args) {
     std::string error;
     long long cols = 0, rows = 0, difficulty = 0, chapter = 0, levelNum = 0;
@@ -158,40 +135,26 @@ int Generate(const Arguments& args) {
     const std::uint32_t seed = SeedFrom(args, seedOk, error);
     if (!seedOk)
         return BadInput(error);
-    PuzzleRandom random(seed);
+    long long minTurns = 1;
+    if (args.options.count("--min-turns") && !args.Int("--min-turns", 1, 999, minTurns, error))
+        return BadInput(error);
     const LayoutRequest request{static_cast<int>(cols), static_cast<int>(rows), mode,
                                 static_cast<int>(difficulty)};
-    // The shuffle whose fewest turns come nearest to what the difficulty and the size ask for.
-    const int wanted = 1 + 2 * static_cast<int>(difficulty) + static_cast<int>(cols * rows) / 5;
-    std::shared_ptr<LevelAsset> best;
-    int bestTurns = 0;
-    for (int attempt = 0; attempt < 60 && bestTurns != wanted; ++attempt) {
-        auto shuffled = LevelLayout::Make(request, random);
-        if (!shuffled)
-            continue;
-        shuffled->id = {static_cast<int>(chapter), static_cast<int>(levelNum)};
-        LevelShuffle::Shuffle(*shuffled, random);
-        std::string why;
-        const auto solution = SolveLevel(*shuffled, why);
-        if (solution && solution->turns > 0 &&
-            (!best || std::abs(solution->turns - wanted) < std::abs(bestTurns - wanted))) {
-            bestTurns = solution->turns;
-            best = shuffled;
-        }
-    }
-    if (!best) {
+    auto made = LevelGenerator::Make(request, seed, static_cast<int>(minTurns));
+    if (!made) {
         std::cerr << "aqueduct-levels: could not make a winnable " << cols << " x " << rows
-                  << " level\n";
+                  << " level needing at least " << minTurns << " turns\n";
         return 1;
     }
-    SetLimits(*best, bestTurns, static_cast<int>(difficulty));
-    if (!LevelFile::Write(args.options.at("--out"), *best, error)) {
+    LevelAsset& best = *made->level;
+    best.id = {static_cast<int>(chapter), static_cast<int>(levelNum)};
+    if (!LevelFile::Write(args.options.at("--out"), best, error)) {
         std::cerr << "aqueduct-levels: " << error << "\n";
         return 1;
     }
     std::cout << args.options.at("--out") << ": " << engine::EnumNames<GameModesEnum>::Name(mode)
-              << ", " << cols << " x " << rows << ", fewest turns " << bestTurns << ", seed "
-              << seed << "\n";
+              << ", " << cols << " x " << rows << ", fewest turns " << made->fewestTurns
+              << ", seed " << seed << "\n";
     return 0;
 }
 
@@ -274,7 +237,7 @@ int main(int argc, char** argv) {
     if (command == "generate") {
         status = Arguments::Parse(rest,
                                   {"--cols", "--rows", "--mode", "--difficulty", "--chapter",
-                                   "--level", "--out", "--seed"},
+                                   "--level", "--out", "--seed", "--min-turns"},
                                   {}, args, error)
                      ? Generate(args)
                      : BadInput(error);

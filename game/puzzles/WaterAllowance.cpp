@@ -3,6 +3,7 @@
 #include "game/puzzles/WaterAllowance.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace aqueduct {
 
@@ -10,8 +11,9 @@ int WaterAllowance::Spent(double seconds) {
     return static_cast<int>(std::floor(seconds / 0.5)) + 1;
 }
 
+// A tick at the clear sky and one every half second up to the last turn.
 int WaterAllowance::SpentByPlayer(int turns) {
-    return Spent(kPlayerStart + kPlayerSecondsPerTurn * turns);
+    return kPlayerStartTicks + kPlayerTicksPerTurn * turns + 1;
 }
 
 int WaterAllowance::ForThreeStars(int turns) {
@@ -21,13 +23,11 @@ int WaterAllowance::ForThreeStars(int turns) {
     return allowance;
 }
 
-// As the referee rates: the ratio in single precision, compared in double precision.
 LevelStateEnum WaterAllowance::Rating(int left, int allowance) {
-    const float ratio = static_cast<float>(left) / static_cast<float>(allowance);
-    const double widened = static_cast<double>(ratio);
-    if (widened >= 0.4)
+    const std::int64_t share = std::int64_t{5} * left;
+    if (allowance > 0 && share >= std::int64_t{2} * allowance)
         return LevelStateEnum::ThreeStars;
-    return widened >= 0.2 ? LevelStateEnum::TwoStars : LevelStateEnum::OneStar;
+    return allowance > 0 && share >= allowance ? LevelStateEnum::TwoStars : LevelStateEnum::OneStar;
 }
 
 }  // namespace aqueduct

@@ -9,9 +9,10 @@ namespace aqueduct {
 // turn as pouring, however the water stands (so it never comes out low).
 class WaterAllowance {
   public:
-    // A player who looks for a second and then makes one turn a second.
-    static constexpr double kPlayerStart = 1.0;
-    static constexpr double kPlayerSecondsPerTurn = 1.0;
+    // A player who looks for a second and then makes one turn a second, counted in the
+    // referee's half-second ticks, so that the allowances are made in whole numbers.
+    static constexpr int kPlayerStartTicks = 2;
+    static constexpr int kPlayerTicksPerTurn = 2;
 
     // Units spent when the last turn ends `seconds` after the sky has cleared.
     static int Spent(double seconds);
@@ -22,7 +23,9 @@ class WaterAllowance {
     static int Needed(int turns) { return SpentByPlayer(turns) + 1; }
     // The allowance that gives the player above three stars.
     static int ForThreeStars(int turns);
-    // The referee's rating of a win with `left` of `allowance` units.
+    // The referee's rating of a win with `left` of `allowance` units: at least two fifths left
+    // is three stars, one fifth two. Compared in whole numbers, which agrees with the referee's
+    // single-precision share for every allowance below a million.
     static LevelStateEnum Rating(int left, int allowance);
 };
 

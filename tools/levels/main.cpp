@@ -39,8 +39,12 @@ const char* kUsage =
     "  shuffle FILE [--seed S]   turn every turnable piece at random (in place)\n"
     "  normalize FILE      snap every cell's y angle down to a quarter turn (in place)\n"
     "  solve FILE          the fewest turns that win the level and the cells to tap\n"
-    "  check DIR [--play]  check every level of a content folder (DIR/Resources/Level_*.json);\n"
-    "                      --play also wins each one in the headless game\n";
+    "  check DIR [--play] [--jobs N] [--dt S] [--compare-steps]\n"
+    "                      check every level of a content folder (DIR/Resources/Level_*.json)\n"
+    "                      and its level plan (DIR/LevelPlan.txt); --play also wins each one in\n"
+    "                      the headless game, N side by side (one a core), at a step of S\n"
+    "                      seconds (1/20); --compare-steps plays each again at the game's own\n"
+    "                      1/60 s and requires the same event log\n";
 
 int BadInput(const std::string& why) {
     std::cerr << "aqueduct-levels: " << why << "\n" << kUsage;
@@ -222,6 +226,30 @@ int Solve(const Arguments& args) {
     return 0;
 }
 
+int Check(const Arguments& args) {
+    if (args.words.size() != 1)
+        return BadInput("give one content folder");
+    LevelChecker::Options options;
+    options.play = args.Has("--play");
+    options.compareSteps = args.Has("--compare-steps");
+    std::string error;
+    long long jobs = 0;
+    if (args.options.count("--jobs") && !args.Int("--jobs", 1, 256, jobs, error))
+        return BadInput(error);
+    options.workers = static_cast<int>(jobs);
+    if (args.options.count("--dt")) {
+        const std::string& text = args.options.at("--dt");
+        char* end = nullptr;
+        const double dt = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || !(dt >= 0.001 && dt <= 0.5))
+            return BadInput("--dt takes a step in seconds in 0.001 .. 0.5, not \"" + text + "\"");
+        options.dt = static_cast<float>(dt);
+    }
+    if (options.compareSteps && !options.play)
+        return BadInput("--compare-steps needs --play");
+    return LevelChecker::Check(args.words[0], options, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -248,12 +276,10 @@ int main(int argc, char** argv) {
     } else if (command == "solve") {
         status = Arguments::Parse(rest, {}, {}, args, error) ? Solve(args) : BadInput(error);
     } else if (command == "check") {
-        if (!Arguments::Parse(rest, {}, {"--play"}, args, error))
-            status = BadInput(error);
-        else if (args.words.size() != 1)
-            status = BadInput("give one content folder");
-        else
-            status = LevelChecker::Check(args.words[0], args.Has("--play"), std::cout, std::cerr);
+        status =
+            Arguments::Parse(rest, {"--jobs", "--dt"}, {"--play", "--compare-steps"}, args, error)
+                ? Check(args)
+                : BadInput(error);
     } else if (command == "--help" || command == "-h") {
         std::cout << kUsage;
         status = 0;

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/tasks/Waits.h"
+#include "game/board/LevelAsset.h"
 #include "game/board/Style.h"
 #include "game/board/Tags.h"
 #include "game/flow/CloudsParticles.h"
@@ -93,6 +94,20 @@ void CameraMan::ZoomTo(glm::vec3 to, float sizeTo, const engine::Curve& curve, f
                                   camera->orthographicSize, sizeTo, curve, duration));
 }
 
+float CameraMan::BoardFit(int cols, int rows) {
+    constexpr float kFitColumns = 9.0f, kFitRows = 6.0f;
+    // The ring and a cell's margin across; the ring, the counters and a margin down.
+    const float across = (static_cast<float>(cols) + 3.0f) / (kFitColumns + 3.0f);
+    const float down = (static_cast<float>(rows) + 3.0f) / (kFitRows + 3.0f);
+    return std::max(1.0f, std::max(across, down));
+}
+
+float CameraMan::CurrentBoardFit() {
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    const std::shared_ptr<LevelAsset> level = loader ? loader->Level() : nullptr;
+    return level ? BoardFit(level->Cols, level->Rows) : 1.0f;
+}
+
 void CameraMan::GatherClouds() {
     if (CloudsParticles* cover = clouds.get()) {
         cover->AdjustForTransition();
@@ -128,10 +143,10 @@ void CameraMan::AfterLevelLoad(const std::string& sceneName) {
     const bool menu = sceneName == Tags::SCENE_MENU, level = sceneName == Tags::SCENE_GAME;
     if (camera && (menu || level)) {
         camera->transform().SetPosition(startCameraPos);
-        StopOldAndStartNew(MoveCamera(camera, startCameraPos, startCameraPos,
-                                      kTransitionSize * cameraRate_,
-                                      (menu ? kMenuSize : kLevelSize) * cameraRate_,
-                                      animationCurveOut, Style::Asset().cameraAnimDuration));
+        StopOldAndStartNew(
+            MoveCamera(camera, startCameraPos, startCameraPos, kTransitionSize * cameraRate_,
+                       (menu ? kMenuSize : kLevelSize * CurrentBoardFit()) * cameraRate_,
+                       animationCurveOut, Style::Asset().cameraAnimDuration));
     }
     ClearClouds();
 }
@@ -147,11 +162,12 @@ void CameraMan::OnLevelPassed() {
         return;
     const glm::vec3 to = final ? loader->FinalLevelCameraMoveTo() : camera->transform().position();
     const float duration = (final ? kFinalFlightFactor : 1.0f) * style.cameraAnimDuration;
-    ZoomTo(to, kDialogSize * cameraRate_, engine::Curve::EaseInOut(0, 0, 1, 1), duration);
+    ZoomTo(to, kDialogSize * CurrentBoardFit() * cameraRate_, engine::Curve::EaseInOut(0, 0, 1, 1),
+           duration);
 }
 
 void CameraMan::OnClickRestart() {
-    ZoomTo(cameraLastPos, kLevelSize * cameraRate_, animationCurveOut,
+    ZoomTo(cameraLastPos, kLevelSize * CurrentBoardFit() * cameraRate_, animationCurveOut,
            Style::Asset().cameraAnimDuration);
     ClearClouds();
 }

@@ -45,6 +45,10 @@ class CameraMan : public engine::Component {
     // The screen-shape factor for a screen: wide screens keep the authored view, narrower ones
     // see up to a quarter more.
     static float ScreenRate(float referenceProportion, int screenWidth, int screenHeight);
+    // How much farther the level and dialog views stand back for a board of this size: a board
+    // of up to nine columns and six rows (with its ring and the counters above it) fits the
+    // authored views; a larger one widens them in proportion.
+    static float BoardFit(int cols, int rows);
 
     void BeforeLoadLevel(engine::Transform* levelButton);
     void AfterLevelLoad(const std::string& sceneName);
@@ -66,6 +70,8 @@ class CameraMan : public engine::Component {
     bool WantsFrames() const override { return true; }
 
   private:
+    // BoardFit of the level about to be played (1 without one).
+    static float CurrentBoardFit();
     void OnBeforeSceneUnload(const std::string& sceneName);
     void GatherClouds();
     void ClearClouds();

@@ -101,6 +101,20 @@ TEST_F(LevelSwitch, StartingALevelRecordsItWaitsThenSwitchesScenesOnceAndLooksUp
                 CameraMan::kLevelSize, 1e-4);
 }
 
+TEST_F(LevelSwitch, ALargeBoardIsViewedFromFartherBackAndAnAuthoredOneAsBefore) {
+    EXPECT_EQ(CameraMan::BoardFit(9, 6), 1.0f);
+    EXPECT_EQ(CameraMan::BoardFit(2, 2), 1.0f);
+    EXPECT_NEAR(CameraMan::BoardFit(10, 9), 12.0f / 9.0f, 1e-6);
+    EXPECT_NEAR(CameraMan::BoardFit(15, 6), 18.0f / 12.0f, 1e-6);
+    const std::size_t from = game_->LineCount();
+    Loader().StartLevel(nullptr, 11, 5);
+    ASSERT_TRUE(game_->RunUntilEvent("LevelSceneLoadedEvent", {}, 20.0, from));
+    ASSERT_TRUE(game_->RunUntil([&] { return game_->skyClearCount() > 0; }));
+    ASSERT_EQ(Loader().Level()->Rows, 9);
+    EXPECT_NEAR(SceneController::Instance->cameraMan->mainCamera->orthographicSize,
+                CameraMan::kLevelSize * CameraMan::BoardFit(Loader().Level()->Cols, 9), 1e-4);
+}
+
 TEST_F(LevelSwitch, TheLevelScreensBackButtonReturnsToTheMenu) {
     Loader().StartLevel(nullptr, 1, 4);
     ASSERT_TRUE(game_->RunUntilEvent("LevelSceneLoadedEvent"));

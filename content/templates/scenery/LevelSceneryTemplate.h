@@ -35,9 +35,9 @@ class LevelSceneryTemplate {
 
     // Number of channel pieces laid before the source and after the exit.
     static constexpr int kChannelLength = 2;
-    // The shipped chapters and their levels, each of which has a scenery.
-    static constexpr int kChapters = 5;
-    static constexpr int kLevelsPerChapter = 12;
+    // The shipped chapters and their levels, each of which has a scenery (at most this many).
+    static constexpr int kChapters = 12;
+    static constexpr int kLevelsPerChapter = 15;
 
     // The dressed levels.
     static const std::vector<Plan>& Plans();

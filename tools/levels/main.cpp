@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "game/board/BoardLayout.h"
 #include "game/board/BoardManager.h"
 #include "game/board/LevelModel.h"
 #include "game/board/LevelSolver.h"
+#include "game/puzzles/CalendarDays.h"
+#include "game/puzzles/DailyPuzzle.h"
 #include "game/puzzles/LevelGenerator.h"
 #include "game/puzzles/LevelShuffle.h"
 #include "game/puzzles/PuzzleRandom.h"
@@ -39,6 +42,8 @@ const char* kUsage =
     "  shuffle FILE [--seed S]   turn every turnable piece at random (in place)\n"
     "  normalize FILE      snap every cell's y angle down to a quarter turn (in place)\n"
     "  solve FILE          the fewest turns that win the level and the cells to tap\n"
+    "  daily --date YYYY-MM-DD [--out FILE]\n"
+    "                      the daily puzzle of that date (its layout; the level file)\n"
     "  check DIR [--play] [--jobs N] [--dt S] [--compare-steps]\n"
     "                      check every level of a content folder (DIR/Resources/Level_*.json)\n"
     "                      and its level plan (DIR/LevelPlan.txt); --play also wins each one in\n"
@@ -226,6 +231,41 @@ int Solve(const Arguments& args) {
     return 0;
 }
 
+bool ParseDate(const std::string& text, engine::CalendarDate& date) {
+    long long y = 0, m = 0, d = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ParseInt(text.substr(0, 4), y) ||
+        !ParseInt(text.substr(5, 2), m) || !ParseInt(text.substr(8, 2), d) || m < 1 || m > 12 ||
+        d < 1 || d > 31 || y < 1)
+        return false;
+    date = {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
+    // A day past the month's end comes back as another date.
+    return CalendarDays::Text(CalendarDays::DateOf(CalendarDays::DayNumber(date))) == text;
+}
+
+// The daily puzzle of a date, as every player gets it that day.
+int Daily(const Arguments& args) {
+    engine::CalendarDate date;
+    if (!args.options.count("--date") || !ParseDate(args.options.at("--date"), date))
+        return BadInput("--date takes a date YYYY-MM-DD");
+    const LayoutRequest request = DailyPuzzle::RequestFor(date);
+    const auto level = DailyPuzzle::Make(date);
+    if (!level) {
+        std::cerr << "aqueduct-levels: no daily puzzle could be made for "
+                  << CalendarDays::Text(date) << "\n";
+        return 1;
+    }
+    std::string error;
+    if (args.options.count("--out") && !LevelFile::Write(args.options.at("--out"), *level, error)) {
+        std::cerr << "aqueduct-levels: " << error << "\n";
+        return 1;
+    }
+    std::cout << CalendarDays::Text(date) << ": "
+              << engine::EnumNames<GameModesEnum>::Name(request.mode) << ", " << level->Cols
+              << " x " << level->Rows << ", difficulty " << request.difficulty << ", layout "
+              << BoardLayout::Hash(*level) << "\n";
+    return 0;
+}
+
 int Check(const Arguments& args) {
     if (args.words.size() != 1)
         return BadInput("give one content folder");
@@ -275,6 +315,9 @@ int main(int argc, char** argv) {
                      : BadInput(error);
     } else if (command == "solve") {
         status = Arguments::Parse(rest, {}, {}, args, error) ? Solve(args) : BadInput(error);
+    } else if (command == "daily") {
+        status = Arguments::Parse(rest, {"--date", "--out"}, {}, args, error) ? Daily(args)
+                                                                              : BadInput(error);
     } else if (command == "check") {
         status =
             Arguments::Parse(rest, {"--jobs", "--dt"}, {"--play", "--compare-steps"}, args, error)

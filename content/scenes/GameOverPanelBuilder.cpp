@@ -59,7 +59,7 @@ engine::ScreenText& Text(engine::GameObject& object, float fontSize, bool bold) 
 engine::ScreenButton& Button(engine::GameObject& parent, const std::string& name, glm::vec2 offset,
                              const std::string& caption) {
     engine::GameObject& object = Child(name, parent);
-    Place(object, offset, {220.0f, 84.0f});
+    Place(object, offset, {180.0f, 84.0f});
     auto& image = object.AddComponent<engine::Image>();
     image.color = {0.36f, 0.62f, 0.86f, 1.0f};
     image.cornerRadius = 20.0f;
@@ -175,10 +175,19 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     Place(line, {0.0f, 100.0f}, {600.0f, 44.0f});
     dialog.chapterAndLevel = &Text(line, 34.0f, false);
     dialog.starsBg = &AddStars(content);
-    Button(content, "RestartButton", {-140.0f, -150.0f}, "↺")
-        .onClick.Add(&dialog, &GameOverDialog::OnClickRestart);
-    Button(content, "ContinueButton", {140.0f, -150.0f}, "▶")
-        .onClick.Add(&dialog, &GameOverDialog::OnClickContinue);
+    const float x = GameOverDialog::kTwoButtonsX;
+    engine::ScreenButton& restart = Button(content, "RestartButton", {-x, -150.0f}, "↺");
+    restart.onClick.Add(&dialog, &GameOverDialog::OnClickRestart);
+    engine::ScreenButton& next = Button(content, "ContinueButton", {x, -150.0f}, "▶");
+    next.onClick.Add(&dialog, &GameOverDialog::OnClickContinue);
+    // Shown after a quick play win only.
+    engine::ScreenButton& newPuzzle = Button(content, "NewPuzzleButton", {0.0f, -150.0f}, "✚");
+    newPuzzle.onClick.Add(&dialog, &GameOverDialog::OnClickNewPuzzle);
+    newPuzzle.gameObject().GetComponentInChildren<engine::ScreenText>()->fontSize = 28.0f;
+    newPuzzle.gameObject().SetActive(false);
+    dialog.restartButton = restart.gameObject().GetComponent<engine::ScreenRect>();
+    dialog.continueButton = next.gameObject().GetComponent<engine::ScreenRect>();
+    dialog.newPuzzleButton = newPuzzle.gameObject().GetComponent<engine::ScreenRect>();
     content.SetActive(false);
     dialog.commercialBreak = &AddCommercialBreak(panel);
     return dialog;

@@ -29,6 +29,9 @@ class Application {
     std::string language = "en";
     std::string region = "US";
     ShadowQuality shadowQuality = ShadowQuality::All;
+    // What the game was asked to open when it was launched (an app link, a notification, an
+    // option of the command line); empty for the usual start.
+    std::string launchLink;
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }

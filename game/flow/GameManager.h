@@ -42,6 +42,8 @@ class GameManager : public engine::Component, public engine::SharedInstance<Game
     // The same as Restart, refused while the level runs.
     void OnClickRestart();
     void OnClickContinue();
+    // Quick play's next puzzle of the same size and difficulty, through the usual loading.
+    void OnClickNewPuzzle();
     engine::Task FadeForRestart();
 
     void OnCreate() override;

@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "game/board/LevelAsset.h"
+#include "game/flow/LevelLoader.h"
 #include "game/scenery/AnimatedEnvironment.h"
 #include "game/scenery/LevelEnvironmentScript.h"
 
@@ -233,6 +234,17 @@ void LevelSceneryTemplate::AddSpot(engine::GameObject& root, const Spot& spot,
 void LevelSceneryTemplate::Build(engine::GameObject& root, const Plan& plan) {
     const auto level = engine::World::Current().resources().Load<LevelAsset>(
         LevelAsset::ResourceName(plan.chapter, plan.level));
+    BuildAround(root, plan, level.get());
+}
+
+void LevelSceneryTemplate::BuildForPuzzle(engine::GameObject& root) {
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    const auto level = loader ? loader->Level() : nullptr;
+    BuildAround(root, Meadow(0, 1.0f, 0.0f), level.get());
+}
+
+void LevelSceneryTemplate::BuildAround(engine::GameObject& root, const Plan& plan,
+                                       const LevelAsset* level) {
     const glm::vec3 centre = level ? BoardCentre(*level) : glm::vec3(0.0f);
     const float spread = level ? SpreadFor(*level) : 1.0f;
     SceneryParts::AddMesh(

@@ -17,6 +17,7 @@
 #include "content/templates/scenery/WindmillTemplate.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "game/board/LevelAsset.h"
 
 namespace aqueduct {
 namespace {
@@ -33,6 +34,7 @@ Builders MakeBuilders() {
         {ChannelTemplate::kFeedingName, ChannelTemplate::BuildFeeding},
         {ChannelTemplate::kOutflowName, ChannelTemplate::BuildOutflow},
         {ChristmasTemplate::kName, ChristmasTemplate::Build},
+        {LevelAsset::kPuzzleEnvironment, LevelSceneryTemplate::BuildForPuzzle},
     };
     for (const LevelSceneryTemplate::Plan& plan : LevelSceneryTemplate::Plans())
         builders[LevelSceneryTemplate::NameOf(plan)] = [&plan](engine::GameObject& root) {

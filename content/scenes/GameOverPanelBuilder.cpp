@@ -183,7 +183,7 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     // Shown after a quick play win only.
     engine::ScreenButton& newPuzzle = Button(content, "NewPuzzleButton", {0.0f, -150.0f}, "✚");
     newPuzzle.onClick.Add(&dialog, &GameOverDialog::OnClickNewPuzzle);
-    newPuzzle.gameObject().GetComponentInChildren<engine::ScreenText>()->fontSize = 28.0f;
+    newPuzzle.gameObject().GetComponentInChildren<engine::ScreenText>()->fontSize = 26.0f;
     newPuzzle.gameObject().SetActive(false);
     dialog.restartButton = restart.gameObject().GetComponent<engine::ScreenRect>();
     dialog.continueButton = next.gameObject().GetComponent<engine::ScreenRect>();

@@ -152,9 +152,12 @@ LevelPlayer::Result LevelPlayer::Play(const std::optional<std::filesystem::path>
         if (!tapping && clearFrame && nextAction < actions.size() &&
             world.clock().frameCount + 2 >= *clearFrame + ReleaseFrame(nextAction, dt)) {
             std::string error;
-            tapping.emplace(
-                std::move(*Script::Parse(nlohmann::json::array({actions[nextAction]}), error)),
-                events, BoardManager::CellColliderObject);
+            auto tap = Script::Parse(nlohmann::json::array({actions[nextAction]}), error);
+            if (!tap) {
+                result.failure = "the tap " + actions[nextAction].dump() + " is no step: " + error;
+                break;
+            }
+            tapping.emplace(std::move(*tap), events, BoardManager::CellColliderObject);
             ++nextAction;
         }
         if (tapping) {

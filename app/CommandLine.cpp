@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace aqueduct {
 namespace {
@@ -38,6 +39,24 @@ bool ParseDate(const std::string& text, engine::CalendarDate& out) {
     return true;
 }
 
+// The fixed step of the headless loop: below a tenth of a millisecond a second of game time
+// takes ten thousand frames, and above a second the water and the camera jump past their
+// checks.
+constexpr double kMinStep = 1e-4;
+constexpr double kMaxStep = 1.0;
+
+// An extra content folder must be a folder; a missing one or a file would quietly give the
+// built-in content only.
+bool ContentFolder(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return true;
+    const bool exists = std::filesystem::exists(path, ec);
+    error = "--content takes a content folder; \"" + path + "\" " +
+            (exists ? "is not a folder" : "does not exist");
+    return false;
+}
+
 }  // namespace
 
 const char* CommandLine::Usage() {
@@ -48,7 +67,7 @@ const char* CommandLine::Usage() {
            "  --script FILE         scripted input (a JSON array of steps)\n"
            "  --events              print each game event as one JSON object per line\n"
            "  --seconds N           stop after N simulated (headless) or real (window) seconds\n"
-           "  --dt S                fixed step of the headless loop (default 1/60)\n"
+           "  --dt S                fixed step of the headless loop, 0.0001 .. 1 (default 1/60)\n"
            "  --date YYYY-MM-DD     the device date the game sees\n"
            "  --lang CODE           the device language the game sees\n"
            "  --cloud-dir DIR       folder that stands in for the cloud saved game\n"
@@ -93,6 +112,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             }
             if (a == "--data-dir")
                 cl.dataDir = v;
+            if (a == "--content" && !ContentFolder(v, error))
+                return std::nullopt;
             if (a == "--content")
                 cl.contentDir = v;
             if (a == "--script")
@@ -107,9 +128,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(v))
                 return std::nullopt;
             double n = 0;
-            if (!ParseNumber(v, n) || n < 0 || (a == "--dt" && (n <= 0 || n > 1))) {
+            if (!ParseNumber(v, n) || n < 0 || (a == "--dt" && (n < kMinStep || n > kMaxStep))) {
                 error = a + " takes a number" +
-                        std::string(a == "--dt" ? " in (0, 1]" : " of seconds, 0 or more") +
+                        std::string(a == "--dt" ? " of seconds from 0.0001 to 1"
+                                                : " of seconds, 0 or more") +
                         ", not \"" + v + "\"";
                 return std::nullopt;
             }

@@ -10,6 +10,7 @@
 #include "app/DeviceLocale.h"
 #include "content/ContentRegistry.h"
 #include "engine/app/Application.h"
+#include "engine/app/AtomicFile.h"
 #include "engine/app/SystemUrlOpener.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -39,6 +40,7 @@ void Configure(engine::World& world, const aqueduct::CommandLine& cl) {
     app.persistentDataPath = cl.dataDir ? std::filesystem::path(*cl.dataDir) : DefaultDataDir();
     std::error_code ec;
     std::filesystem::create_directories(app.persistentDataPath, ec);
+    engine::AtomicFile::RemoveLeftovers(app.persistentDataPath);
     if (cl.cloudDir)
         app.cloudFolder = *cl.cloudDir;
     if (cl.date)

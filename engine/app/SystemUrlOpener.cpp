@@ -27,11 +27,14 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-void ReapInBackground(pid_t child) {
-    std::thread([child] {
+// Collects the child when it exits and frees the opener slot.
+template <class Done>
+void ReapInBackground(pid_t child, Done done) {
+    std::thread([child, done] {
         int status = 0;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
+        done();
     }).detach();
 }
 
@@ -71,10 +74,33 @@ bool SystemUrlOpener::operator()(const std::string& url) const {
         Log::Error("Refused to open \"" + url + "\": only http and https links are opened");
         return false;
     }
-    const pid_t child = Spawn(url);
-    if (child < 0)
+    if (!Claim())
         return false;
-    ReapInBackground(child);
+    const pid_t child = Spawn(url);
+    std::shared_ptr<State> state = state_;
+    const auto release = [state] {
+        std::lock_guard lock(state->mutex);
+        state->running = false;
+    };
+    if (child < 0) {
+        release();
+        return false;
+    }
+    ReapInBackground(child, release);
+    return true;
+}
+
+bool SystemUrlOpener::Claim() const {
+    std::lock_guard lock(state_->mutex);
+    const auto now = std::chrono::steady_clock::now();
+    const bool cooling = state_->lastStart != std::chrono::steady_clock::time_point{} &&
+                         now - state_->lastStart < coolDown_;
+    if (state_->running || cooling) {
+        Log::Info("A link is already being opened; the tap is ignored");
+        return false;
+    }
+    state_->running = true;
+    state_->lastStart = now;
     return true;
 }
 

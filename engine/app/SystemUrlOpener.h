@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -10,12 +13,19 @@ namespace engine {
 // Opens web links with the desktop's opener (xdg-open). The opener is started directly, never
 // through a shell, with the link as its single argument; the game does not wait for it, and a
 // background reaper collects it when it exits. Anything but an http or https link is refused,
-// so a link can never become an option or a local file for the opener.
+// so a link can never become an option or a local file for the opener. One opener runs at a
+// time, and a new one starts only a cool-down after the last one did: a player tapping the rate
+// button two hundred times opens the store page once. Copies share that state.
 class SystemUrlOpener {
   public:
-    explicit SystemUrlOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
+    static constexpr std::chrono::milliseconds kCoolDown{2000};
 
-    // Application::openUrl: true when the opener was started.
+    explicit SystemUrlOpener(std::string program = "xdg-open",
+                             std::chrono::milliseconds coolDown = kCoolDown)
+        : program_(std::move(program)), coolDown_(coolDown), state_(std::make_shared<State>()) {}
+
+    // Application::openUrl: true when the opener was started; false for a refused link, an
+    // opener that could not start, or one still running or within the cool-down.
     bool operator()(const std::string& url) const;
 
     // Starts the opener with the link and answers its process id (-1 when it could not be
@@ -25,7 +35,17 @@ class SystemUrlOpener {
     static bool IsWebLink(std::string_view url);
 
   private:
+    struct State {
+        std::mutex mutex;
+        bool running = false;
+        std::chrono::steady_clock::time_point lastStart{};
+    };
+    // Claims the one opener slot, or says why not.
+    bool Claim() const;
+
     std::string program_;
+    std::chrono::milliseconds coolDown_;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace engine

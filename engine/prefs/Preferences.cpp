@@ -2,13 +2,11 @@
 
 #include "engine/prefs/Preferences.h"
 
-#include <fstream>
-#include <limits>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/app/AtomicFile.h"
+#include "engine/app/RegularFile.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -22,13 +20,12 @@ bool ParseInto(const std::string& text, std::map<std::string, std::int32_t, std:
         return false;
     }
     for (auto& [key, value] : json.items()) {
-        if (!value.is_number_integer() ||
-            value.get<long long>() < std::numeric_limits<std::int32_t>::min() ||
-            value.get<long long>() > std::numeric_limits<std::int32_t>::max()) {
+        const auto number = JsonInteger::Int32(value);
+        if (!number) {
             why = "the value of \"" + key + "\" is not a 32-bit integer";
             return false;
         }
-        out[key] = value.get<std::int32_t>();
+        out[key] = *number;
     }
     return true;
 }
@@ -38,14 +35,13 @@ bool ParseInto(const std::string& text, std::map<std::string, std::int32_t, std:
 void Preferences::Open(const std::filesystem::path& folder) {
     values_.clear();
     file_ = folder / kFileName;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in)
-        return;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
     std::string why;
+    bool missing = false;
+    const auto text = RegularFile::Read(file_, kMaxBytes, why, &missing);
+    if (missing)
+        return;
     std::map<std::string, std::int32_t, std::less<>> loaded;
-    if (ParseInto(buffer.str(), loaded, why)) {
+    if (text && ParseInto(*text, loaded, why)) {
         values_ = std::move(loaded);
         return;
     }
@@ -92,6 +88,8 @@ void Preferences::Save() const {
     for (auto& [key, value] : values_)
         json[key] = value;
     std::string error;
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
     if (!AtomicFile::Write(file_, json.dump(2) + "\n", error))
         Log::Error("Preferences could not be written to " + file_.string() + ": " + error);
 }

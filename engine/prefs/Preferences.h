@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -11,10 +12,13 @@ namespace engine {
 // Small player settings: 32-bit integers by key, kept as one JSON object in "prefs.json" in the
 // data directory. Every change is written at once, atomically (a temporary file renamed over the
 // old one). A damaged file is logged, set aside as "prefs.json.bad" so nothing is lost, and the
-// defaults are used.
+// defaults are used; so is anything in its place that is not a regular file (a FIFO would block
+// the start for ever) or is larger than kMaxBytes.
 class Preferences {
   public:
     static constexpr const char* kFileName = "prefs.json";
+    // A handful of keys take a few hundred bytes; anything far larger is not ours.
+    static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
 
     // Loads from the folder and writes there from now on; without a folder nothing is written.
     void Open(const std::filesystem::path& folder);

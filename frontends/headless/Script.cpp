@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonInteger.h"
+
 namespace aqueduct {
 namespace {
 
@@ -19,12 +21,13 @@ bool ParseTap(const nlohmann::json& tap, ScriptStep& step, std::string& why) {
         return false;
     }
     if (auto it = tap.find("cell"); it != tap.end()) {
-        if (!it->is_number_integer() || it->get<long long>() < 0) {
-            why = "\"cell\" must be a cell index (0 or more)";
+        const auto cell = engine::JsonInteger::Int32(*it);
+        if (!cell || *cell < 0) {
+            why = "\"cell\" must be a cell index (0 .. 2147483647)";
             return false;
         }
         step.target = ScriptStep::Target::Cell;
-        step.cell = it->get<int>();
+        step.cell = *cell;
         return true;
     }
     if (auto it = tap.find("object"); it != tap.end()) {

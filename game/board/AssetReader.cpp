@@ -3,9 +3,9 @@
 #include "game/board/AssetReader.h"
 
 #include <cmath>
-#include <fstream>
-#include <limits>
-#include <sstream>
+
+#include "engine/app/RegularFile.h"
+#include "engine/core/JsonInteger.h"
 
 namespace aqueduct {
 
@@ -38,12 +38,12 @@ bool AssetReader::Int(const Json& object, const std::string& path, const char* k
     const Json* v = Field(object, path, key, required);
     if (!v)
         return !required;
-    if (!v->is_number_integer() || v->get<long long>() < std::numeric_limits<std::int32_t>::min() ||
-        v->get<long long>() > std::numeric_limits<std::int32_t>::max()) {
+    const auto number = engine::JsonInteger::Int32(*v);
+    if (!number) {
         Fail(Join(path, key), "must be a 32-bit integer");
         return false;
     }
-    out = v->get<std::int32_t>();
+    out = *number;
     return true;
 }
 
@@ -173,15 +173,14 @@ bool AssetReader::Strings(const Json& object, const std::string& path, const cha
 
 std::optional<AssetReader::Json> AssetReader::ParseFile(const std::string& path,
                                                         std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be opened";
+    std::string why;
+    const auto text = engine::RegularFile::Read(path, kMaxFileBytes, why);
+    if (!text) {
+        error = path + ": cannot be read (" + why + ")";
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
     try {
-        return Json::parse(buffer.str());
+        return Json::parse(*text);
     } catch (const Json::parse_error& e) {
         error = path + ": not valid JSON (" + e.what() + ")";
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonInteger.h"
 #include "engine/events/EventArg.h"
 #include "engine/math/Curve.h"
 
@@ -20,6 +21,10 @@ namespace aqueduct {
 class AssetReader {
   public:
     using Json = nlohmann::json;
+
+    // Far above any asset's size; a file beyond it (or anything but a regular file, such as a
+    // FIFO that would block the read) is refused unread.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
     explicit AssetReader(std::string file) : file_(std::move(file)) {}
 
@@ -54,12 +59,12 @@ class AssetReader {
             return !required;
         const std::string where = Join(path, key);
         if (v->is_number_integer()) {
-            const auto i = v->get<long long>();
-            if (i < first || i > last) {
-                Fail(where, "value " + std::to_string(i) + " is out of range");
+            const auto i = engine::JsonInteger::InRange(*v, first, last);
+            if (!i) {
+                Fail(where, "value " + v->dump() + " is out of range");
                 return false;
             }
-            out = static_cast<E>(i);
+            out = static_cast<E>(*i);
             return true;
         }
         if (v->is_string()) {

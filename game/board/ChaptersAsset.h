@@ -18,6 +18,10 @@ struct ChapterStruct {
 
 // The chapters of the game, indexed by zero-based chapter number.
 struct ChaptersAsset {
+    // What the menu lays out: an island per chapter, a button per level.
+    static constexpr std::size_t kMaxChapters = 32;
+    static constexpr std::int32_t kMaxLevelsPerChapter = 48;
+
     std::vector<ChapterStruct> Chapters;
 
     static std::shared_ptr<ChaptersAsset> FromJson(const nlohmann::json& json,

@@ -17,11 +17,18 @@ std::shared_ptr<LevelAsset> LevelAsset::FromJson(const nlohmann::json& json,
     }
     r.Int(json, "", "Cols", asset->Cols);
     r.Int(json, "", "Rows", asset->Rows);
-    if (r.ok() && (asset->Cols < 0 || asset->Rows < 0 || asset->Cols > 256 || asset->Rows > 256))
-        r.Fail(asset->Cols < 0 || asset->Cols > 256 ? "Cols" : "Rows", "must lie in 0 .. 256");
+    const auto outside = [](std::int32_t side) { return side < 0 || side > kMaxSide; };
+    if (r.ok() && (outside(asset->Cols) || outside(asset->Rows)))
+        r.Fail(outside(asset->Cols) ? "Cols" : "Rows",
+               "must lie in 0 .. " + std::to_string(kMaxSide));
     if (const auto* grid = r.Field(json, "", "LevelGrid", true)) {
         if (!grid->is_array())
             r.Fail("LevelGrid", "must be a list of cells");
+        else if (r.ok() && grid->size() > MaxEntries(asset->Cols, asset->Rows))
+            r.Fail("LevelGrid", "holds " + std::to_string(grid->size()) + " cells; a " +
+                                    std::to_string(asset->Cols) + " x " +
+                                    std::to_string(asset->Rows) + " board and its ring have " +
+                                    std::to_string(MaxEntries(asset->Cols, asset->Rows)));
         for (std::size_t i = 0; r.ok() && grid->is_array() && i < grid->size(); ++i) {
             const std::string path = "LevelGrid[" + std::to_string(i) + "]";
             LevelGridEntry entry;

@@ -34,6 +34,13 @@ struct LevelFeatures {
 
 // The data of one level, found by the name "Level_<chapter>_<level>".
 struct LevelAsset {
+    // The largest board the game plays: the camera frames it and a frame stays within budget.
+    static constexpr std::int32_t kMaxSide = 16;
+    // One entry per cell of the board and its ring; more must put two pieces in one cell.
+    static constexpr std::size_t MaxEntries(std::int32_t cols, std::int32_t rows) {
+        return static_cast<std::size_t>(cols + 2) * static_cast<std::size_t>(rows + 2);
+    }
+
     LevelAndChapterNum id;
     std::int32_t Cols = 0;
     std::int32_t Rows = 0;

@@ -17,6 +17,7 @@
 #include "engine/tasks/Waits.h"
 #include "game/board/ChaptersAsset.h"
 #include "game/board/LevelAsset.h"
+#include "game/board/LevelModel.h"
 #include "game/board/Tags.h"
 #include "game/flow/CameraMan.h"
 #include "game/flow/GameManager.h"
@@ -101,10 +102,25 @@ std::shared_ptr<LevelAsset> LevelLoader::Level() const {
     return engine::World::Current().resources().Load<LevelAsset>(LevelName());
 }
 
+// A level that cannot be built into a playable board (no source or exit, no columns, two pieces
+// in one cell ...) would leave the player on a board that never ends; it is refused before the
+// switch, as a missing one is.
 std::string LevelLoader::PlayableScene(const std::string& sceneName) const {
-    if (sceneName != Tags::SCENE_GAME || Level())
+    if (sceneName != Tags::SCENE_GAME)
         return sceneName;
-    engine::Log::Error("Level " + LevelName() + " has no level data; back to the menu");
+    const std::shared_ptr<LevelAsset> level = Level();
+    if (!level) {
+        engine::Log::Error("Level " + LevelName() + " has no level data; back to the menu");
+        return Tags::SCENE_MENU;
+    }
+    const LevelModel model = LevelModel::Build(*level);
+    if (model.ok())
+        return sceneName;
+    std::string problems;
+    for (const std::string& problem : model.problems())
+        problems += (problems.empty() ? "" : "; ") + problem;
+    engine::Log::Error("Level " + LevelName() + " cannot be played (" + problems +
+                       "); back to the menu");
     return Tags::SCENE_MENU;
 }
 

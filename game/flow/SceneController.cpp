@@ -58,7 +58,8 @@ void SceneController::OnDestroy() {
 
 engine::Task SceneController::StartUp() {
     SaveManager* save = SaveManager::Instance.get();
-    if (save)
+    // The count stops at the largest 32-bit value rather than wrapping to a negative one.
+    if (save && save->SessionsCount() < std::numeric_limits<std::int32_t>::max())
         save->SetSessionsCount(save->SessionsCount() + 1);
     if (auto* fader = FaderCanvasGroup.get())
         fader->alpha = 1.0f;

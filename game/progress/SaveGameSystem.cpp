@@ -12,6 +12,7 @@
 #include "game/progress/save/NrbfReader.h"
 #include "game/progress/save/NrbfWriter.h"
 #include "game/progress/save/SaveFile.h"
+#include "game/progress/save/SaveLimits.h"
 #include "game/progress/save/Saves.h"
 
 namespace aqueduct {
@@ -41,6 +42,13 @@ bool SaveGameSystem::SaveGame(const ::SaveGame& saveGame, const std::string& nam
     } catch (const std::length_error&) {
         return false;
     }
+    // A file the reader would refuse must never replace one it reads.
+    if (saves->ChaptersData) {
+        if (auto exceeded = SaveLimits::Check(*saves->ChaptersData, bytes.size())) {
+            engine::Log::Error(GetSavePath(name) + " is not written: " + *exceeded);
+            return false;
+        }
+    }
     if (auto failure = SaveFile::Write(DataDirectory(), name, bytes)) {
         engine::Log::Error(*failure);
         return false;
@@ -58,10 +66,24 @@ std::unique_ptr<::SaveGame> SaveGameSystem::LoadGame(const std::string& name) {
     if (bytes)
         saves = NrbfReader::Read(*bytes, error);
     if (!saves) {
-        engine::Log::Error(GetSavePath(name) + ": " + error);
+        KeepDamaged(name, error);
         return nullptr;
     }
     return std::make_unique<Saves>(std::move(*saves));
+}
+
+// The next win would replace a file that cannot be read, and whatever progress it still holds
+// with it; it is renamed out of the way instead, and the log says where it went.
+void SaveGameSystem::KeepDamaged(const std::string& name, const std::string& reason) {
+    const std::filesystem::path file = GetSavePath(name);
+    std::string error;
+    const auto kept = SaveFile::KeepAside(file, error);
+    if (!kept) {
+        engine::Log::Error(file.string() + ": " + reason + "; " + error);
+        return;
+    }
+    engine::Log::Error(file.string() + ": " + reason + "; it is kept as " + kept->string() +
+                       " (aqueduct-save restore puts it back) and the game starts without it");
 }
 
 bool SaveGameSystem::DeleteSaveGame(const std::string& name) {

@@ -13,11 +13,13 @@ namespace aqueduct {
 // file as it was. Without a data directory nothing is read or written.
 class SaveGameSystem {
   public:
-    // True when the object was encoded and the file replaced. Every successful write is
+    // True when the object was encoded and the file replaced; a list beyond what a save file
+    // may hold (SaveLimits) is not written. Every successful write is
     // reported as a "SaveWritten" event line with the chapter list as cloud text.
     static bool SaveGame(const ::SaveGame& saveGame, const std::string& name);
-    // The stored object, or none when there is no file or it cannot be decoded (the reason is
-    // logged as an error line; the file is left on disk).
+    // The stored object, or none when there is no file or it cannot be read. A file that cannot
+    // be read is renamed aside ("<name>.sav.bad-<date>-<time>") and an error line names the
+    // reason and where it went, so nothing the player earned is overwritten by the next win.
     static std::unique_ptr<::SaveGame> LoadGame(const std::string& name);
     // True unless deleting an existing file failed.
     static bool DeleteSaveGame(const std::string& name);
@@ -26,6 +28,7 @@ class SaveGameSystem {
 
   private:
     static std::filesystem::path DataDirectory();
+    static void KeepDamaged(const std::string& name, const std::string& reason);
 };
 
 }  // namespace aqueduct

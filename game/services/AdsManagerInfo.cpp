@@ -122,7 +122,8 @@ engine::Task AdsManagerInfo::RequestServer() {
                                          .gameId = Const::GAME_ID,
                                          .platId = Const::PLAT_ID,
                                          .versionCode = Const::VERSION_CODE,
-                                         .timeoutSeconds = serverTimeoutSeconds});
+                                         .timeoutSeconds = serverTimeoutSeconds,
+                                         .deadlineSeconds = 2 * serverTimeoutSeconds});
 }
 
 }  // namespace aqueduct

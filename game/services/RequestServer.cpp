@@ -3,7 +3,10 @@
 #include "game/services/RequestServer.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include <httplib.h>
@@ -116,6 +119,54 @@ RequestServer::Reply Failed(std::string error) {
     return reply;
 }
 
+// Stops the client's request in flight when the deadline passes, from a thread of its own
+// (a blocking read cannot look at the clock itself).
+class Watchdog {
+  public:
+    Watchdog(httplib::Client& client, std::chrono::steady_clock::time_point deadline)
+        : thread_([this, &client, deadline] {
+              std::unique_lock lock(mutex_);
+              if (!wake_.wait_until(lock, deadline, [this] { return done_; })) {
+                  expired_ = true;
+                  client.stop();
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    bool expired() {
+        std::lock_guard lock(mutex_);
+        return expired_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    bool expired_ = false;
+    std::thread thread_;  // last: it starts once the rest is ready
+};
+
+httplib::Request FormRequest(const std::string& path, const RequestServer::Form& form) {
+    const httplib::Params fields{{"gameid", std::to_string(form.gameId)},
+                                 {"platid", std::to_string(form.platId)},
+                                 {"versionnumber", std::to_string(form.versionCode)}};
+    httplib::Request request;
+    request.method = "POST";
+    request.path = path;
+    request.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
+    request.body = httplib::detail::params_to_query_str(fields);
+    return request;
+}
+
 }  // namespace
 
 RequestServer::Reply RequestServer::Post(const Form& form) {
@@ -127,15 +178,27 @@ RequestServer::Reply RequestServer::Post(const Form& form) {
     client.set_connection_timeout(timeout);
     client.set_read_timeout(timeout);
     client.set_write_timeout(timeout);
-    const httplib::Params fields{{"gameid", std::to_string(form.gameId)},
-                                 {"platid", std::to_string(form.platId)},
-                                 {"versionnumber", std::to_string(form.versionCode)}};
-    auto result = client.Post(address->path, fields);
+    httplib::Request request = FormRequest(address->path, form);
+    Reply reply;
+    bool tooLong = false;
+    request.content_receiver = [&](const char* data, std::size_t length, std::uint64_t,
+                                   std::uint64_t) {
+        tooLong = reply.body.size() + length > form.maxBodyBytes;
+        if (!tooLong)
+            reply.body.append(data, length);
+        return !tooLong;
+    };
+    Watchdog watchdog(client, std::chrono::steady_clock::now() + ToDuration(form.deadlineSeconds));
+    auto result = client.send(request);
+    if (tooLong)
+        return Failed("Switch request failed: the reply is longer than " +
+                      std::to_string(form.maxBodyBytes) + " bytes");
+    if (watchdog.expired())
+        return Failed("Switch request failed: no whole reply within " +
+                      std::to_string(form.deadlineSeconds) + " s");
     if (!result)
         return Failed("Switch request failed: " + httplib::to_string(result.error()));
-    Reply reply;
     reply.status = result->status;
-    reply.body = result->body;
     return reply;
 }
 

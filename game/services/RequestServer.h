@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,11 @@ class RequestServer {
         int platId = 0;
         int versionCode = 0;
         float timeoutSeconds = 10.0f;  // for connecting, and for each read and write
+        // For the whole request: a server that trickles its reply a byte at a time never
+        // reaches the timeout of a single read.
+        float deadlineSeconds = 20.0f;
+        // A switch reply is a few hundred bytes; a longer body is cut off and refused.
+        std::size_t maxBodyBytes = std::size_t{64} << 10;
     };
     struct Reply {
         std::optional<std::string> transportError;  // set when no HTTP reply came back
@@ -29,7 +35,8 @@ class RequestServer {
     // The frame task: posts the form and applies the reply; every failure ends it with an error
     // line in the log and leaves the switches as they were.
     static engine::Task Run(Form form);
-    // The blocking HTTP form POST ("gameid", "platid", "versionnumber").
+    // The blocking HTTP form POST ("gameid", "platid", "versionnumber"), ended with a transport
+    // error when the body passes maxBodyBytes or the deadline passes.
     static Reply Post(const Form& form);
     // Decodes a reply body (a JSON string holding a JSON object) and sets the switches it names.
     // A malformed body changes no switch and returns false with the reason.

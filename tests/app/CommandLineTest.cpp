@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -43,15 +44,19 @@ TEST_P(BadCommandLine, IsRefusedNamingTheProblem) {
     EXPECT_NE(error.find(GetParam().mentions), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadCommandLine,
-                         ::testing::Values(BadArguments{{"--frobnicate"}, "--frobnicate"},
-                                           BadArguments{{"--seconds"}, "--seconds"},
-                                           BadArguments{{"--seconds", "soon"}, "soon"},
-                                           BadArguments{{"--dt", "0"}, "--dt"},
-                                           BadArguments{{"--date", "2023-02-29"}, "2023-02-29"},
-                                           BadArguments{{"--date", "24-12-2026"}, "--date"},
-                                           BadArguments{{"--size", "huge"}, "--size"},
-                                           BadArguments{{"--data-dir", "--events"}, "--data-dir"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLine,
+    ::testing::Values(
+        BadArguments{{"--frobnicate"}, "--frobnicate"}, BadArguments{{"--seconds"}, "--seconds"},
+        BadArguments{{"--seconds", "soon"}, "soon"}, BadArguments{{"--dt", "0"}, "--dt"},
+        BadArguments{{"--dt", "0.00005"}, "0.0001 to 1"},
+        BadArguments{{"--dt", "1.5"}, "0.0001 to 1"}, BadArguments{{"--dt", "1e308"}, "--dt"},
+        BadArguments{{"--content", "/nonexistent/aq-levels"}, "does not exist"},
+        BadArguments{{"--content", "/etc/hostname"}, "is not a folder"},
+        BadArguments{{"--date", "2023-02-29"}, "2023-02-29"},
+        BadArguments{{"--date", "24-12-2026"}, "--date"},
+        BadArguments{{"--size", "huge"}, "--size"},
+        BadArguments{{"--data-dir", "--events"}, "--data-dir"}));
 
 TEST(DeviceLocale, LanguageAndRegionComeFromTheLocaleName) {
     EXPECT_EQ(aqueduct::DeviceLocale::Parse("zh_CN.UTF-8").language, "zh");
@@ -80,11 +85,41 @@ TEST(HeadlessGame, RunsForTheGivenSecondsAndPrintsEventLines) {
         << output;
 }
 
+// A write killed half-way leaves its temporary file (up to a whole save) behind; the next start
+// removes it, and nothing else.
+TEST(HeadlessGame, LeftoversOfKilledWritesAreRemovedAtStart) {
+    const auto dir = testing_support::TempFolder("leftovers");
+    std::ofstream(dir / "sluvet_save.sav.tmp-a1B2c3") << "half a save";
+    std::ofstream(dir / "prefs.json.tmp-XYZ123") << "{";
+    std::ofstream(dir / "notes.txt") << "mine";
+    int status = -1;
+    const std::string output =
+        RunGame("--headless --seconds 0.5 --data-dir " + dir.string(), status);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "sluvet_save.sav.tmp-a1B2c3"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp-XYZ123"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "notes.txt"));
+}
+
 TEST(HeadlessGame, ABadOptionExitsWithStatus2) {
     int status = -1;
     const std::string output = RunGame("--headless --warp 9", status);
     EXPECT_EQ(status, 2);
     EXPECT_NE(output.find("--warp"), std::string::npos);
+}
+
+TEST(HeadlessGame, AContentFolderThatIsNoneOrABadStepExitsWithStatus2) {
+    const std::string dir = testing_support::TempFolder("content-file").string();
+    std::ofstream(dir + "/levels.json") << "{}";
+    const std::vector<std::string> cases{"--content " + dir + "/missing",
+                                         "--content " + dir + "/levels.json", "--dt 2",
+                                         "--dt 0.00001"};
+    for (const std::string& args : cases) {
+        int status = -1;
+        const std::string output = RunGame("--headless --seconds 1 " + args, status);
+        EXPECT_EQ(status, 2) << args << ": " << output;
+        EXPECT_NE(output.find(args.substr(0, args.find(' '))), std::string::npos) << output;
+    }
 }
 
 TEST(HeadlessGame, AMalformedScriptIs2AndAStepThatCannotBeDoneIs3) {

@@ -31,7 +31,7 @@ using namespace aqueduct;
 using namespace aqueduct::levels;
 
 constexpr int kBadInput = 2;
-constexpr int kLargestSide = 16;
+constexpr int kLargestSide = LevelAsset::kMaxSide;
 
 const char* kUsage =
     "usage: aqueduct-levels COMMAND ...\n"

@@ -18,9 +18,10 @@ void DesktopGameService::Authenticate(SignedIn done) {
     std::error_code error;
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, error);
-        if (!error && std::filesystem::is_directory(folder, error))
+        if (!error && std::filesystem::is_directory(folder, error)) {
             folder_ = folder;
-        else
+            engine::AtomicFile::RemoveLeftovers(folder_);
+        } else
             engine::Log::Error("cloud folder " + folder.string() +
                                " cannot be used: " + (error ? error.message() : "not a directory"));
     }

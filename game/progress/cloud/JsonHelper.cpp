@@ -4,12 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonInteger.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr std::int64_t kLowestState = -2;  // Locked
-constexpr std::int64_t kHighestState = 3;  // ThreeStars
 
 Json ChapterJson(const LevelsData& chapter) {
     Json entry = Json::object();
@@ -30,13 +29,15 @@ bool ReadChapter(const Json& entry, std::size_t index, LevelsData& chapter, std:
         error = where + ".LevelsState is missing or not an array";
         return false;
     }
+    // Any 32-bit value is kept, as the save file keeps it: a state this version does not know
+    // leaves its one level button as it was, and the list is written back unchanged.
     for (const Json& state : *levels) {
-        if (!state.is_number_integer() || state.get<std::int64_t>() < kLowestState ||
-            state.get<std::int64_t>() > kHighestState) {
-            error = where + ".LevelsState holds " + state.dump() + ", not a level state";
+        const auto value = engine::JsonInteger::Int32(state);
+        if (!value) {
+            error = where + ".LevelsState holds " + state.dump() + ", not a 32-bit level state";
             return false;
         }
-        chapter.LevelsState.push_back(state.get<std::int32_t>());
+        chapter.LevelsState.push_back(*value);
     }
     auto name = entry.find("name");
     if (name != entry.end()) {

@@ -13,7 +13,7 @@ class JsonHelper {
     static std::string ToJson(const std::vector<LevelsData>& list);
     static std::string ToJson(const std::vector<LevelsData>& list, bool prettyPrint);
     // The "Items" list of a cloud text, or nothing with the reason in `error` when the text is
-    // not valid JSON or not of this shape (level states must be integers from -2 to 3).
+    // not valid JSON or not of this shape (level states must be 32-bit integers).
     static std::optional<std::vector<LevelsData>> FromJson(const std::string& json,
                                                            std::string& error);
 };

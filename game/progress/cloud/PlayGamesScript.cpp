@@ -11,6 +11,7 @@
 #include "game/progress/SaveManager.h"
 #include "game/progress/cloud/DesktopGameService.h"
 #include "game/progress/cloud/JsonHelper.h"
+#include "game/progress/save/SaveLimits.h"
 #include "game/progress/save/Saves.h"
 
 namespace aqueduct {
@@ -94,6 +95,14 @@ void PlayGamesScript::StringToGameData(const std::string& cloudData) {
         // Local progress and the cloud text both stay as they are.
         engine::Log::Error(std::string("cloud saved game ") + SAVE_NAME + ": " + error);
         Debug("cloud data cannot be read: " + error);
+        return;
+    }
+    if (auto exceeded = SaveLimits::Check(*cloud)) {
+        // Taken as local progress, it would make a save file the reader refuses at the next
+        // start; the local progress stays as it is.
+        engine::Log::Error(std::string("cloud saved game ") + SAVE_NAME +
+                           " is refused: " + *exceeded);
+        Debug("cloud data refused: " + *exceeded);
         return;
     }
     Debug("cloudList.Count:" + std::to_string(cloud->size()));

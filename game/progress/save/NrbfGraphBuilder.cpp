@@ -6,17 +6,7 @@
 
 #include "game/progress/save/NrbfError.h"
 #include "game/progress/save/NrbfFormat.h"
-
-namespace {
-
-// Two chapters may share one level list in a valid stream, so the output can be larger than
-// the stream; this bounds what a small crafted file can make us allocate.
-constexpr std::size_t kMaxDecodedEntries = std::size_t{1} << 22;
-
-constexpr std::int32_t kLowestState = -2;  // Locked
-constexpr std::int32_t kHighestState = 3;  // ThreeStars
-
-}  // namespace
+#include "game/progress/save/SaveLimits.h"
 
 NrbfGraphBuilder::Visit::Visit(NrbfGraphBuilder& builder, std::int32_t id) : builder_(builder) {
     auto& path = builder_.path_;
@@ -30,7 +20,7 @@ Saves NrbfGraphBuilder::Build() {
     NrbfValue root{NrbfValue::Kind::Reference, table_.rootId};
     Visit visit(*this, table_.rootId);
     const NrbfObject& saves = ClassObject(root, "root object");
-    const std::string& className = table_.Class(saves.classIndex).name;
+    const std::string className(table_.Text(table_.Class(saves.classIndex).name));
     if (className != nrbf::kSavesClass) {
         throw NrbfError("root object is a " + className + ", not Saves");
     }
@@ -62,12 +52,13 @@ const NrbfObject& NrbfGraphBuilder::ClassObject(const NrbfValue& value, const st
 }
 
 const NrbfValue* NrbfGraphBuilder::FindMember(const NrbfObject& object, const char* member) const {
-    const auto& names = table_.Class(object.classIndex).memberNames;
-    auto found = std::find(names.begin(), names.end(), member);
-    if (found == names.end()) {
-        return nullptr;
+    const NrbfClassInfo& info = table_.Class(object.classIndex);
+    for (std::size_t index = 0; index < info.memberCount; ++index) {
+        if (table_.MemberName(info, index) == member) {
+            return &table_.Values(object)[index];
+        }
     }
-    return &object.values[static_cast<std::size_t>(found - names.begin())];
+    return nullptr;
 }
 
 const NrbfValue& NrbfGraphBuilder::Member(const NrbfObject& object, const char* member,
@@ -80,6 +71,7 @@ const NrbfValue& NrbfGraphBuilder::Member(const NrbfObject& object, const char* 
 }
 
 void NrbfGraphBuilder::ListItems(const NrbfValue& listValue, const std::string& what,
+                                 std::size_t costEach,
                                  const std::function<void(const NrbfValue&, std::int32_t)>& each) {
     const NrbfObject& list = ClassObject(listValue, what);
     Visit visitList(*this, listValue.number);
@@ -104,9 +96,9 @@ void NrbfGraphBuilder::ListItems(const NrbfValue& listValue, const std::string& 
         throw NrbfError(what + " count " + std::to_string(size.number) +
                         " does not fit its array of " + std::to_string(array.length));
     }
-    Spend(static_cast<std::size_t>(size.number));
+    Spend(static_cast<std::size_t>(size.number) * costEach);
     std::int32_t index = 0;
-    for (const NrbfValue& element : array.values) {
+    for (const NrbfValue& element : table_.Values(array)) {
         if (element.kind == NrbfValue::Kind::OtherPrimitive && index < size.number) {
             throw NrbfError(what + " items are not Int32 values");
         }
@@ -122,9 +114,10 @@ void NrbfGraphBuilder::ListItems(const NrbfValue& listValue, const std::string& 
 
 std::vector<LevelsData> NrbfGraphBuilder::Chapters(const NrbfValue& list) {
     std::vector<LevelsData> chapters;
-    ListItems(list, "chapter list", [&](const NrbfValue& item, std::int32_t index) {
-        chapters.push_back(Chapter(item, index));
-    });
+    ListItems(list, "chapter list", SaveLimits::kChapterCost,
+              [&](const NrbfValue& item, std::int32_t index) {
+                  chapters.push_back(Chapter(item, index));
+              });
     return chapters;
 }
 
@@ -135,7 +128,7 @@ LevelsData NrbfGraphBuilder::Chapter(const NrbfValue& value, std::int32_t index)
     }
     const NrbfObject& chapter = ClassObject(value, what);
     Visit visit(*this, value.number);
-    const std::string& className = table_.Class(chapter.classIndex).name;
+    const std::string className(table_.Text(table_.Class(chapter.classIndex).name));
     if (className != nrbf::kLevelsDataClass) {
         throw NrbfError(what + " is a " + className + ", not LevelsData");
     }
@@ -146,7 +139,7 @@ LevelsData NrbfGraphBuilder::Chapter(const NrbfValue& value, std::int32_t index)
         throw NrbfError(what + " has no level list");
     }
     const std::string listName = what + " level list";
-    ListItems(levels, listName, [&](const NrbfValue& item, std::int32_t level) {
+    ListItems(levels, listName, 1, [&](const NrbfValue& item, std::int32_t level) {
         result.LevelsState.push_back(LevelState(item, listName, level));
     });
     return result;
@@ -171,9 +164,8 @@ std::int32_t NrbfGraphBuilder::LevelState(const NrbfValue& value, const std::str
     if (number->kind != NrbfValue::Kind::Int32) {
         throw NrbfError(where() + " is not an Int32 level state");
     }
-    if (number->number < kLowestState || number->number > kHighestState) {
-        throw NrbfError(where() + " holds unknown level state " + std::to_string(number->number));
-    }
+    // A value outside the known states is kept as it is: the menu leaves that one button alone,
+    // and writing the list back must not change what a later version may mean by it.
     return number->number;
 }
 
@@ -185,12 +177,14 @@ std::string NrbfGraphBuilder::Name(const NrbfValue& value, const std::string& wh
     if (text.kind != NrbfObject::Kind::String) {
         throw NrbfError(what + " is not a string");
     }
-    return text.text;
+    return std::string(table_.Text(text.text));
 }
 
 void NrbfGraphBuilder::Spend(std::size_t entries) {
     decodedEntries_ += entries;
-    if (decodedEntries_ > kMaxDecodedEntries) {
+    // Two chapters may share one level list in a valid stream, so the output can be larger than
+    // the stream; this bounds what a small crafted file can make us allocate.
+    if (decodedEntries_ > SaveLimits::kMaxEntries) {
         throw NrbfError("decoded graph too large");
     }
 }

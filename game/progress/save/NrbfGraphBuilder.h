@@ -10,8 +10,8 @@
 
 // Turns a parsed object table into the save graph, checking every object against the shape it
 // must have: the root a Saves, its list a list of LevelsData, each chapter's list one of level
-// states. Nothing else is ever built. Missing objects, reference cycles, wrong kinds and
-// out-of-range states raise NrbfError with the reason.
+// states. Nothing else is ever built. Missing objects, reference cycles and wrong kinds raise
+// NrbfError with the reason; a level state outside the known ones is kept as it is.
 class NrbfGraphBuilder {
   public:
     explicit NrbfGraphBuilder(const NrbfObjectTable& table) : table_(table) {}
@@ -36,7 +36,8 @@ class NrbfGraphBuilder {
     const NrbfValue* FindMember(const NrbfObject& object, const char* member) const;
     const NrbfValue& Member(const NrbfObject& object, const char* member, const std::string& what);
     // Calls `each` with the first `_size` elements of a list object, nulls included.
-    void ListItems(const NrbfValue& list, const std::string& what,
+    // `costEach`: what one item counts against the entry budget (SaveLimits).
+    void ListItems(const NrbfValue& list, const std::string& what, std::size_t costEach,
                    const std::function<void(const NrbfValue&, std::int32_t)>& each);
     std::vector<LevelsData> Chapters(const NrbfValue& list);
     LevelsData Chapter(const NrbfValue& value, std::int32_t index);

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "game/progress/save/SaveLimits.h"
 #include "game/progress/save/Saves.h"
 
 // Decodes a save file written by the .NET binary formatter (or by NrbfWriter) into Saves. It
@@ -12,8 +13,8 @@
 // its own choosing, and a damaged or foreign stream gives nothing plus the reason why.
 class NrbfReader {
   public:
-    // Streams larger than this are refused outright; a real save is a few tens of kilobytes.
-    static constexpr std::size_t kMaxStreamBytes = std::size_t{8} << 20;
+    // Streams larger than this are refused outright.
+    static constexpr std::size_t kMaxStreamBytes = SaveLimits::kMaxStreamBytes;
 
     static std::optional<Saves> Read(std::span<const std::uint8_t> bytes, std::string& error);
 };

@@ -40,13 +40,13 @@ std::size_t FixedSize(PrimitiveType type) {
     }
 }
 
-void AppendElement(NrbfObject& array, NrbfValue value) {
-    bool bothNull = value.kind == NrbfValue::Kind::Null && !array.values.empty() &&
-                    array.values.back().kind == NrbfValue::Kind::Null;
+void AppendElement(std::vector<NrbfValue>& elements, NrbfValue value) {
+    bool bothNull = value.kind == NrbfValue::Kind::Null && !elements.empty() &&
+                    elements.back().kind == NrbfValue::Kind::Null;
     if (bothNull) {
-        array.values.back().number += value.number;
+        elements.back().number += value.number;
     } else {
-        array.values.push_back(value);
+        elements.push_back(value);
     }
 }
 
@@ -56,6 +56,7 @@ NrbfObjectTable NrbfRecordParser::Parse() {
     Header();
     while (TopLevelRecord()) {
     }
+    table_.Seal();
     if (table_.FindObject(table_.rootId) == nullptr) {
         throw NrbfError("root object " + std::to_string(table_.rootId) + " is missing");
     }
@@ -93,7 +94,7 @@ bool NrbfRecordParser::TopLevelRecord() {
 void NrbfRecordParser::Library() {
     std::int32_t id = in_.Int32();
     in_.String();  // the library's name does not matter to us
-    table_.AddLibrary(id, "at byte " + std::to_string(in_.Offset()));
+    table_.AddLibrary(id, Here());
 }
 
 std::string NrbfRecordParser::Here() const {
@@ -159,17 +160,25 @@ NrbfValue NrbfRecordParser::NullRun(RecordType type) {
 }
 
 std::int32_t NrbfRecordParser::ClassRecord(RecordType type, int depth) {
-    std::int32_t objectId = 0;
-    NrbfClassInfo info = ClassInfo(objectId);
-    bool withTypes = type == RecordType::SystemClassWithMembersAndTypes ||
-                     type == RecordType::ClassWithMembersAndTypes;
-    if (withTypes) {
-        std::vector<BinaryType> types;
-        for (std::size_t member = 0; member < info.memberNames.size(); ++member) {
-            types.push_back(static_cast<BinaryType>(in_.Byte()));
+    const std::int32_t objectId = in_.Int32();
+    NrbfClassInfo info;
+    info.name = table_.AddText(in_.String());
+    const std::int32_t count = in_.Count("member count", 1);
+    info.firstMember = table_.MemberCount();
+    info.memberCount = static_cast<std::uint32_t>(count);
+    for (std::int32_t member = 0; member < count; ++member) {
+        table_.AddMember(table_.AddText(in_.String()), {});
+    }
+    info.typed = type == RecordType::SystemClassWithMembersAndTypes ||
+                 type == RecordType::ClassWithMembersAndTypes;
+    if (info.typed) {
+        // Every member's type code comes first, then the extra information of each.
+        std::vector<BinaryType> codes;
+        for (std::int32_t member = 0; member < count; ++member) {
+            codes.push_back(static_cast<BinaryType>(in_.Byte()));
         }
-        for (BinaryType memberType : types) {
-            info.memberTypes.push_back(MemberType(memberType));
+        for (std::size_t member = 0; member < codes.size(); ++member) {
+            table_.SetMemberType(info.firstMember + member, MemberType(codes[member]));
         }
     }
     bool withLibrary =
@@ -177,8 +186,7 @@ std::int32_t NrbfRecordParser::ClassRecord(RecordType type, int depth) {
     if (withLibrary) {
         CheckLibrary(in_.Int32());
     }
-    std::size_t classIndex = table_.AddClass(objectId, std::move(info));
-    return Members(objectId, classIndex, depth);
+    return Members(objectId, table_.AddClass(objectId, info), depth);
 }
 
 std::int32_t NrbfRecordParser::ClassWithId(int depth) {
@@ -189,17 +197,6 @@ std::int32_t NrbfRecordParser::ClassWithId(int depth) {
         in_.Fail("class record refers to unknown class metadata " + std::to_string(metadataId));
     }
     return Members(objectId, static_cast<std::size_t>(classIndex), depth);
-}
-
-NrbfClassInfo NrbfRecordParser::ClassInfo(std::int32_t& objectId) {
-    NrbfClassInfo info;
-    objectId = in_.Int32();
-    info.name = in_.String();
-    std::int32_t count = in_.Count("member count", 1);
-    for (std::int32_t member = 0; member < count; ++member) {
-        info.memberNames.push_back(in_.String());
-    }
-    return info;
 }
 
 NrbfClassInfo::MemberType NrbfRecordParser::MemberType(BinaryType type) {
@@ -237,17 +234,19 @@ void NrbfRecordParser::CheckLibrary(std::int32_t libraryId) {
 }
 
 std::int32_t NrbfRecordParser::Members(std::int32_t objectId, std::size_t classIndex, int depth) {
+    // A copy: the nested records read below may add classes to the table.
+    const NrbfClassInfo info = table_.Class(classIndex);
+    std::vector<NrbfValue> values;
+    values.reserve(info.memberCount);  // each was named in the stream, so this is bounded by it
+    for (std::size_t member = 0; member < info.memberCount; ++member) {
+        const NrbfClassInfo::MemberType type = table_.MemberTypeOf(info, member);
+        bool primitive = info.typed && type.type == BinaryType::Primitive;
+        values.push_back(primitive ? Primitive(type.primitive) : ValueRecord(depth, false));
+    }
     NrbfObject object;
     object.kind = NrbfObject::Kind::Class;
-    object.classIndex = classIndex;
-    const NrbfClassInfo& info = table_.Class(classIndex);
-    for (std::size_t member = 0; member < info.memberNames.size(); ++member) {
-        bool primitive =
-            !info.memberTypes.empty() && info.memberTypes[member].type == BinaryType::Primitive;
-        object.values.push_back(primitive ? Primitive(info.memberTypes[member].primitive)
-                                          : ValueRecord(depth, false));
-    }
-    table_.AddObject(objectId, std::move(object), Here());
+    object.classIndex = static_cast<std::uint32_t>(classIndex);
+    table_.AddObject(objectId, object, values);
     return objectId;
 }
 
@@ -255,14 +254,15 @@ std::int32_t NrbfRecordParser::String() {
     std::int32_t id = in_.Int32();
     NrbfObject object;
     object.kind = NrbfObject::Kind::String;
-    object.text = in_.String();
-    table_.AddObject(id, std::move(object), Here());
+    object.text = table_.AddText(in_.String());
+    table_.AddObject(id, object, {});
     return id;
 }
 
-std::int32_t NrbfRecordParser::AddArray(std::int32_t id, NrbfObject array) {
+std::int32_t NrbfRecordParser::AddArray(std::int32_t id, NrbfObject array,
+                                        const std::vector<NrbfValue>& elements) {
     array.kind = NrbfObject::Kind::Array;
-    table_.AddObject(id, std::move(array), Here());
+    table_.AddObject(id, array, elements);
     return id;
 }
 
@@ -270,8 +270,15 @@ std::int32_t NrbfRecordParser::PrimitiveArray() {
     std::int32_t id = in_.Int32();
     NrbfObject array;
     array.length = in_.Count("array length", 1);
-    RawPrimitives(array, PrimitiveTypeCode());
-    return AddArray(id, std::move(array));
+    const PrimitiveType type = PrimitiveTypeCode();
+    // Null and String elements would take no bytes of their own here, so a short stream could
+    // declare billions of them; the format does not allow either in a primitive array.
+    if (type == PrimitiveType::Null || type == PrimitiveType::String) {
+        in_.Fail("primitive array of element type " + std::to_string(static_cast<int>(type)));
+    }
+    std::vector<NrbfValue> elements;
+    RawPrimitives(array, type, elements);
+    return AddArray(id, array, elements);
 }
 
 std::int32_t NrbfRecordParser::ObjectArray(int depth) {
@@ -283,8 +290,9 @@ std::int32_t NrbfRecordParser::ObjectArray(int depth) {
     if (array.length < 0) {
         in_.Fail("negative array length " + std::to_string(array.length));
     }
-    RecordElements(array, depth);
-    return AddArray(id, std::move(array));
+    std::vector<NrbfValue> elements;
+    RecordElements(array, depth, elements);
+    return AddArray(id, array, elements);
 }
 
 std::int32_t NrbfRecordParser::BinaryArray(int depth) {
@@ -301,15 +309,17 @@ std::int32_t NrbfRecordParser::BinaryArray(int depth) {
         in_.Fail("negative array length " + std::to_string(array.length));
     }
     NrbfClassInfo::MemberType element = MemberType(static_cast<BinaryType>(in_.Byte()));
+    std::vector<NrbfValue> elements;
     if (element.type == BinaryType::Primitive) {
-        RawPrimitives(array, element.primitive);
+        RawPrimitives(array, element.primitive, elements);
     } else {
-        RecordElements(array, depth);
+        RecordElements(array, depth, elements);
     }
-    return AddArray(id, std::move(array));
+    return AddArray(id, array, elements);
 }
 
-void NrbfRecordParser::RecordElements(NrbfObject& array, int depth) {
+void NrbfRecordParser::RecordElements(const NrbfObject& array, int depth,
+                                      std::vector<NrbfValue>& elements) {
     std::int64_t filled = 0;
     while (filled < array.length) {
         NrbfValue element = ValueRecord(depth, true);
@@ -318,11 +328,12 @@ void NrbfRecordParser::RecordElements(NrbfObject& array, int depth) {
             in_.Fail("null run passes the end of the array");
         }
         filled += covers;
-        AppendElement(array, element);
+        AppendElement(elements, element);
     }
 }
 
-void NrbfRecordParser::RawPrimitives(NrbfObject& array, PrimitiveType type) {
+void NrbfRecordParser::RawPrimitives(const NrbfObject& array, PrimitiveType type,
+                                     std::vector<NrbfValue>& elements) {
     std::size_t size = FixedSize(type);
     if (size != 0 && static_cast<std::size_t>(array.length) > in_.Remaining() / size) {
         in_.Fail("array length " + std::to_string(array.length) + " exceeds the stream");
@@ -331,12 +342,12 @@ void NrbfRecordParser::RawPrimitives(NrbfObject& array, PrimitiveType type) {
         for (std::int32_t element = 0; element < array.length; ++element) {
             Primitive(type);
         }
-        array.values.push_back({NrbfValue::Kind::OtherPrimitive, 0});
+        elements.push_back({NrbfValue::Kind::OtherPrimitive, 0});
         return;
     }
-    array.values.reserve(static_cast<std::size_t>(array.length));
+    elements.reserve(static_cast<std::size_t>(array.length));
     for (std::int32_t element = 0; element < array.length; ++element) {
-        array.values.push_back({NrbfValue::Kind::Int32, in_.Int32()});
+        elements.push_back({NrbfValue::Kind::Int32, in_.Int32()});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "game/progress/save/NrbfByteReader.h"
 #include "game/progress/save/NrbfObjectTable.h"
@@ -12,7 +13,8 @@
 // NrbfError with the reason.
 class NrbfRecordParser {
   public:
-    explicit NrbfRecordParser(std::span<const std::uint8_t> bytes) : in_(bytes) {}
+    explicit NrbfRecordParser(std::span<const std::uint8_t> bytes)
+        : in_(bytes), table_(bytes.size()) {}
 
     NrbfObjectTable Parse();
 
@@ -27,16 +29,18 @@ class NrbfRecordParser {
     std::int32_t ObjectRecord(nrbf::RecordType type, int depth);
     std::int32_t ClassRecord(nrbf::RecordType type, int depth);
     std::int32_t ClassWithId(int depth);
-    NrbfClassInfo ClassInfo(std::int32_t& objectId);
     NrbfClassInfo::MemberType MemberType(nrbf::BinaryType type);
     void CheckLibrary(std::int32_t libraryId);
     std::int32_t Members(std::int32_t objectId, std::size_t classIndex, int depth);
     std::int32_t PrimitiveArray();
     std::int32_t ObjectArray(int depth);  // ArraySingleObject and ArraySingleString
     std::int32_t BinaryArray(int depth);
-    std::int32_t AddArray(std::int32_t id, NrbfObject array);
-    void RecordElements(NrbfObject& array, int depth);
-    void RawPrimitives(NrbfObject& array, nrbf::PrimitiveType type);
+    std::int32_t AddArray(std::int32_t id, NrbfObject array,
+                          const std::vector<NrbfValue>& elements);
+    // Both read the elements of `array` (whose length is set) into `elements`.
+    void RecordElements(const NrbfObject& array, int depth, std::vector<NrbfValue>& elements);
+    void RawPrimitives(const NrbfObject& array, nrbf::PrimitiveType type,
+                       std::vector<NrbfValue>& elements);
     NrbfValue Primitive(nrbf::PrimitiveType type);
     nrbf::PrimitiveType PrimitiveTypeCode();
     std::int32_t String();

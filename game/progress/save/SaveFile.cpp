@@ -1,46 +1,24 @@
-// SaveFile: the save file on disk: "<name>.sav" in a given directory.
+// The save file on disk: atomic writes, bounded reads, and damaged files kept aside.
 
 #include "game/progress/save/SaveFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <chrono>
+#include <ctime>
 #include <system_error>
+
+#include "engine/app/AtomicFile.h"
+#include "engine/app/RegularFile.h"
 
 namespace {
 
-std::string Reason(const std::string& action, const std::filesystem::path& path, int error) {
-    return action + " " + path.string() + ": " + std::strerror(error);
-}
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            if (written == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// Makes the rename itself durable; a failure here loses nothing already renamed.
-void SyncDirectory(const std::filesystem::path& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+// "20261224-210512": the local time a damaged file was set aside, sortable by name.
+std::string Stamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
 }
 
 }  // namespace
@@ -50,8 +28,11 @@ std::filesystem::path SaveFile::Path(const std::filesystem::path& dir, const std
 }
 
 bool SaveFile::Exists(const std::filesystem::path& dir, const std::string& name) {
+    // Anything but a folder counts: a FIFO or a dangling link in its place is a save that cannot
+    // be read, to be set aside, not a missing one to be silently replaced.
     std::error_code error;
-    return std::filesystem::is_regular_file(Path(dir, name), error);
+    const auto status = std::filesystem::symlink_status(Path(dir, name), error);
+    return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 std::optional<std::string> SaveFile::Write(const std::filesystem::path& dir,
@@ -68,53 +49,39 @@ std::optional<std::vector<std::uint8_t>> SaveFile::Read(const std::filesystem::p
 
 std::optional<std::string> SaveFile::WriteAt(const std::filesystem::path& target,
                                              std::span<const std::uint8_t> bytes) {
-    std::string pattern = target.string() + ".tmp-XXXXXX";
-    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return Reason("cannot create a temporary file beside", target, errno);
-    }
-    const std::filesystem::path temporary = pattern;
-    std::optional<std::string> failure;
-    if (!WriteAll(fd, bytes)) {
-        failure = Reason("cannot write", temporary, errno);
-    } else if (::fsync(fd) != 0) {
-        failure = Reason("cannot flush", temporary, errno);
-    }
-    if (::close(fd) != 0 && !failure) {
-        failure = Reason("cannot close", temporary, errno);
-    }
-    if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        failure = Reason("cannot replace", target, errno);
-    }
-    if (failure) {
-        ::unlink(temporary.c_str());
-        return failure;
-    }
-    SyncDirectory(target.has_parent_path() ? target.parent_path() : ".");
+    std::string error;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!engine::AtomicFile::Write(target, text, error))
+        return error;
     return std::nullopt;
 }
 
 std::optional<std::vector<std::uint8_t>> SaveFile::ReadAt(const std::filesystem::path& path,
                                                           std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = Reason("cannot open", path, errno);
+    auto text = engine::RegularFile::Read(path, kMaxBytes, error);
+    if (!text)
+        return std::nullopt;
+    return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
+std::optional<std::filesystem::path> SaveFile::KeepAside(const std::filesystem::path& file,
+                                                         std::string& error) {
+    const std::string stem = file.string() + ".bad-" + Stamp();
+    std::filesystem::path kept = stem;
+    std::error_code ec;
+    // A second damage within the same second gets a number rather than replacing the first.
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(kept, ec)); ++n)
+        kept = stem + "-" + std::to_string(n);
+    std::filesystem::rename(file, kept, ec);
+    if (ec) {
+        error = "cannot keep " + file.string() + " aside: " + ec.message();
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes;
-    char chunk[4096];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + file.gcount());
-        if (bytes.size() > kMaxBytes) {
-            error = path.string() + " is larger than a save file can be";
-            return std::nullopt;
-        }
-    }
-    if (file.bad()) {
-        error = "cannot read " + path.string();
-        return std::nullopt;
-    }
-    return bytes;
+    return kept;
+}
+
+bool SaveFile::IsKeptAside(const std::string& fileName, const std::string& saveFileName) {
+    return fileName.rfind(saveFileName + ".bad-", 0) == 0;
 }
 
 bool SaveFile::Delete(const std::filesystem::path& dir, const std::string& name,

@@ -71,6 +71,36 @@ TEST(SystemUrlOpener, OpeningStartsTheOpenerAndReturnsAtOnce) {
     EXPECT_EQ(opener.Recorded(), "1\nhttps://example.org/game\n");
 }
 
+// 200 taps on the rate button used to start 200 openers.
+TEST(SystemUrlOpener, OneOpenerAtATimeAndACoolDownBetween) {
+    const fs::path dir = testing_support::TempFolder("slow-opener");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path program = dir / "opener";
+    std::ofstream(program) << "#!/bin/sh\necho started >> \"$0.out\"\nsleep 0.3\n"
+                           << "echo ended >> \"$0.out\"\n";
+    fs::permissions(program, fs::perms::owner_all);
+    const auto record = [&] {
+        std::ifstream in(dir / "opener.out");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto waitFor = [&](const std::string& text) {
+        for (int i = 0; i < 1000 && record() != text; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return record();
+    };
+    const SystemUrlOpener opener(program.string(), std::chrono::milliseconds(500));
+    int started = 0;
+    for (int tap = 0; tap < 200; ++tap)
+        started += SystemUrlOpener(opener)("https://example.org/game") ? 1 : 0;
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(waitFor("started\nended\n"), "started\nended\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_TRUE(opener("https://example.org/game"));
+    EXPECT_EQ(waitFor("started\nended\nstarted\nended\n"), "started\nended\nstarted\nended\n");
+    fs::remove_all(dir);
+}
+
 TEST(SystemUrlOpener, RefusedLinksAndMissingOpenersAreErrors) {
     RecordingOpener opener;
     LogCapture log;

@@ -76,7 +76,68 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{
             R"({"Cols": 1, "Rows": 1, "LevelGrid": [], "LevelFeatures": {"GameMode": 7}})",
             "LevelFeatures.GameMode"},
-        MalformedCase{R"([1, 2, 3])", "(root)"}));
+        MalformedCase{R"([1, 2, 3])", "(root)"},
+        // Beyond what the game plays: 256 x 256 used to be taken, and a million-entry grid.
+        MalformedCase{R"({"Cols": 17, "Rows": 1, "LevelGrid": []})", "Cols: must lie in 0 .. 16"},
+        MalformedCase{R"({"Cols": 1, "Rows": 256, "LevelGrid": []})", "Rows: must lie in 0 .. 16"},
+        MalformedCase{R"({"Cols": 1, "Rows": 1, "LevelGrid": [{"Position": [0,0,0],
+            "ShapeType": 1}, {"Position": [0,0,0], "ShapeType": 1}, {"Position": [0,0,0],
+            "ShapeType": 1}, {"Position": [0,0,0], "ShapeType": 1}, {"Position": [0,0,0],
+            "ShapeType": 1}, {"Position": [0,0,0], "ShapeType": 1}, {"Position": [0,0,0],
+            "ShapeType": 1}, {"Position": [0,0,0], "ShapeType": 1}, {"Position": [0,0,0],
+            "ShapeType": 1}, {"Position": [0,0,0], "ShapeType": 1}]})",
+                      "LevelGrid: holds 10 cells; a 1 x 1 board and its ring have 9"},
+        // Integers that used to wrap into range: 2^64 - 1 read as -1, 2^32 + 3 as 3.
+        MalformedCase{R"({"Cols": 4294967299, "Rows": 1, "LevelGrid": []})", "Cols"},
+        MalformedCase{R"({"Cols": 1, "Rows": 1, "LevelGrid": [{"Position": [0,0,0],
+            "ShapeType": 18446744073709551615}]})",
+                      "LevelGrid[0].ShapeType: value 18446744073709551615 is out of range"},
+        MalformedCase{R"({"Cols": 1, "Rows": 1, "LevelGrid": [],
+            "LevelFeatures": {"GameMode": 1, "StepsNum": 18446744073709551615}})",
+                      "LevelFeatures.StepsNum"}));
+
+struct MalformedChaptersCase {
+    std::string json;
+    std::string names;
+};
+
+class MalformedChapters : public ::testing::TestWithParam<MalformedChaptersCase> {};
+
+// levelsCount 2147483647 used to be taken, and the menu then ran out of memory laying it out.
+TEST_P(MalformedChapters, AreRejectedNamingTheField) {
+    std::string error;
+    EXPECT_EQ(aqueduct::ChaptersAsset::FromJson(nlohmann::json::parse(GetParam().json),
+                                                "Chapters.json", error),
+              nullptr);
+    EXPECT_NE(error.find("Chapters.json: " + GetParam().names), std::string::npos) << error;
+}
+
+std::string ManyChapters(int count) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < count; ++i)
+        list.push_back({{"levelsCount", 1}});
+    return nlohmann::json{{"Chapters", list}}.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedChapters,
+    ::testing::Values(
+        MalformedChaptersCase{R"({"Chapters": [{"levelsCount": 2147483647}]})",
+                              "Chapters[0].levelsCount: must lie in 0 .. 48"},
+        MalformedChaptersCase{R"({"Chapters": [{"levelsCount": 12}, {"levelsCount": -1}]})",
+                              "Chapters[1].levelsCount"},
+        MalformedChaptersCase{R"({"Chapters": [{"levelsCount": 18446744073709551615}]})",
+                              "Chapters[0].levelsCount: must be a 32-bit integer"},
+        MalformedChaptersCase{ManyChapters(33), "Chapters: holds 33 chapters, more than 32"}));
+
+TEST(ChaptersAssets, TheLimitsThemselvesAreTaken) {
+    std::string error;
+    nlohmann::json chapters = nlohmann::json::parse(ManyChapters(32));
+    chapters["Chapters"][0]["levelsCount"] = 48;
+    auto asset = aqueduct::ChaptersAsset::FromJson(chapters, "Chapters.json", error);
+    ASSERT_TRUE(asset) << error;
+    EXPECT_EQ(asset->Chapters.size(), 32u);
+}
 
 TEST(LevelAssets, NamesFollowChapterAndLevel) {
     EXPECT_EQ(LevelAsset::ResourceName(2, 10), "Level_2_10");

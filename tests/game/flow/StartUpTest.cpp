@@ -1,6 +1,7 @@
 // Tests of the start-up: the first launch's first level behind the clouds, then the menu.
 
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,16 @@ TEST(StartUp, FirstLaunchPlaysTheFirstLevelBehindTheCloudsThenTheSecondOpensTheM
     EXPECT_EQ(StoredPref(dir, "First Start"), 0);
 }
 
+TEST(StartUp, TheLaunchCountStopsAtItsLargestValue) {
+    const auto dir = FlowWorld::FreshDataDir("many-launches");
+    std::ofstream(dir / "prefs.json") << R"({"First Start": 0, "Session count": 2147483647})";
+    {
+        FlowWorld game(dir);
+        ASSERT_TRUE(game.SettleInMenu());
+    }
+    EXPECT_EQ(StoredPref(dir, "Session count"), 2147483647);
+}
+
 TEST(StartUp, TheCloudsOfTheFirstStartClearInAboutTwoSecondsAfterTheyAreSentAway) {
     FlowWorld game(FlowWorld::FreshDataDir("first-clouds"));
     ASSERT_TRUE(game.RunUntil([] { return SceneController::Instance.get() != nullptr; }));
@@ -90,6 +101,62 @@ TEST(StartUp, AFirstStartWhoseLevelDataIsUnusableOpensTheMenuInstead) {
     game.RunFor(1.0);
     EXPECT_EQ(game.world().prefs().GetInt("First Start", 1), 0);
 }
+
+// A 3 x 1 board from source to exit, and what makes it one the game cannot play.
+nlohmann::json ThreeInARow() {
+    const auto cell = [](int x, const char* link) {
+        return nlohmann::json{{"Position", {x, 0, 0}},
+                              {"Rotation", {0, 90, 0}},
+                              {"ShapeType", "Straight"},
+                              {"LinkType", link}};
+    };
+    return {{"Cols", 3},
+            {"Rows", 1},
+            {"LevelGrid",
+             {cell(-1, "In"), cell(0, "Regular"), cell(1, "Regular"), cell(2, "Regular"),
+              cell(3, "Out")}}};
+}
+
+struct UnplayableCase {
+    const char* name;
+    std::function<void(nlohmann::json&)> spoil;
+    const char* logged;
+};
+
+class UnplayableLevel : public testing::TestWithParam<UnplayableCase> {};
+
+// Levels that the level checker rejects are refused by the game as well: it names the problem
+// and goes to the menu instead of a board that can never be won.
+TEST_P(UnplayableLevel, IsRefusedWithAMessageAndTheMenuOpens) {
+    const auto dir = FlowWorld::FreshDataDir(std::string("unplayable-") + GetParam().name);
+    const auto content = dir / "content";
+    std::filesystem::create_directories(content / "Resources");
+    nlohmann::json level = ThreeInARow();
+    GetParam().spoil(level);
+    std::ofstream(content / "Resources" / "Level_0_0.json") << level.dump();
+    engine::LogCapture log;
+    FlowWorld game(dir / "data", {}, content);
+    ASSERT_TRUE(game.RunUntil([&] { return game.skyClearCount() > 0; }));
+    EXPECT_TRUE(log.Contains(GetParam().logged, true));
+    EXPECT_EQ(game.Count("SceneLoaded", {{"scene", "Menu"}}), 1u);
+    EXPECT_EQ(game.Count("SceneLoaded", {{"scene", "LevelScene"}}), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, UnplayableLevel,
+    testing::Values(
+        UnplayableCase{"NoExit", [](nlohmann::json& l) { l["LevelGrid"].erase(4); },
+                       "Level_0_0 cannot be played (the border must hold exactly one exit"},
+        UnplayableCase{"ZeroColumns", [](nlohmann::json& l) { l["Cols"] = 0; },
+                       "Level_0_0 cannot be played (the board needs at least one column"},
+        UnplayableCase{"DuplicateCell",
+                       [](nlohmann::json& l) {
+                           l["LevelGrid"][2]["Position"] = {0, 0, 0};
+                       },
+                       "Level_0_0 cannot be played (LevelGrid[2]: a second piece in the cell"},
+        UnplayableCase{"TooWide", [](nlohmann::json& l) { l["Cols"] = 17; },
+                       "Level_0_0.json: Cols: must lie in 0 .. 16"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace aqueduct

@@ -29,6 +29,14 @@ TEST(JsonHelper, ReadsAnEntryWithoutName) {
     EXPECT_EQ(*list, (std::vector<LevelsData>{{{1}, ""}}));
 }
 
+TEST(JsonHelper, KeepsLevelStatesOutsideTheKnownOnes) {
+    std::string error;
+    auto list = JsonHelper::FromJson(R"({"Items":[{"LevelsState":[3,4,-1],"name":""}]})", error);
+    ASSERT_TRUE(list) << error;
+    EXPECT_EQ(*list, (std::vector<LevelsData>{{{3, 4, -1}, ""}}));
+    EXPECT_EQ(JsonHelper::ToJson(*list), R"({"Items":[{"LevelsState":[3,4,-1],"name":""}]})");
+}
+
 TEST(JsonHelper, NamesThatAreNotUtf8DoNotBreakTheWriter) {
     std::string text = JsonHelper::ToJson({{{1}, std::string("\xff\xfe", 2)}});
     EXPECT_NE(text.find("LevelsState"), std::string::npos);
@@ -57,8 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"ItemsObject", R"({"Items":{}})", "no \"Items\" array"},
         MalformedCase{"EntryNotObject", R"({"Items":[1]})", "Items[0] is not an object"},
         MalformedCase{"NoLevels", R"({"Items":[{"name":""}]})", "Items[0].LevelsState"},
-        MalformedCase{"StateTooHigh", R"({"Items":[{"LevelsState":[4]}]})",
-                      "holds 4, not a level state"},
+        MalformedCase{"StateBeyond32Bits", R"({"Items":[{"LevelsState":[4294967298]}]})",
+                      "holds 4294967298, not a 32-bit level state"},
+        MalformedCase{"StateWrapsToMinusOne",
+                      R"({"Items":[{"LevelsState":[18446744073709551615]}]})",
+                      "holds 18446744073709551615"},
         MalformedCase{"StateFraction", R"({"Items":[{"LevelsState":[1.5]}]})", "holds 1.5"},
         MalformedCase{"StateText", R"({"Items":[{},{"LevelsState":["1"]}]})",
                       "Items[0].LevelsState"},

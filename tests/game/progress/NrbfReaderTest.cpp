@@ -21,9 +21,9 @@ Saves Chapters(std::vector<LevelsData> chapters) {
     return saves;
 }
 
-// Saves(1) -> list(3) -> array(4) of one LevelsData(5) -> level list(6) -> `levels` as written
-// by the caller, with the name string 7.
-NrbfTestStream OneChapterUpToLevels(std::int32_t chapterSlots = 1) {
+// Saves(1) -> list(3) -> array(4) of one LevelsData(5) -> level list(6) of `levelCount` -> the
+// levels as written by the caller, with the name string 7.
+NrbfTestStream OneChapterUpToLevels(std::int32_t chapterSlots = 1, std::int32_t levelCount = 2) {
     NrbfTestStream stream;
     stream.Header().Library().SavesClass(1).Ref(3);
     stream.ListClass(3, "LevelsData").Ref(4).Int32(1).Int32(0);
@@ -32,7 +32,7 @@ NrbfTestStream OneChapterUpToLevels(std::int32_t chapterSlots = 1) {
         stream.Nulls(chapterSlots - 1);
     }
     stream.LevelsDataClass(5).Ref(6).String(7, "");
-    stream.ListClass(6, "LevelStateEnum").Ref(8).Int32(2).Int32(0);
+    stream.ListClass(6, "LevelStateEnum").Ref(8).Int32(levelCount).Int32(0);
     return stream;
 }
 
@@ -68,6 +68,19 @@ TEST(NrbfReader, AcceptsLevelStatesAsPrimitiveArray) {
     auto read = Read(bytes, error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(*read, Chapters({{{3, -1}, ""}}));
+}
+
+// A later version (or a hand edit) may store a state this game does not know; the file is
+// still progress, and the value must survive being written back.
+TEST(NrbfReader, KeepsLevelStatesOutsideTheKnownOnes) {
+    auto bytes = OneChapterUpToLevels(1, 3).Int32Array(8, {3, 4, -1}).End().Bytes();
+    std::string error;
+    auto read = Read(bytes, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(*read, Chapters({{{3, 4, -1}, ""}}));
+    auto again = Read(NrbfWriter().Write(*read), error);
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(*again, *read);
 }
 
 TEST(NrbfReader, AcceptsObjectArrayOfTypedAndForwardBoxedValues) {
@@ -189,8 +202,14 @@ std::vector<DamagedCase> DamagedCases() {
         {"NullRunOutsideArray",
          NrbfTestStream().Header().Library().SavesClass(1).Nulls(2).End().Bytes(),
          "run of nulls outside an array"},
-        {"UnknownLevelState", OneChapterUpToLevels().Int32Array(8, {2, 7}).End().Bytes(),
-         "unknown level state 7"},
+        // The fixture of the slow file: primitive arrays of Null elements take no bytes per
+        // element, so their declared lengths used to be walked one by one.
+        {"NullPrimitiveArray",
+         NrbfTestStream().Header().Byte(15).Int32(10).Int32(1).Byte(17).Bytes(),
+         "primitive array of element type 17"},
+        {"StringPrimitiveArray",
+         NrbfTestStream().Header().Byte(15).Int32(10).Int32(1).Byte(18).Bytes(),
+         "primitive array of element type 18"},
         {"CountBeyondArray", OneChapterUpToLevels().Int32Array(8, {2}).End().Bytes(),
          "count 2 does not fit its array of 1"},
         {"NullChapter",
@@ -233,6 +252,25 @@ TEST(NrbfReader, DeeplyNestedRecordsAreRejected) {
     std::string error;
     EXPECT_FALSE(NrbfReader::Read(stream.Bytes(), error));
     EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
+}
+
+// Every chapter may be the same object: 300,000 references to one LevelsData in 1.5 MB would
+// build 300,000 chapters (about 17 MB, and far more on the way to a cloud text).
+TEST(NrbfReader, SharedChaptersCannotBlowUpTheOutput) {
+    const std::int32_t chapters = 300000;
+    NrbfTestStream stream;
+    stream.Header().Library().SavesClass(1).Ref(3);
+    stream.ListClass(3, "LevelsData").Ref(4).Int32(chapters).Int32(0);
+    stream.ObjectArray(4, chapters);
+    for (std::int32_t chapter = 0; chapter < chapters; ++chapter) {
+        stream.Ref(5);
+    }
+    stream.LevelsDataClass(5).Ref(6).Null();
+    stream.ListClass(6, "LevelStateEnum").Ref(8).Int32(1).Int32(0);
+    stream.Int32Array(8, {-1});
+    std::string error;
+    EXPECT_FALSE(NrbfReader::Read(stream.End().Bytes(), error));
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
 }
 
 TEST(NrbfReader, SharedListsCannotBlowUpTheOutput) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +18,7 @@
 #include "game/progress/SaveGameSystem.h"
 #include "game/progress/save/NrbfReader.h"
 #include "game/progress/save/SaveFile.h"
+#include "game/progress/save/SaveLimits.h"
 #include "game/progress/save/Saves.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
@@ -85,19 +89,63 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{"EveryState", Chapters({{3, 2, 1, 0, -1}, {}, {-2, -1, 3}})}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveGameSystemTest, ATruncatedFileLoadsAsNothingLogsTheReasonAndStaysOnDisk) {
+std::vector<std::filesystem::path> KeptAside(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (SaveFile::IsKeptAside(entry.path().filename().string(), "sluvet_save.sav"))
+            kept.push_back(entry.path());
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+// A damaged file is moved aside under a dated name before anything can replace it; a second
+// damage gets a name of its own, and the log says where each went.
+TEST_F(SaveGameSystemTest, ADamagedFileIsKeptAsideNeverReplaced) {
     ASSERT_TRUE(SaveGameSystem::SaveGame(Chapters({{3, 3, -1}, {2, -1}}), kName));
     std::vector<std::uint8_t> bytes = FileBytes(SaveFilePath());
     bytes.resize(bytes.size() / 2);
-    ASSERT_FALSE(SaveFile::WriteAt(SaveFilePath(), bytes));
     std::string reason;
     ASSERT_FALSE(NrbfReader::Read(bytes, reason));
+    const std::vector<std::uint8_t> second(10, 0xee);
 
+    for (const auto& damaged : {bytes, second}) {
+        ASSERT_FALSE(SaveFile::WriteAt(SaveFilePath(), damaged));
+        engine::LogCapture log;
+        EXPECT_EQ(SaveGameSystem::LoadGame(kName), nullptr);
+        ASSERT_EQ(log.ErrorCount(), 1u);
+        EXPECT_TRUE(log.Contains("it is kept as " + KeptAside(dir_.path()).back().string(), true))
+            << log.Lines().front().text;
+        EXPECT_FALSE(SaveGameSystem::DoesSaveGameExist(kName));
+        ASSERT_TRUE(SaveGameSystem::SaveGame(Chapters({{-1}}), kName));
+    }
+    const auto kept = KeptAside(dir_.path());
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(FileBytes(kept[0]), bytes);
+    EXPECT_EQ(FileBytes(kept[1]), second);
+}
+
+// A FIFO in place of the save would block the open for ever; it is refused and set aside.
+TEST_F(SaveGameSystemTest, AFifoInPlaceOfTheSaveDoesNotStallTheLoad) {
+    ASSERT_EQ(::mkfifo(SaveFilePath().c_str(), 0600), 0);
     engine::LogCapture log;
     EXPECT_EQ(SaveGameSystem::LoadGame(kName), nullptr);
-    ASSERT_EQ(log.ErrorCount(), 1u);
-    EXPECT_TRUE(log.Contains(reason, true)) << log.Lines().front().text;
-    EXPECT_EQ(FileBytes(SaveFilePath()), bytes);
+    EXPECT_TRUE(log.Contains("is not a regular file", true));
+    EXPECT_EQ(KeptAside(dir_.path()).size(), 1u);
+}
+
+// A list the reader would refuse never replaces a file it reads.
+TEST_F(SaveGameSystemTest, ProgressBeyondTheLimitsIsNotWritten) {
+    const Saves before = Chapters({{3, -1}});
+    ASSERT_TRUE(SaveGameSystem::SaveGame(before, kName));
+    Saves huge = Chapters({});
+    huge.ChaptersData->push_back(
+        LevelsData{std::vector<std::int32_t>(SaveLimits::kMaxEntries, 1), ""});
+    engine::LogCapture log;
+    EXPECT_FALSE(SaveGameSystem::SaveGame(huge, kName));
+    EXPECT_TRUE(log.Contains("more than a save file can", true));
+    std::unique_ptr<Saves> loaded = Load();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(*loaded, before);
 }
 
 TEST_F(SaveGameSystemTest, AFailedWriteKeepsThePreviousProgressAndReportsFalse) {

@@ -195,16 +195,32 @@ INSTANTIATE_TEST_SUITE_P(
                     RepairCase{"NoChapters", {}, {{O}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveManagerProgressTest, ADamagedFileLoadsNoProgressAndIsKeptUntilTheNextWrite) {
+TEST_F(SaveManagerProgressTest, ADamagedFileLoadsNoProgressAndOutlivesTheNextWin) {
     const std::vector<std::uint8_t> damaged{0, 1, 0, 0, 0, 0xff, 0xff};
     ASSERT_FALSE(SaveFile::Write(dir_.path(), "sluvet_save", damaged));
     engine::LogCapture log;
     EXPECT_FALSE(Store().ChaptersData);
     EXPECT_EQ(log.ErrorCount(), 1u);
-    EXPECT_TRUE(SaveGameSystem::DoesSaveGameExist("sluvet_save"));
+    EXPECT_FALSE(SaveGameSystem::DoesSaveGameExist("sluvet_save"));
 
     Win(0, 0, LevelStateEnum::ThreeStars);
     EXPECT_EQ(FileProgress(), (Progress{{3, O}}));
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+        if (SaveFile::IsKeptAside(entry.path().filename().string(), "sluvet_save.sav"))
+            kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    std::string error;
+    EXPECT_EQ(SaveFile::ReadAt(kept[0], error), damaged);
+}
+
+// A file the formatter peer reads without complaint, with one level value this game does not
+// know: it loads, and the value survives the next win's write.
+TEST_F(SaveManagerProgressTest, AnUnknownLevelValueLoadsAndIsWrittenBackAsItWas) {
+    WriteFile({{3, 4, 3, 3, 3}, {3, O}});
+    ASSERT_TRUE(Store().ChaptersData);
+    Win(1, 1, LevelStateEnum::TwoStars);
+    EXPECT_EQ(FileProgress(), (Progress{{3, 4, 3, 3, 3}, {3, 2, O}}));
 }
 
 TEST_F(SaveManagerProgressTest, DeleteAllSavesLeavesNoFileAndNoKeySoTheNextLaunchIsAFirstStart) {

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -231,6 +232,60 @@ TEST_F(RequestServerTest, SilentServerTimesOutWithoutHoldingUpFrames) {
     RunRequest();
     EXPECT_GT(world.clock().frameCount - framesBefore, 5u);
     EXPECT_TRUE(log.Contains("Switch request failed: ", true));
+    EXPECT_FALSE(Const::adShow);
+}
+
+// A loopback server whose reply body comes from `chunk`, called again and again until it fails.
+class StreamingServer {
+  public:
+    using Chunk = std::function<bool(httplib::DataSink&)>;
+    explicit StreamingServer(Chunk chunk) {
+        server_.Post(kPath, [chunk](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider(
+                "text/plain",
+                [chunk](std::size_t, httplib::DataSink& sink) { return chunk(sink); });
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        listener_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~StreamingServer() {
+        server_.stop();
+        listener_.join();
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + kPath; }
+
+  private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread listener_;
+};
+
+// A server whose reply never ends: the body is cut off at its limit. (It used to grow the
+// process by gigabytes.)
+TEST_F(RequestServerTest, AnEndlessReplyIsCutOffAtTheBodyLimit) {
+    StreamingServer server([](httplib::DataSink& sink) {
+        const std::string chunk(16384, '"');
+        return sink.write(chunk.data(), chunk.size());
+    });
+    Const::SERVER_URL = server.url();
+    engine::LogCapture log;
+    RunRequest();
+    EXPECT_TRUE(log.Contains("the reply is longer than 65536 bytes", true));
+    EXPECT_FALSE(Const::adShow);
+}
+
+// A server that sends a byte every 0.1 s never lets a single read time out; the request as a
+// whole ends at its deadline (twice the timeout here: 0.6 s).
+TEST_F(RequestServerTest, ATricklingServerEndsAtTheDeadline) {
+    StreamingServer server([](httplib::DataSink& sink) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return sink.write("\"", 1);
+    });
+    Const::SERVER_URL = server.url();
+    bridge->serverTimeoutSeconds = 0.3f;
+    engine::LogCapture log;
+    RunRequest();
+    EXPECT_TRUE(log.Contains("no whole reply within", true));
     EXPECT_FALSE(Const::adShow);
 }
 

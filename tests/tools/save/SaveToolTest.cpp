@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -41,9 +42,81 @@ TEST(SaveTool, ShowOnADamagedFileExitsOneWithTheReason) {
     EXPECT_NE(shown.err.find("stream ends early"), std::string::npos) << shown.err;
 }
 
+// The reproduction of the slow file: 40,000 primitive arrays of Null elements, each declaring
+// every byte left as its length. It is refused at its first record.
+TEST(SaveTool, TheSlowFileIsRefusedAtItsFirstRecord) {
+    TempDir dir;
+    const std::filesystem::path file = dir / "slow.sav";
+    std::vector<std::uint8_t> bytes{0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0};
+    const int records = 40000;
+    const std::size_t total = bytes.size() + records * 10;
+    const auto int32 = [&bytes](std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    };
+    for (int k = 0; k < records; ++k) {
+        bytes.push_back(0x0f);
+        int32(static_cast<std::uint32_t>(10 + k));
+        int32(static_cast<std::uint32_t>(total - (bytes.size() + 4)));  // every byte left
+        bytes.push_back(0x11);
+    }
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    ProcessResult shown = Tool({"show", file.string()});
+    EXPECT_EQ(shown.exitCode, 1);
+    EXPECT_NE(shown.err.find("primitive array of element type 17 at byte 27"), std::string::npos)
+        << shown.err;
+}
+
+// A save the game set aside reads again (here: one an older version refused for a level value
+// it did not know); restoring it keeps the save it replaces aside in turn.
+TEST(SaveTool, RestorePutsAKeptSaveBackAndLosesNothing) {
+    TempDir dir;
+    const std::string save = (dir / "sluvet_save.sav").string();
+    const std::string kept = save + ".bad-20260101-120000";
+    const std::string keptText = R"({"Items":[{"LevelsState":[3,4,-1],"name":""}]})";
+    const std::string freshText = R"({"Items":[{"LevelsState":[-1],"name":""}]})";
+    ASSERT_EQ(Tool({"write", kept, keptText}).exitCode, 0);
+    ASSERT_EQ(Tool({"write", save, freshText}).exitCode, 0);
+
+    ProcessResult restored = Tool({"restore", kept, save});
+    ASSERT_EQ(restored.exitCode, 0) << restored.err;
+    EXPECT_EQ(Tool({"show", save}).out, keptText + "\n");
+    EXPECT_EQ(Tool({"show", kept}).out, keptText + "\n");
+    int asideCount = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("sluvet_save.sav.bad-", 0) == 0 && entry.path() != kept) {
+            ++asideCount;
+            EXPECT_EQ(Tool({"show", entry.path().string()}).out, freshText + "\n");
+            EXPECT_NE(restored.out.find(entry.path().string()), std::string::npos) << restored.out;
+        }
+    }
+    EXPECT_EQ(asideCount, 1);
+}
+
+TEST(SaveTool, RestoreOfAFileThatStillCannotBeReadChangesNothing) {
+    TempDir dir;
+    const std::string save = (dir / "sluvet_save.sav").string();
+    const std::string kept = save + ".bad-20260101-120000";
+    std::ofstream(kept) << "damaged";
+    const std::string text = R"({"Items":[{"LevelsState":[2,-1],"name":""}]})";
+    ASSERT_EQ(Tool({"write", save, text}).exitCode, 0);
+    ProcessResult restored = Tool({"restore", kept, save});
+    EXPECT_EQ(restored.exitCode, 1);
+    EXPECT_NE(restored.err.find("no header record"), std::string::npos) << restored.err;
+    EXPECT_EQ(Tool({"show", save}).out, text + "\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
 TEST(SaveTool, BadArgumentsPrintUsageAndExitTwo) {
-    const std::vector<std::vector<std::string>> cases{
-        {}, {"show"}, {"frob", "x.sav"}, {"write", "x.sav"}, {"show", "a.sav", "b.sav"}};
+    const std::vector<std::vector<std::string>> cases{{},
+                                                      {"show"},
+                                                      {"frob", "x.sav"},
+                                                      {"write", "x.sav"},
+                                                      {"show", "a.sav", "b.sav"},
+                                                      {"restore"},
+                                                      {"restore", "a.sav"}};
     for (const auto& args : cases) {
         ProcessResult result = Tool(args);
         EXPECT_EQ(result.exitCode, 2) << testing::PrintToString(args);
@@ -54,9 +127,9 @@ TEST(SaveTool, BadArgumentsPrintUsageAndExitTwo) {
 TEST(SaveTool, WriteRefusesTextThatIsNotACloudList) {
     TempDir dir;
     ProcessResult result =
-        Tool({"write", (dir / "x.sav").string(), R"({"Items":[{"LevelsState":[9]}]})"});
+        Tool({"write", (dir / "x.sav").string(), R"({"Items":[{"LevelsState":[4294967298]}]})"});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("not a level state"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("not a 32-bit level state"), std::string::npos) << result.err;
     EXPECT_FALSE(std::filesystem::exists(dir / "x.sav"));
 }
 

@@ -47,6 +47,11 @@ std::vector<InteropCase> Cases() {
          R"({"LevelsState":[-1],"name":""}]})",
          5},
         {"SpareBeyond256", R"({"Items":[{"LevelsState":[0,-1],"name":""}]})", 300},
+        // A value outside the known states: the formatter takes it, and so must we, both ways.
+        {"UnknownLevelValue",
+         R"({"Items":[{"LevelsState":[3,3],"name":""},)"
+         R"({"LevelsState":[3,4,-1],"name":""}]})",
+         0},
         {"Large", LargeText(), 0},
     };
 }

@@ -1,0 +1,71 @@
+// Tests of the atomic whole-file write and the clean-up of leftovers from killed writes.
+
+#include "engine/app/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/app/RegularFile.h"
+#include "support/TempDir.h"
+
+namespace engine {
+namespace {
+
+std::string Content(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(AtomicFile, ReplacesTheFileAndLeavesOnlyIt) {
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(AtomicFile::Write(dir / "save", "first", error)) << error;
+    ASSERT_TRUE(AtomicFile::Write(dir / "save", "second", error)) << error;
+    EXPECT_EQ(Content(dir / "save"), "second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(AtomicFile, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
+    TempDir dir;
+    std::ofstream(dir / "kept") << "progress";
+    for (const char* name : {"sluvet_save.sav.tmp-a1B2c3", "prefs.json.tmp-XXXXXX"})
+        std::ofstream(dir / name) << "half a write";
+    std::filesystem::create_symlink(dir / "kept", dir / "GPGS.tmp-zzzzzz");
+    const char* others[] = {"prefs.json.tmp", "notes.tmp-1", "a.tmp-1234567", "plain"};
+    for (const char* name : others)
+        std::ofstream(dir / name) << "not ours";
+    std::filesystem::create_directory(dir / "folder.tmp-abcdef");
+
+    AtomicFile::RemoveLeftovers(dir.path());
+
+    EXPECT_EQ(Content(dir / "kept"), "progress") << "a link is removed, never followed";
+    for (const char* name : {"sluvet_save.sav.tmp-a1B2c3", "prefs.json.tmp-XXXXXX"})
+        EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "GPGS.tmp-zzzzzz"));
+    for (const char* name : others)
+        EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.tmp-abcdef"));
+}
+
+TEST(RegularFile, ReadsOnlyRegularFilesWithinTheLimit) {
+    TempDir dir;
+    std::ofstream(dir / "small") << "12345";
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::string error;
+    bool missing = false;
+    EXPECT_EQ(RegularFile::Read(dir / "small", 5, error), "12345");
+    EXPECT_FALSE(RegularFile::Read(dir / "small", 4, error));
+    EXPECT_NE(error.find("larger than 4 bytes"), std::string::npos) << error;
+    EXPECT_FALSE(RegularFile::Read(dir / "fifo", 100, error));
+    EXPECT_NE(error.find("is not a regular file"), std::string::npos) << error;
+    EXPECT_FALSE(RegularFile::Read(dir.path(), 100, error));
+    EXPECT_FALSE(RegularFile::Read(dir / "none", 100, error, &missing));
+    EXPECT_TRUE(missing);
+}
+
+}  // namespace
+}  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/scenes/ScreenParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenButton.h"
@@ -22,28 +23,11 @@ namespace {
 const glm::vec4 kInk{0.1f, 0.3f, 0.5f, 1.0f};
 const glm::vec4 kPill{1.0f, 1.0f, 1.0f, 0.82f};
 
-engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
-    return engine::World::Current().CreateObject(name, &parent.transform());
-}
-
-engine::ScreenRect& Place(engine::GameObject& object, glm::vec2 offset, glm::vec2 size) {
-    auto& rect = object.AddComponent<engine::ScreenRect>();
-    rect.offset = offset;
-    rect.size = size;
-    return rect;
-}
-
-void Stretch(engine::GameObject& object) {
-    auto& rect = object.AddComponent<engine::ScreenRect>();
-    rect.anchorMin = {0.0f, 0.0f};
-    rect.anchorMax = {1.0f, 1.0f};
-}
-
 // A line of text in the given part of its parent, shown in the player's language.
 engine::ScreenText& Text(engine::GameObject& parent, const std::string& name, const char* key,
                          glm::vec2 offset, glm::vec2 size, float fontSize) {
-    engine::GameObject& object = Child(name, parent);
-    Place(object, offset, size);
+    engine::GameObject& object = ScreenParts::Child(name, parent);
+    ScreenParts::Place(object, offset, size);
     auto& text = object.AddComponent<engine::ScreenText>();
     text.fontSize = fontSize;
     text.color = kInk;
@@ -56,13 +40,13 @@ engine::ScreenText& Text(engine::GameObject& parent, const std::string& name, co
 // A rounded button; its first child is the pressed look the press feel fades to.
 engine::ScreenButton& Pill(engine::GameObject& parent, const std::string& name,
                            engine::ScreenRect*& rect, glm::vec2 offset, glm::vec2 size) {
-    engine::GameObject& button = Child(name, parent);
-    rect = &Place(button, offset, size);
+    engine::GameObject& button = ScreenParts::Child(name, parent);
+    rect = &ScreenParts::Place(button, offset, size);
     auto& image = button.AddComponent<engine::Image>();
     image.color = kPill;
     image.cornerRadius = 24.0f;
-    engine::GameObject& pressed = Child("Pressed", button);
-    Stretch(pressed);
+    engine::GameObject& pressed = ScreenParts::Child("Pressed", button);
+    ScreenParts::Stretch(pressed);
     auto& pressedImage = pressed.AddComponent<engine::Image>();
     pressedImage.color = {0.75f, 0.87f, 1.0f, 0.0f};
     pressedImage.cornerRadius = 24.0f;
@@ -96,8 +80,8 @@ void AddChoices(engine::GameObject& card, QuickPlayPanel& panel, QuickPlayPanel:
     const bool size = group == QuickPlayPanel::kSize;
     for (int i = 0; i < 3; ++i) {
         const std::string name = (size ? "Size_" : "Difficulty_") + std::to_string(i);
-        engine::GameObject& option = Child(name, card);
-        Place(option, {(static_cast<float>(i) - 1.0f) * 170.0f, y}, {156.0f, 64.0f});
+        engine::GameObject& option = ScreenParts::Child(name, card);
+        ScreenParts::Place(option, {(static_cast<float>(i) - 1.0f) * 170.0f, y}, {156.0f, 64.0f});
         auto& image = option.AddComponent<engine::Image>();
         image.cornerRadius = 18.0f;
         const char* key = size ? QuickPlay::SizeKey(static_cast<QuickSize>(i))
@@ -126,15 +110,15 @@ engine::ScreenButton& PanelButton(engine::GameObject& card, const std::string& n
 }
 
 QuickPlayPanel& AddQuickPlayPanel(engine::GameObject& screen) {
-    engine::GameObject& holder = Child("QuickPlayPanel", screen);
-    Stretch(holder);
+    engine::GameObject& holder = ScreenParts::Child("QuickPlayPanel", screen);
+    ScreenParts::Stretch(holder);
     auto& panel = holder.AddComponent<QuickPlayPanel>();
-    engine::GameObject& content = Child("Content", holder);
-    Stretch(content);
+    engine::GameObject& content = ScreenParts::Child("Content", holder);
+    ScreenParts::Stretch(content);
     // The dimmed cover takes the taps meant for the menu behind it.
     content.AddComponent<engine::Image>().color = {0.1f, 0.14f, 0.2f, 0.45f};
-    engine::GameObject& card = Child("Card", content);
-    Place(card, {0.0f, 0.0f}, {580.0f, 400.0f});
+    engine::GameObject& card = ScreenParts::Child("Card", content);
+    ScreenParts::Place(card, {0.0f, 0.0f}, {580.0f, 400.0f});
     auto& background = card.AddComponent<engine::Image>();
     background.color = {0.97f, 0.96f, 0.92f, 1.0f};
     background.cornerRadius = 32.0f;

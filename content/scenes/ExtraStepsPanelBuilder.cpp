@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/ScreenParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
@@ -30,6 +31,7 @@ engine::ScreenButton& Choice(engine::GameObject& card, const std::string& name, 
     auto& image = object.AddComponent<engine::Image>();
     image.color = colour;
     image.cornerRadius = 20.0f;
+    ScreenButtonPress::Add(object, glm::vec4(glm::vec3(colour) * 0.75f, 1.0f), image.cornerRadius);
     engine::GameObject& text = ScreenParts::Child("Label", object);
     auto& rect = text.AddComponent<engine::ScreenRect>();
     rect.anchorMin = {0.0f, 0.0f};

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/ScreenParts.h"
 #include "content/templates/menu/MenuSprites.h"
 #include "engine/animation/Animation.h"
@@ -49,6 +50,7 @@ engine::ScreenButton& Button(engine::GameObject& parent, const std::string& name
     image.cornerRadius = 20.0f;
     auto& button = object.AddComponent<engine::ScreenButton>();
     button.interactable = false;  // until the show animation has ended
+    ScreenButtonPress::Add(object, {0.24f, 0.45f, 0.68f, 1.0f}, image.cornerRadius);
     engine::GameObject& label = ScreenParts::Child("Label", object);
     ScreenParts::Stretch(label);
     Text(label, 34.0f, true).color = glm::vec4(1.0f);

@@ -5,10 +5,12 @@
 #include "content/scenes/ExtraStepsPanelBuilder.h"
 #include "content/scenes/GameOverPanelBuilder.h"
 #include "content/scenes/LevelCountersBuilder.h"
+#include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/SeasonalSceneParts.h"
 #include "content/templates/TemplateLibrary.h"
 #include "content/templates/menu/MenuSprites.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +25,7 @@
 #include "game/hud/GameUI.h"
 #include "game/rules/GameModeManager.h"
 #include "game/rules/GameOverDialog.h"
+#include "game/water/AfterRotateDust.h"
 #include "game/water/ConnectionManager.h"
 
 namespace aqueduct {
@@ -46,6 +49,8 @@ engine::GameObject& AddLevelScreen(engine::Scene& scene) {
     image.sprite = menu::MenuSprites::IconPicture(menu::MenuSprites::Icon::Prev, false);
     image.color = {1.0f, 1.0f, 1.0f, 0.95f};
     back.AddComponent<engine::ScreenButton>().onClick.Add(&ui, &GameUI::OnClickBackToMesh);
+    ScreenButtonPress::Add(back, glm::vec4(1.0f), 0.0f,
+                           menu::MenuSprites::IconPicture(menu::MenuSprites::Icon::Prev, true));
     // Faded in once the camera has arrived, out at the end of the level.
     back.AddComponent<engine::CanvasGroup>();
     back.AddComponent<BackButton>();
@@ -61,6 +66,26 @@ BoardManager& AddBoard(engine::Scene& scene) {
         world.resources().Load<engine::Template>(TemplateLibrary::kBorderCellName);
     object.AddComponent<BoardBatching>().boardManager = &board;
     return board;
+}
+
+// A low puff of dust that the connection manager moves under each piece as its turn ends.
+AfterRotateDust& AddDust(engine::Scene& scene) {
+    engine::GameObject& object = engine::World::Current().CreateObjectIn("AfterRotateDust", scene);
+    object.transform().localPosition = {0.0f, 0.05f, 0.0f};
+    auto& puff = object.AddComponent<engine::ParticleSystem>();
+    puff.rateOverTime = 0.0f;
+    puff.burst = 16;
+    puff.startLifetime = 0.6f;
+    puff.startSpeed = 0.7f;
+    puff.startSize = 0.16f;
+    puff.endSizeFactor = 2.0f;
+    puff.emitBox = {0.8f, 0.05f, 0.8f};
+    puff.direction = {0.0f, 0.4f, 0.0f};
+    puff.spread = 0.6f;
+    puff.gravity = {0.0f, -0.6f, 0.0f};
+    puff.startColor = {0.9f, 0.85f, 0.74f, 0.85f};
+    puff.seed = 61;
+    return object.AddComponent<AfterRotateDust>();
 }
 
 }  // namespace
@@ -83,7 +108,9 @@ void LevelSceneBuilder::Build(engine::Scene& scene) {
     auto& referee = managers.AddComponent<GameModeManager>();
     game.gameModeManager = &referee;
     game.BoardScript = &AddBoard(scene);
-    world.CreateObjectIn("ConnectionManager", scene).AddComponent<ConnectionManager>();
+    auto& network =
+        world.CreateObjectIn("ConnectionManager", scene).AddComponent<ConnectionManager>();
+    network.dust = &AddDust(scene);
     GameOverDialog& dialog = GameOverPanelBuilder::Build(scene);
     dialog.gameManager = &game;
     game.gameOverDialog = &dialog;

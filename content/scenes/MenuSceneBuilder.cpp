@@ -8,6 +8,7 @@
 
 #include "content/meshes/FlatMeshes.h"
 #include "content/scenes/PuzzleEntriesBuilder.h"
+#include "content/scenes/ScreenButtonPress.h"
 #include "content/templates/menu/ChapterIslandTemplate.h"
 #include "content/templates/menu/MenuMaterials.h"
 #include "content/templates/menu/MenuPalettes.h"
@@ -31,7 +32,6 @@
 #include "game/localization/LocalizedTextMesh.h"
 #include "game/menu/AnimUtils.h"
 #include "game/menu/BackgroundGradient.h"
-#include "game/menu/ButtonUI.h"
 #include "game/menu/ChangeChapterButton.h"
 #include "game/menu/ChapterIndicatorClick.h"
 #include "game/menu/ChapterIndicators.h"
@@ -78,8 +78,8 @@ std::vector<GradientPalette> Skies(std::size_t chapters) {
 }
 
 // A large sheet far behind everything the menu camera sees; its shader colours it by screen
-// height, so only its covering the view matters.
-BackgroundGradient& AddBackdrop(engine::Scene& scene, std::size_t chapters) {
+// height, so only its covering the view matters. Its colours come later (AddBackdropColours).
+engine::GameObject& AddBackdrop(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
     engine::GameObject& backdrop = world.CreateObjectIn("MenuBackground", scene);
     backdrop.transform().localPosition = {0.0f, -40.0f, 30.0f};
@@ -89,10 +89,16 @@ BackgroundGradient& AddBackdrop(engine::Scene& scene, std::size_t chapters) {
     auto& renderer = backdrop.AddComponent<engine::MeshRenderer>();
     renderer.sharedMaterial = world.resources().Load<engine::Material>("MenuBackdrop");
     renderer.castShadows = false;
+    return backdrop;
+}
+
+// The chapter palettes of the backdrop, following the selector whose chapter it shows.
+void AddBackdropColours(engine::GameObject& backdrop, ChapterSelector& selector,
+                        std::size_t chapters) {
     auto& gradient = backdrop.AddComponent<BackgroundGradient>();
     gradient.animate = true;
     gradient.colors = Skies(chapters);
-    return gradient;
+    gradient.chapterSelector = &selector;
 }
 
 void AddIslands(engine::Transform& strip, const ChaptersAsset* chapters) {
@@ -230,17 +236,7 @@ void AddPrivacyButton(engine::GameObject& screen) {
     image.cornerRadius = 24.0f;
     auto& privacy = button.AddComponent<Yinsi>();
     button.AddComponent<engine::ScreenButton>().onClick.Add(&privacy, &Yinsi::Click_Yinsi);
-    button.AddComponent<ButtonUI>();
-
-    engine::GameObject& pressed = world.CreateObject("Pressed", &button.transform());
-    auto& pressedRect = pressed.AddComponent<engine::ScreenRect>();
-    pressedRect.anchorMin = {0.0f, 0.0f};
-    pressedRect.anchorMax = {1.0f, 1.0f};
-    auto& pressedImage = pressed.AddComponent<engine::Image>();
-    pressedImage.color = {0.75f, 0.87f, 1.0f, 0.0f};
-    pressedImage.cornerRadius = 24.0f;
-    pressedImage.touchTarget = false;
-    pressedImage.SetEnabled(false);
+    ScreenButtonPress::Add(button, {0.75f, 0.87f, 1.0f, 1.0f}, image.cornerRadius);
 
     engine::GameObject& caption = world.CreateObject("Caption", &button.transform());
     auto& captionRect = caption.AddComponent<engine::ScreenRect>();
@@ -255,15 +251,17 @@ void AddPrivacyButton(engine::GameObject& screen) {
 }  // namespace
 
 // Creation order matters for the first frames: the islands (their chapters read the saved
-// progress on their first frame) and the backdrop come before the selector, whose first frame
-// selects the saved chapter and switches the other islands off.
+// progress on their first frame) come before the selector, whose first frame selects the saved
+// chapter and switches the other islands off; the backdrop's colours come after the selector,
+// so that their first frame shows the selected chapter's palette at once instead of blending to
+// it from chapter 0's. The backdrop's sheet itself is still the first object of the scene.
 void MenuSceneBuilder::Build(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
     engine::ConstructionScope construction;
     auto chapters = world.resources().Load<ChaptersAsset>("Chapters");
     const std::size_t count = chapters ? chapters->Chapters.size() : 0;
 
-    BackgroundGradient& backdrop = AddBackdrop(scene, count);
+    engine::GameObject& backdrop = AddBackdrop(scene);
     engine::GameObject& root = world.CreateObjectIn("ChapterSelector", scene);
     engine::GameObject& strip = world.CreateObject("Scrollable", &root.transform());
     AddIslands(strip.transform(), chapters.get());
@@ -275,7 +273,7 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     selector.stickingDist = kChapterSpacing;
     selector.easeCurve = engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     selector.scrollSpeed = 1.4f;
-    backdrop.chapterSelector = &selector;
+    AddBackdropColours(backdrop, selector, count);
 
     AddRateTitle(AddCornerButtons(scene).transform());
     engine::GameObject& screen = AddScreenLayer(scene);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/ScreenParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
 #include "game/localization/LocalizedScreenText.h"
-#include "game/menu/ButtonUI.h"
 #include "game/menu/DailyPuzzleButton.h"
 #include "game/menu/QuickChoiceButton.h"
 #include "game/menu/QuickPlayPanel.h"
@@ -37,7 +37,7 @@ engine::ScreenText& Text(engine::GameObject& parent, const std::string& name, co
     return text;
 }
 
-// A rounded button; its first child is the pressed look the press feel fades to.
+// A rounded button with the press feel.
 engine::ScreenButton& Pill(engine::GameObject& parent, const std::string& name,
                            engine::ScreenRect*& rect, glm::vec2 offset, glm::vec2 size) {
     engine::GameObject& button = ScreenParts::Child(name, parent);
@@ -45,16 +45,8 @@ engine::ScreenButton& Pill(engine::GameObject& parent, const std::string& name,
     auto& image = button.AddComponent<engine::Image>();
     image.color = kPill;
     image.cornerRadius = 24.0f;
-    engine::GameObject& pressed = ScreenParts::Child("Pressed", button);
-    ScreenParts::Stretch(pressed);
-    auto& pressedImage = pressed.AddComponent<engine::Image>();
-    pressedImage.color = {0.75f, 0.87f, 1.0f, 0.0f};
-    pressedImage.cornerRadius = 24.0f;
-    pressedImage.touchTarget = false;
-    pressedImage.SetEnabled(false);
-    auto& click = button.AddComponent<engine::ScreenButton>();
-    button.AddComponent<ButtonUI>();
-    return click;
+    ScreenButtonPress::Add(button, {0.75f, 0.87f, 1.0f, 1.0f}, image.cornerRadius);
+    return button.AddComponent<engine::ScreenButton>();
 }
 
 engine::ScreenButton& CornerPill(engine::GameObject& screen, const std::string& name,
@@ -84,6 +76,7 @@ void AddChoices(engine::GameObject& card, QuickPlayPanel& panel, QuickPlayPanel:
         ScreenParts::Place(option, {(static_cast<float>(i) - 1.0f) * 170.0f, y}, {156.0f, 64.0f});
         auto& image = option.AddComponent<engine::Image>();
         image.cornerRadius = 18.0f;
+        ScreenButtonPress::Add(option, {0.24f, 0.45f, 0.68f, 1.0f}, image.cornerRadius);
         const char* key = size ? QuickPlay::SizeKey(static_cast<QuickSize>(i))
                                : QuickPlay::DifficultyKey(static_cast<QuickDifficulty>(i));
         Text(option, "Label", key, {0.0f, 0.0f}, {150.0f, 60.0f}, 28.0f).color = glm::vec4(1.0f);

@@ -365,7 +365,7 @@ void World::FlushDestroyed() {
 
 void World::Step(float dt) {
     clock_.Advance(dt);
-    scheduler_.SetTime(clock_.time);
+    scheduler_.BeginFrame(clock_.time);
     input_->BeginFrame(*this);
     RunFirstFrames();
     RunFrames();

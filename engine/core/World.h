@@ -24,8 +24,9 @@ class Physics;
 //
 // One frame, always in this order: input; first-frame calls of components that have not had one
 // (in creation order, those created during the phase included); every-frame calls (creation
-// order); frame tasks that are due (in the order they began to wait); deferred destruction and
-// the completion of asynchronous loads.
+// order); frame tasks that are due (in the order they began to wait; a one-frame wait begun in
+// any phase of this frame is due in the next frame's); deferred destruction and the completion of
+// asynchronous loads.
 class World {
   public:
     World();

@@ -121,6 +121,7 @@ void Scheduler::Resume(const std::shared_ptr<TaskRecord>& record) {
     }
     if (record->wait == TaskRecord::Wait::None)
         record->wait = TaskRecord::Wait::Frame;
+    record->waitFrame = frame_;
     waiting_.push_back(record);
 }
 
@@ -131,7 +132,7 @@ bool Scheduler::IsDue(const TaskRecord& record) const {
         case TaskRecord::Wait::Task:
             return !record.awaited || record.awaited->Finished();
         default:
-            return true;
+            return record.waitFrame < frame_;
     }
 }
 

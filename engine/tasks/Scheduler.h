@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,8 +12,10 @@ namespace engine {
 class Component;
 
 // Runs frame tasks. Waiting tasks are kept in the order in which they began to wait, and the
-// task phase of a frame resumes every task that is due in that order; a task that begins a new
-// wait during the phase is looked at again in the next frame.
+// task phase of a frame resumes every task that is due in that order. A one-frame wait is due in
+// the task phase of the frame after the one it began in, whichever phase began it: a task started
+// by a tap or a first-frame call takes its second step one frame later, just as one started by
+// another task does.
 class Scheduler {
   public:
     Scheduler() = default;
@@ -25,8 +28,12 @@ class Scheduler {
     void Stop(const TaskHandle& handle);
     void Stop(const std::shared_ptr<TaskRecord>& record);
 
+    // Called once at the start of every frame, before its input.
+    void BeginFrame(double now) {
+        now_ = now;
+        ++frame_;
+    }
     void RunDue();
-    void SetTime(double now) { now_ = now; }
     double Now() const { return now_; }
     std::size_t WaitingCount() const;
 
@@ -37,6 +44,7 @@ class Scheduler {
 
     std::vector<std::shared_ptr<TaskRecord>> waiting_;
     double now_ = 0.0;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine

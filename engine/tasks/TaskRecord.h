@@ -19,7 +19,8 @@ struct TaskRecord : std::enable_shared_from_this<TaskRecord> {
     std::coroutine_handle<> current;  // the innermost frame to resume
     Ref<Component> owner;
     Wait wait = Wait::None;
-    double resumeAt = 0.0;  // for Wait::Seconds, in scene time
+    double resumeAt = 0.0;        // for Wait::Seconds, in scene time
+    std::uint64_t waitFrame = 0;  // the frame in which the current wait began
     std::shared_ptr<TaskRecord> awaited;
     int running = 0;  // > 0 while one of its steps executes
     bool done = false;

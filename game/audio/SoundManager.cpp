@@ -3,6 +3,7 @@
 #include "game/audio/SoundManager.h"
 
 #include "game/board/Tags.h"
+#include "game/flow/SceneController.h"
 
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
@@ -25,13 +26,29 @@ void SoundManager::OnFirstFrame() {
     if (!IsSharedInstance())
         return;
     StartTask(LoadMenuMusic());
-    // The scene controller's BeforeSceneUnload and AfterSceneLoad reach OnBeforeSceneUnload and
-    // OnAfterSceneLoad; the subscription is made here (and dropped in OnDisable) once the scene
-    // controller exists.
+    SubscribeToSceneChanges(true);
+}
+
+void SoundManager::OnDisable() {
+    SubscribeToSceneChanges(false);
 }
 
 void SoundManager::OnDestroy() {
     ReleaseSharedInstance();
+}
+
+void SoundManager::SubscribeToSceneChanges(bool subscribe) {
+    SceneController* controller = SceneController::Instance.get();
+    if (!controller || subscribe == subscribed_)
+        return;
+    if (subscribe) {
+        controller->BeforeSceneUnload.Add(this, &SoundManager::OnBeforeSceneUnload);
+        controller->AfterSceneLoad.Add(this, &SoundManager::OnAfterSceneLoad);
+    } else {
+        controller->BeforeSceneUnload.Remove(this, &SoundManager::OnBeforeSceneUnload);
+        controller->AfterSceneLoad.Remove(this, &SoundManager::OnAfterSceneLoad);
+    }
+    subscribed_ = subscribe;
 }
 
 bool SoundManager::soundOn() const {
@@ -49,8 +66,10 @@ void SoundManager::PlaySound(AudioClipEnum clipEnum) {
         case AudioClipEnum::SluvetTap: {
             const std::uint64_t before = EfxSource ? EfxSource->playId() : 0;
             RandomizeSfx(SluvetTapClips);
-            if (EfxSource && EfxSource->playId() != before && EfxSource->isPlaying())
+            if (EfxSource && EfxSource->playId() != before && EfxSource->isPlaying()) {
+                startedBy_[EfxSource.get()] = clipEnum;
                 Announce(clipEnum);
+            }
             break;
         }
         case AudioClipEnum::CloudsIn:
@@ -172,7 +191,7 @@ engine::Task SoundManager::FadeOut(engine::Ref<engine::AudioSource> source, floa
     while (source && source->playId() == play) {
         if (source->volume <= 0.01f) {
             source->volume = 0.0f;
-            source->Stop();
+            StopAndAnnounce(*source);
             co_return;
         }
         source->volume -= engine::Time::deltaTime() / fadeSpeed;
@@ -207,8 +226,10 @@ engine::TaskHandle SoundManager::PlayLoop(AudioClipEnum clipEnum,
                                           const Clip& clip, float maxVolume, float fadeSpeed) {
     engine::TaskHandle fade =
         PlayClipAndFade(clip, AudioFade::FadeIn, source, true, maxVolume, fadeSpeed);
-    if (source && clip)
+    if (source && clip) {
+        startedBy_[source.get()] = clipEnum;
         Announce(clipEnum);
+    }
     return fade;
 }
 
@@ -220,6 +241,20 @@ void SoundManager::PlayMusic(AudioClipEnum clipEnum, const Clip& clip, float max
 void SoundManager::Announce(AudioClipEnum clipEnum) {
     engine::EventLog::Emit("PlaySound",
                            {{"clip", engine::EnumNames<AudioClipEnum>::Name(clipEnum)}});
+}
+
+void SoundManager::StopAndAnnounce(engine::AudioSource& source) {
+    const bool wasPlaying = source.isPlaying();
+    source.Stop();
+    if (!wasPlaying)
+        return;
+    // A source this manager never started (the sluvets source) is named by its clip.
+    const auto started = startedBy_.find(&source);
+    const std::string clip =
+        started != startedBy_.end()
+            ? std::string(engine::EnumNames<AudioClipEnum>::Name(started->second))
+            : (source.clip ? source.clip->name : std::string());
+    engine::EventLog::Emit("StopSound", {{"clip", clip}});
 }
 
 }  // namespace aqueduct

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -73,6 +74,7 @@ class SoundManager : public engine::Component, public engine::SharedInstance<Sou
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:
@@ -87,9 +89,15 @@ class SoundManager : public engine::Component, public engine::SharedInstance<Sou
                                 const engine::Ref<engine::AudioSource>& source, const Clip& clip,
                                 float maxVolume, float fadeSpeed);
     void PlayMusic(AudioClipEnum clipEnum, const Clip& clip, float maxVolume);
+    void SubscribeToSceneChanges(bool subscribe);
     static void Announce(AudioClipEnum clipEnum);
+    // Stops a source at the end of its fade-out and says so in the event log.
+    void StopAndAnnounce(engine::AudioSource& source);
 
     engine::TaskHandle waterFallFadeOutTask_;
+    // The request whose sound each source plays, for the line that says it stopped.
+    std::map<const engine::AudioSource*, AudioClipEnum> startedBy_;
+    bool subscribed_ = false;
     engine::TaskHandle musicTask_;
     std::mt19937 random_{0x5eedu};
 };

@@ -131,7 +131,11 @@ std::optional<std::string> BoardManager::BuildCell(std::size_t i, const LevelGri
     boardCellList.emplace_back(&cellObject);
     if (!cell)
         return std::string("the cell template carries no cell component");
-    if (entry.LinkType == LinkTypeEnum::Regular)
+    // Only a source or exit piece of the border ring is marked, on its first two connectors. An
+    // interior cell is marked by its own cell, and an empty source or exit cell (as ClearAllCells
+    // leaves them) has nothing to mark: both are built as they stand.
+    if (!border || entry.LinkType == LinkTypeEnum::Regular ||
+        entry.ShapeType == ShapeTypeEnum::Empty)
         return std::nullopt;
     AbstractShape* piece = cellObject.GetComponentInChildren<AbstractShape>();
     const std::size_t connectors = piece ? piece->GetExits().size() : 0;
@@ -139,8 +143,7 @@ std::optional<std::string> BoardManager::BuildCell(std::size_t i, const LevelGri
         return std::string("the ") + RoleName(entry.LinkType) + " piece \"" +
                engine::EnumNames<ShapeTypeEnum>::Name(entry.ShapeType) +
                "\" needs two connectors but has " + std::to_string(connectors);
-    if (border)
-        AbstractCell::MarkOuterConnector(piece, entry.LinkType, boardHolder->position());
+    AbstractCell::MarkOuterConnector(piece, entry.LinkType, boardHolder->position());
     return std::nullopt;
 }
 

@@ -3,8 +3,10 @@
 #include "game/board/ShapeClick.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/board/Shape.h"
+#include "game/rules/GameModeManager.h"
 
 namespace aqueduct {
 
@@ -16,11 +18,20 @@ void ShapeClick::OnFirstFrame() {
     }
 }
 
+// While the offer of extra turns is up, taps are meant for it and the board takes none, not even
+// as activity; the panel's own layout must not be what keeps them off the pieces.
 void ShapeClick::OnTap() {
-    // While the game mode's video panel is up, taps are meant for it; that check joins here
-    // together with the game-mode manager.
+    if (OfferShown())
+        return;
     if (Shape* target = shape.get())
         target->OnClick();
+}
+
+bool ShapeClick::OfferShown() {
+    const engine::GameObject* managers = engine::World::Current().Find(kGameManagerName);
+    const auto* referee = managers ? managers->GetComponent<GameModeManager>() : nullptr;
+    const engine::GameObject* panel = referee ? referee->videoPanel.get() : nullptr;
+    return panel && panel->activeInHierarchy();
 }
 
 }  // namespace aqueduct

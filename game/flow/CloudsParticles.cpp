@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tasks/Waits.h"
+#include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
+#include "game/progress/SaveManager.h"
 
 namespace aqueduct {
 
@@ -39,8 +41,11 @@ void CloudsParticles::AdjustForTransition() {
 }
 
 void CloudsParticles::StartParticles() {
-    // The gathering sound (silent on the very first start) is played here once the sound
-    // manager exists.
+    // The clouds of the very first start, behind which the first level loads, gather silently.
+    const SaveManager* progress = SaveManager::Instance.get();
+    if (progress && !progress->FirstStart())
+        if (SoundManager* sound = SoundManager::Instance.get())
+            sound->PlaySound(AudioClipEnum::CloudsIn);
     AdjustForTransition();
     StartParticles(1.0f);
 }

@@ -184,6 +184,8 @@ void GameManager::TellCameraLevelPassed() {
 // ---- Restart and continue ---------------------------------------------------------------------
 
 void GameManager::Restart() {
+    if (LeavingLevel())
+        return;
     StopTask(restartTask_);
     restartTask_ = StartTask(FadeForRestart());
     if (AdManager* ads = AdManager::Instance.get())
@@ -219,9 +221,11 @@ void GameManager::ResetBehindCover() {
         referee->OnRestart();
 }
 
+// Like continuing, refused while the level restarts or is already being left.
 void GameManager::OnClickNewPuzzle() {
     LevelLoader* loader = LevelLoader::Instance.get();
-    if (!loader || loader->playKind() != LevelLoader::PlayKind::Quick || gameRunning)
+    if (!loader || loader->playKind() != LevelLoader::PlayKind::Quick || gameRunning ||
+        LeavingLevel() || restartTask_.Running())
         return;
     if (loader->NextQuickPuzzle()) {
         if (AdManager* ads = AdManager::Instance.get())
@@ -229,7 +233,13 @@ void GameManager::OnClickNewPuzzle() {
     }
 }
 
+// The scene controller drops a switch asked for during a fade, so the level is left neither
+// during a restart (its fades) nor a second time while the first leave is under way; and a
+// restart is refused once the level is being left. Otherwise the chapter would move on while the
+// level stayed, and a second continue would move it on again.
 void GameManager::OnClickContinue() {
+    if (LeavingLevel() || restartTask_.Running())
+        return;
     LevelLoader* loader = LevelLoader::Instance.get();
     SaveManager* progress = SaveManager::Instance.get();
     if (loader && progress && loader->IsLastLevelAtChapter() &&
@@ -241,6 +251,11 @@ void GameManager::OnClickContinue() {
         loader->BackToMenu();
     if (AdManager* ads = AdManager::Instance.get())
         ads->OnMenu();
+}
+
+bool GameManager::LeavingLevel() const {
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    return loader && loader->SwitchUnderWay();
 }
 
 }  // namespace aqueduct

@@ -41,6 +41,8 @@ class GameManager : public engine::Component, public engine::SharedInstance<Game
     void Restart();
     // The same as Restart, refused while the level runs.
     void OnClickRestart();
+    // Leaves the level for the menu, once: while the switch to the menu is under way, or while a
+    // restart runs, a continue or the back key changes nothing.
     void OnClickContinue();
     // Quick play's next puzzle of the same size and difficulty, through the usual loading.
     void OnClickNewPuzzle();
@@ -57,6 +59,7 @@ class GameManager : public engine::Component, public engine::SharedInstance<Game
     void SaveResult();
     void ResetBehindCover();
     void TellCameraLevelPassed();
+    bool LeavingLevel() const;
 
     bool winGame_ = false;
     bool subscribed_ = false;

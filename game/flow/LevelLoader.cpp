@@ -39,6 +39,11 @@ void LevelLoader::OnCreate() {
 }
 
 void LevelLoader::OnFirstFrame() {
+    // A game manager before the loader's first frame means the level scene was open when the
+    // game started (as a designer opens it on its own): the loader then stays out of the
+    // scene switches.
+    if (GameManager::Instance)
+        return;
     SceneController* controller = SceneController::Instance.get();
     if (!controller)
         return;
@@ -183,6 +188,11 @@ void LevelLoader::BackToMenu() {
     if (CameraMan* director = cameraMan_.get())
         director->BeforeBackToMenu();
     StartSwitch(Tags::SCENE_MENU);
+}
+
+bool LevelLoader::SwitchUnderWay() const {
+    const SceneController* controller = SceneController::Instance.get();
+    return switchTask_.Running() || (controller && controller->Switching());
 }
 
 void LevelLoader::FirstStartScene() {

@@ -64,6 +64,9 @@ class LevelLoader : public engine::Component, public engine::SharedInstance<Leve
     const engine::CalendarDate& dailyDate() const { return dailyDate_; }
     const QuickPlay::Choice& quickChoice() const { return quickChoice_; }
     void BackToMenu();
+    // True from a request to switch scenes until the scene controller's switch has ended; a
+    // request the controller dropped (it came during a fade) is no longer under way.
+    bool SwitchUnderWay() const;
     void FirstStartScene();
     void LoadEnvironment();
 

@@ -39,6 +39,7 @@ class SceneController : public engine::Component, public engine::SharedInstance<
 
     // Switches to that content scene; ignored while a fade or another switch is running.
     void FadeAndLoadScene(const std::string& sceneName);
+    bool Switching() const { return switchTask_.Running(); }
     // Fades the fader to the given opacity in at most FadeDuration.
     engine::Task Fade(float finalAlpha);
     engine::Task FadingWithWait(float finalAlpha, float duration);

@@ -6,8 +6,9 @@
 
 namespace aqueduct {
 
+// Pressed again while the switch to the menu is under way, it changes nothing.
 void GameUI::OnClickBackToMesh() {
-    if (LevelLoader* loader = LevelLoader::Instance.get())
+    if (LevelLoader* loader = LevelLoader::Instance.get(); loader && !loader->SwitchUnderWay())
         loader->BackToMenu();
 }
 

@@ -24,8 +24,12 @@ void AfterRotateDust::OnRotateFinish(engine::Component* shape) {
 void AfterRotateDust::PuffAt(const glm::vec3& piecePosition) {
     engine::Transform& placed = transform();
     placed.SetPosition(glm::vec3(piecePosition.x, placed.position().y, piecePosition.z));
-    if (engine::ParticleSystem* dust = ps.get())
+    // A puff is one burst. The system has no end of its own, so it is stopped first and every
+    // turn gets its burst; the dust of the last turn lives out its time where it rose.
+    if (engine::ParticleSystem* dust = ps.get()) {
+        dust->Stop();
         dust->Play();
+    }
 }
 
 }  // namespace aqueduct

@@ -525,8 +525,9 @@ void ConnectionManager::DrainAllWater() {
     }
 }
 
-// The game-mode manager's own undo (it changes nothing) is called here once that manager is
-// in the tree.
+// Turns the last turned piece back. The undo turn then counts itself: its RotateFinishEvent
+// carries Undo, and the game-mode manager gives the turn back (it has no undo of its own to call).
+// Nothing in the game calls this; a level screen control may.
 void ConnectionManager::Undo() {
     if (rotatedShapes.empty())
         return;

@@ -14,12 +14,15 @@
 
 namespace aqueduct {
 
-// Experimental: draws the board's piece meshes (the objects named "mesh" under `board`) as one
-// instanced draw of the first of `meshes`, and switches the separate objects off.
+// Unused: no scene places it and no front end draws its request. It was an experiment to draw
+// the board's piece meshes (the objects named "mesh" under `board`) as one instanced draw of the
+// first of `meshes`; it switches those objects off every frame and only records the draw in
+// drawRequest(), so placed on a board it would hide the pieces and show nothing in their place.
+// The board is drawn as one mesh by BoardBatching instead.
 class MeshDrawer : public engine::Component {
   public:
     // One instanced draw: a mesh, a material and one matrix per copy. The engine has no draw
-    // call of its own, so the frame's request is kept here for a front end to draw.
+    // call of its own, so the frame's request is kept here; no front end reads it.
     struct InstancedDraw {
         std::shared_ptr<engine::Mesh> mesh;
         std::shared_ptr<engine::Material> material;

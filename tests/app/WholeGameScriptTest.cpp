@@ -14,13 +14,14 @@
 namespace {
 
 // Runs the game binary headless on a script and returns its event lines.
-std::vector<nlohmann::json> PlayScript(const std::string& script, int& status) {
+std::vector<nlohmann::json> PlayScript(const std::string& script, int& status,
+                                       const std::string& options = "") {
     const auto dir = testing_support::TempFolder("whole-game");
     const std::string out = (dir / "events.jsonl").string();
-    const std::string command =
-        std::string(AQ_BINARY_DIR) + "/app/aqueduct --headless --events --data-dir " +
-        (dir / "data").string() + " --script " + std::string(AQ_SOURCE_DIR) +
-        "/tests/app/scripts/" + script + " > " + out + " 2>/dev/null";
+    const std::string command = std::string(AQ_BINARY_DIR) + "/app/aqueduct --headless --events " +
+                                options + " --data-dir " + (dir / "data").string() + " --script " +
+                                std::string(AQ_SOURCE_DIR) + "/tests/app/scripts/" + script +
+                                " > " + out + " 2>/dev/null";
     status = WEXITSTATUS(std::system(command.c_str()));
     std::vector<nlohmann::json> lines;
     std::ifstream in(out);
@@ -51,6 +52,24 @@ TEST(WholeGame, TwoLevelsAndTheMenuSendTheAdCommandsInOrderAndSaveEachWin) {
     EXPECT_EQ(saves,
               (std::vector<std::string>{R"({"Items":[{"LevelsState":[0,-1],"name":""}]})",
                                         R"({"Items":[{"LevelsState":[0,3,-1],"name":""}]})"}));
+}
+
+// At five frames a second a turn (0.15 s) is applied whole in the tap's frame and ends in the
+// next one, never in the tap's own frame.
+TEST(WholeGame, AtFiveFramesASecondATurnFinishesOneFrameAfterItStarts) {
+    int status = -1;
+    const auto lines = PlayScript("one-tap-at-five-frames-a-second.json", status, "--dt 0.2");
+    ASSERT_EQ(status, 0);
+    std::vector<int> starts, finishes;
+    for (const auto& line : lines) {
+        if (line["event"] == "RotateStartEvent")
+            starts.push_back(line["frame"]);
+        if (line["event"] == "RotateFinishEvent")
+            finishes.push_back(line["frame"]);
+    }
+    ASSERT_EQ(starts.size(), 1u);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_EQ(finishes[0], starts[0] + 1);
 }
 
 }  // namespace

@@ -79,11 +79,17 @@ bool FlowWorld::RunUntilEvent(const std::string& event, const nlohmann::ordered_
 bool FlowWorld::SettleInMenu() {
     if (!RunUntilEvent("SceneLoaded", {{"scene", "Menu"}}))
         return false;
-    return RunUntil([] {
-        SceneController* controller = SceneController::Instance.get();
-        return controller && !controller->isFading && controller->FaderCanvasGroup &&
-               controller->FaderCanvasGroup->alpha == 0.0f;
-    });
+    return RunUntilFaded();
+}
+
+bool FlowWorld::RunUntilFaded(double timeoutSeconds) {
+    return RunUntil(
+        [] {
+            SceneController* controller = SceneController::Instance.get();
+            return controller && !controller->isFading && controller->FaderCanvasGroup &&
+                   controller->FaderCanvasGroup->alpha == 0.0f;
+        },
+        timeoutSeconds);
 }
 
 std::size_t FlowWorld::Find(const std::string& event, const nlohmann::ordered_json& with,

@@ -37,6 +37,8 @@ class FlowWorld {
                        double timeoutSeconds = 20.0, std::size_t from = 0);
     // Starts the game and waits until the ordinary start has shown the menu and its fade ended.
     bool SettleInMenu();
+    // Steps until the fader is clear and no fade runs: until then it takes every touch.
+    bool RunUntilFaded(double timeoutSeconds = 20.0);
 
     const std::vector<EventStream::Line>& Lines() const { return events_->Lines(); }
     std::size_t LineCount() const { return events_->Count(); }

@@ -2,18 +2,21 @@
 
 #include "support/LevelRun.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <unistd.h>
 
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
 #include "game/board/BoardManager.h"
 #include "game/board/Shape.h"
 #include "game/flow/GameManager.h"
 #include "game/rules/GameModeManager.h"
 #include "game/rules/GameOverDialog.h"
+#include "support/FingerTap.h"
 
 namespace aqueduct::testing_rules {
 
@@ -42,7 +45,8 @@ bool LevelRun::StartPlay() {
 
 void LevelRun::Turn(int cell) {
     if (Shape* shape = ShapeAt(cell))
-        shape->OnClick();
+        testing_support::TapCollider(game_->world(), shape->gameObject(),
+                                     [this] { game_->Step(); });
 }
 
 void LevelRun::TurnAndWait(int cell, double seconds) {
@@ -65,6 +69,21 @@ bool LevelRun::TapScreenObject(const std::string& name) {
     game_->world().input().PointerUp(1, centre);
     game_->Step();
     return true;
+}
+
+bool LevelRun::AwaitDialogButtons(double timeoutSeconds) {
+    return game_->RunUntil(
+        [this] {
+            const auto& buttons = dialog().buttons;
+            return !buttons.empty() &&
+                   std::all_of(buttons.begin(), buttons.end(),
+                               [](const auto& button) { return button && button->interactable; });
+        },
+        timeoutSeconds);
+}
+
+bool LevelRun::TapDialogButton(const std::string& name, double timeoutSeconds) {
+    return AwaitDialogButtons(timeoutSeconds) && TapScreenObject(name);
 }
 
 GameManager& LevelRun::manager() {

@@ -28,13 +28,18 @@ class LevelRun {
     FlowWorld& game() { return *game_; }
     // Runs until the level has started to play (the sky has cleared).
     bool StartPlay();
-    // Taps the piece of board cell `cell` as a finger would reach it.
+    // Taps the piece of board cell `cell` as a finger would reach it: pressed in one frame,
+    // released in the next.
     void Turn(int cell);
     // Taps and lets the turn end.
     void TurnAndWait(int cell, double seconds = 0.4);
     double Time();
     // Presses and releases a finger on the middle of the named screen control.
     bool TapScreenObject(const std::string& name);
+    // Waits until the game-over dialog's buttons take presses (false when they never do).
+    bool AwaitDialogButtons(double timeoutSeconds = 10.0);
+    // Waits until the game-over dialog's buttons take presses, then taps the named one.
+    bool TapDialogButton(const std::string& name, double timeoutSeconds = 10.0);
 
     GameManager& manager();
     GameModeManager& referee();

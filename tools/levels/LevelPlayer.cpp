@@ -31,6 +31,7 @@ namespace {
 
 constexpr double kTimeout = 90.0;
 constexpr int kOfferAtTurnsLeft = 10;
+constexpr const char* kDeclineButton = "NoPlayVideoButton";
 
 // A data directory of the run's own, removed afterwards.
 class ScratchDir {
@@ -66,9 +67,13 @@ std::vector<nlohmann::json> Actions(const std::vector<LevelSolver::Tap>& taps, i
         for (int turn = 0; turn < tap.turns; ++turn) {
             actions.push_back({{"tap", {{"cell", tap.cell}}}});
             if (++made == offerAfter && made < total)
-                actions.push_back({{"tap", {{"object", "NoPlayVideoButton"}}}});
+                actions.push_back({{"tap", {{"object", kDeclineButton}}}});
         }
     return actions;
+}
+
+bool IsDecline(const nlohmann::json& action) {
+    return action["tap"].value("object", "") == kDeclineButton;
 }
 
 // Frames from the clear sky to the release of action k. The actions are laid on the clock, not
@@ -148,9 +153,10 @@ LevelPlayer::Result LevelPlayer::Play(const std::optional<std::filesystem::path>
             break;
         }
         // A tap presses in one frame and releases in the next, so it is begun two frames before
-        // the frame of its release.
+        // the frame of its release; the offer is declined once it shows, as a player would.
         if (!tapping && clearFrame && nextAction < actions.size() &&
-            world.clock().frameCount + 2 >= *clearFrame + ReleaseFrame(nextAction, dt)) {
+            world.clock().frameCount + 2 >= *clearFrame + ReleaseFrame(nextAction, dt) &&
+            (!IsDecline(actions[nextAction]) || world.Find(kDeclineButton))) {
             std::string error;
             auto tap = Script::Parse(nlohmann::json::array({actions[nextAction]}), error);
             if (!tap) {

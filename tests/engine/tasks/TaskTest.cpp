@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/tasks/Waits.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/ScreenRect.h"
 #include "support/TestWorld.h"
 
 using testing_support::Journal;
@@ -45,6 +49,36 @@ class Runner : public engine::Component {
         gameObject().SetActive(false);
         co_await engine::NextFrame{};
         journal->Add("never");
+    }
+};
+
+// Starts a two-step task from the phase named by `phase`: its first frame, its every-frame call
+// in frame 3, or a press on it (input); each step notes the frame it ran in.
+class PhaseStarter : public engine::Component, public engine::PointerHandler {
+  public:
+    enum class Phase { FirstFrame, EveryFrame, Input };
+    Phase phase = Phase::FirstFrame;
+    Journal* journal = nullptr;
+
+    void OnFirstFrame() override {
+        if (phase == Phase::FirstFrame)
+            Begin();
+    }
+    void OnFrame() override {
+        if (phase == Phase::EveryFrame && engine::Time::frameCount() == 3)
+            Begin();
+    }
+    void OnPointerDown() override {
+        if (phase == Phase::Input)
+            Begin();
+    }
+
+  private:
+    void Begin() { StartTask(TwoSteps()); }
+    engine::Task TwoSteps() {
+        journal->Add("step@" + std::to_string(engine::Time::frameCount()));
+        co_await engine::NextFrame{};
+        journal->Add("step@" + std::to_string(engine::Time::frameCount()));
     }
 };
 
@@ -113,6 +147,39 @@ TEST_F(TaskTest, ATaskCannotStartOnASwitchedOffObject) {
     auto handle = runner.StartTask(runner.Steps("x", 1));
     EXPECT_FALSE(handle.Running());
     EXPECT_TRUE(j.entries.empty());
+}
+
+// A one-frame wait resumes in the task phase of the next frame, whichever phase of the frame began
+// it; in the same frame's task phase the task would take two steps in one frame.
+TEST(TaskPhases, AFrameWaitBegunMidFrameResumesInTheNextFrame) {
+    using Phase = PhaseStarter::Phase;
+    struct Row {
+        const char* name;
+        Phase phase;
+        int startFrame;
+    };
+    for (const Row row :
+         {Row{"first frame", Phase::FirstFrame, 1}, Row{"every frame", Phase::EveryFrame, 3},
+          Row{"input", Phase::Input, 2}}) {
+        SCOPED_TRACE(row.name);
+        Journal j;
+        TestWorld t;
+        auto& layer = t.Create("layer");
+        layer.AddComponent<engine::Canvas>();
+        auto& rect = layer.AddComponent<engine::ScreenRect>();
+        rect.anchorMin = {0.0f, 0.0f};
+        rect.anchorMax = {1.0f, 1.0f};
+        auto& starter = layer.AddComponent<PhaseStarter>();
+        starter.phase = row.phase;
+        starter.journal = &j;
+        t.Step();
+        if (row.phase == Phase::Input)
+            t.world.input().PointerDown(0, rect.ScreenRectangle().Center());
+        t.Step(4);
+        EXPECT_EQ(j.entries,
+                  (std::vector<std::string>{"step@" + std::to_string(row.startFrame),
+                                            "step@" + std::to_string(row.startFrame + 1)}));
+    }
 }
 
 TEST_F(TaskTest, DueTasksRunInTheOrderTheyBeganToWait) {

@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/audio/SoundManager.h"
+#include "game/flow/SceneController.h"
 
 namespace aqueduct {
 namespace {
@@ -29,14 +30,17 @@ Clip MakeClip(const std::string& name, double seconds = 60.0) {
     return clip;
 }
 
-// Collects the clip names of the "PlaySound" event lines while it lives.
+// Collects the clip names of the "PlaySound" and "StopSound" event lines while it lives.
 struct PlaySoundLines {
     std::vector<std::string> clips;
+    std::vector<std::string> stopped;
     PlaySoundLines() {
         engine::EventLog::SetObserver(
             [this](std::string_view event, const nlohmann::ordered_json& fields) {
                 if (event == "PlaySound")
                     clips.push_back(fields.at("clip").get<std::string>());
+                if (event == "StopSound")
+                    stopped.push_back(fields.at("clip").get<std::string>());
             });
     }
     ~PlaySoundLines() { engine::EventLog::SetObserver(nullptr); }
@@ -358,27 +362,34 @@ TEST_F(SoundManagerTest, TapsPickEachVariantAboutEquallyAndRepeatForTheSameSeed)
     }
 }
 
-TEST_F(SoundManagerTest, LeavingTheLevelSceneFadesOutTheWaterSounds) {
+// Through the scene controller's own events, to which the manager subscribes on its first frame.
+TEST_F(SoundManagerTest, LeavingTheLevelSceneFadesOutTheWaterSoundsAndSaysWhenEachStops) {
+    auto& controller =
+        world.CreateObjectIn("SceneController", scene).AddComponent<SceneController>();
     Build();
     world.Step(kDt);
     for (auto clipEnum :
          {AudioClipEnum::WaterStreamIn, AudioClipEnum::WaterMill, AudioClipEnum::WaterFallIn})
         sound->PlaySound(clipEnum);
     StepSeconds(2.0);
-    sound->OnBeforeSceneUnload("Menu");
-    sound->OnAfterSceneLoad("LevelScene");
+    controller.BeforeSceneUnload.Invoke("Menu");
+    controller.AfterSceneLoad.Invoke("LevelScene");
     StepSeconds(1.0);
     for (SourceField field : {&SoundManager::WaterStreamSource, &SoundManager::WaterMillSource,
                               &SoundManager::WaterFallSource})
         EXPECT_TRUE(Source(field).isPlaying());
+    EXPECT_TRUE(lines.stopped.empty());
 
-    sound->OnBeforeSceneUnload("LevelScene");
+    controller.BeforeSceneUnload.Invoke("LevelScene");
     StepSeconds(1.05);
     EXPECT_FALSE(Source(&SoundManager::WaterStreamSource).isPlaying());
     EXPECT_FALSE(Source(&SoundManager::WaterMillSource).isPlaying());
     EXPECT_TRUE(Source(&SoundManager::WaterFallSource).isPlaying());  // 0.3 at speed 10: 3 s
+    EXPECT_EQ(lines.stopped, (std::vector<std::string>{"WaterStreamIn", "WaterMill"}));
     StepSeconds(2.0);
     EXPECT_FALSE(Source(&SoundManager::WaterFallSource).isPlaying());
+    EXPECT_EQ(lines.stopped,
+              (std::vector<std::string>{"WaterStreamIn", "WaterMill", "WaterFallIn"}));
 }
 
 TEST_F(SoundManagerTest, ASecondManagerDestroysItselfAndTheFirstSurvivesSceneLoads) {

@@ -201,6 +201,31 @@ TEST_F(BoardManagerTest, SavedAssetReproducesTheBoard) {
     std::filesystem::remove(file);
 }
 
+// What the authoring pair makes of a board, a cleared one with its source and exit cells empty,
+// builds again whole; so do interior cells marked as a source or an exit.
+TEST_F(BoardManagerTest, ClearedAndInteriorSourceOrExitCellsAreBuilt) {
+    board->authoring = true;
+    Build(Row({"Straight", "Corner", "Tee"}));
+    board->ClearAllCells();
+    const auto cleared = board->SaveToLevelAsset();
+    ASSERT_EQ(cleared->LevelGrid.size(), 5u);
+    EXPECT_EQ(cleared->LevelGrid.front().LinkType, LinkTypeEnum::In);
+    EXPECT_EQ(cleared->LevelGrid.front().ShapeType, ShapeTypeEnum::Empty);
+
+    nlohmann::json interior = Row({"Straight", "Empty", "Straight"});
+    interior["LevelGrid"][1]["LinkType"] = "Out";
+    interior["LevelGrid"][2]["LinkType"] = "In";
+    for (const auto& level : {cleared, Level(interior)}) {
+        engine::LogCapture log;
+        board->LoadFromLevelAsset(level);
+        Step();
+        EXPECT_FALSE(log.Contains("stays empty", true));
+        EXPECT_EQ(board->boardCellList.size(), 5u);
+        EXPECT_EQ(board->boardHolder->childCount(), 5u);
+    }
+    EXPECT_EQ(CellObject(1)->GetComponent<AbstractCell>()->LinkType, LinkTypeEnum::Out);
+}
+
 TEST_F(BoardManagerTest, AuthoringGeneratesShufflesNormalizesAndClears) {
     board->authoring = true;
     Build(Row({"Straight"}));

@@ -7,6 +7,7 @@
 #include "game/board/ShapeClick.h"
 #include "game/device/PowerManager.h"
 #include "support/BoardFixture.h"
+#include "support/FingerTap.h"
 
 namespace aqueduct::testing {
 namespace {
@@ -29,6 +30,19 @@ class ShapeTurnTest : public BoardFixture {
         BoardFixture::SetUp();
         governor = &world.CreateObject("PowerManager").AddComponent<PowerManager>();
     }
+    // A straight piece in a one-piece row, with the game running; its turn events go to `log`.
+    Shape& RunningStraight(TurnLog& log) {
+        Build(Row({"Straight"}));
+        game->gameRunning = true;
+        Step();
+        Shape& shape = *ShapeAt(1);
+        log.Listen(shape);
+        return shape;
+    }
+    // A finger's tap on the piece: pressed in one frame, released in the next (frames of `dt`).
+    void Tap(Shape& shape, float dt = kDt) {
+        ASSERT_TRUE(testing_support::TapCollider(world, shape.gameObject(), [&] { Step(1, dt); }));
+    }
     PowerManager* governor = nullptr;
 };
 
@@ -40,10 +54,10 @@ TEST_F(ShapeTurnTest, TapTurnsAQuarterTurnWithLiftAndShadowAndRaisesBothEvents) 
     TurnLog log;
     log.Listen(*corner);
     const float shadowY = corner->spriteAO->transform().position().y;
-    corner->gameObject().GetComponent<ShapeClick>()->OnTap();
+    Tap(*corner);
     EXPECT_TRUE(corner->rotating);
     EXPECT_EQ(log.starts, 1);
-    Step(4);
+    Step(3);
     EXPECT_GT(corner->transform().localPosition.y, 0.0f);                     // lifted
     EXPECT_NEAR(corner->spriteAO->transform().position().y, shadowY, 1e-5f);  // shadow stays down
     EXPECT_LT(corner->spriteAO->color.a, 1.0f);
@@ -82,7 +96,7 @@ TEST_F(ShapeTurnTest, RefusedTapsTurnNothingButStillWakeTheGovernor) {
         log.Listen(*shape);
         governor->DeepIdle();
         const int idleRate = world.app().targetFrameRate;
-        shape->OnClick();
+        Tap(*shape);
         EXPECT_EQ(world.app().targetFrameRate, PowerManager::kActiveFrameRate);
         EXPECT_NE(idleRate, PowerManager::kActiveFrameRate);
         RunSeconds(0.3f);
@@ -94,15 +108,12 @@ TEST_F(ShapeTurnTest, RefusedTapsTurnNothingButStillWakeTheGovernor) {
 }
 
 TEST_F(ShapeTurnTest, SecondTapDuringATurnIsIgnored) {
-    Build(Row({"Straight"}));
-    game->gameRunning = true;
-    Step();
-    Shape* shape = ShapeAt(1);
     TurnLog log;
-    log.Listen(*shape);
-    shape->OnClick();
-    Step(3);
-    shape->OnClick();
+    Shape* shape = &RunningStraight(log);
+    Tap(*shape);
+    Step(1);
+    Tap(*shape);
+    EXPECT_TRUE(shape->rotating);
     RunSeconds(0.3f);
     EXPECT_EQ(log.starts, 1);
     EXPECT_EQ(log.finishes.size(), 1u);
@@ -129,19 +140,31 @@ TEST_F(ShapeTurnTest, UndoTurnsBackAndIsRefusedDuringATurn) {
 }
 
 TEST_F(ShapeTurnTest, AFrameLongerThanTheTurnAppliesItWholeAndFinishesNextFrame) {
-    Build(Row({"Straight"}));
-    game->gameRunning = true;
-    Step(1, 0.5f);  // the tap lands in a frame of half a second
-    Shape* shape = ShapeAt(1);
     TurnLog log;
-    log.Listen(*shape);
-    shape->OnClick();
+    Shape* shape = &RunningStraight(log);
+    Tap(*shape, 0.5f);  // the finger lifts in a frame of half a second
+    EXPECT_EQ(log.starts, 1);
     EXPECT_NEAR(YAngle(shape->transform()), 90.0f, 1e-3f);
     EXPECT_TRUE(shape->rotating);
     EXPECT_TRUE(log.finishes.empty());
     Step(1, 0.5f);
     EXPECT_FALSE(shape->rotating);
     EXPECT_EQ(log.finishes.size(), 1u);
+}
+
+// The tap's frame takes the turn's first step; at 60 frames a second the 0.15 s turn takes nine
+// steps and ends on the frame after the ninth.
+TEST_F(ShapeTurnTest, AtSixtyFramesASecondATurnFinishesNineFramesAfterTheTap) {
+    TurnLog log;
+    Shape* shape = &RunningStraight(log);
+    Tap(*shape);
+    ASSERT_EQ(log.starts, 1);
+    int frames = 0;
+    while (log.finishes.empty() && frames < 30) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 9);
 }
 
 TEST_F(ShapeTurnTest, StraightFixedGetsAMirrorScaleAndOtherKindsKeepTheirs) {

@@ -4,8 +4,11 @@
 
 #include "engine/core/World.h"
 #include "engine/events/EventLog.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/flow/CloudsParticles.h"
+#include "support/FingerTap.h"
+#include "support/FlowWorld.h"
 
 namespace aqueduct {
 namespace {
@@ -115,6 +118,31 @@ TEST(CloudsParticles, TheRestartGathersTheCloudsAndSendsThemAwayASecondLater) {
     for (int i = 0; i < 120; ++i)
         sky.world.Step(kDt);
     EXPECT_EQ(sky.cleared, 1);
+}
+
+// The whole game: the first start's clouds are silent; leaving the level and starting one from the
+// menu gather them with the wind sound.
+TEST(CloudsParticles, EveryGatheringAfterTheFirstStartPlaysTheWind) {
+    const auto dir = FlowWorld::FreshDataDir("clouds-in");
+    {
+        FlowWorld first(dir);
+        ASSERT_TRUE(first.RunUntil([&] { return first.skyClearCount() > 0; }));
+        EXPECT_EQ(first.Count("PlaySound", {{"clip", "CloudsIn"}}), 0u);
+        ASSERT_TRUE(first.RunUntilFaded());
+        const std::size_t before = first.LineCount();
+        first.world().input().KeyUp(engine::Key::Escape);
+        first.Step();
+        // Leaving prepares the camera twice, once by the game manager and once by the loader.
+        EXPECT_EQ(first.Count("PlaySound", {{"clip", "CloudsIn"}}, before), 2u);
+    }
+    FlowWorld game(dir);
+    ASSERT_TRUE(game.SettleInMenu());
+    EXPECT_EQ(game.Count("PlaySound", {{"clip", "CloudsIn"}}), 0u);
+    engine::GameObject* button = game.world().Find("LevelButton_0_0");
+    ASSERT_NE(button, nullptr);
+    const std::size_t before = game.LineCount();
+    ASSERT_TRUE(testing_support::TapCollider(game.world(), *button, [&] { game.Step(); }));
+    EXPECT_EQ(game.Count("PlaySound", {{"clip", "CloudsIn"}}, before), 1u);
 }
 
 }  // namespace

@@ -151,10 +151,12 @@ TEST_F(LevelSwitch, AMissingLevelIsReportedAndTheGameComesBackToTheMenu) {
     EXPECT_EQ(Controller().FaderCanvasGroup->alpha, 0.0f);
 }
 
-// The back key in the level leaves it as the dialog's continue does: back to the menu.
+// The back key in the level leaves it as the dialog's continue does: back to the menu. It is
+// refused until the switch into the level has ended with its fade-in.
 TEST_F(LevelSwitch, TheBackKeyInTheLevelGoesBackToTheMenuWithoutQuitting) {
     Loader().StartLevel(nullptr, 1, 4);
     ASSERT_TRUE(game_->RunUntilEvent("LevelSceneLoadedEvent"));
+    ASSERT_TRUE(game_->RunUntilFaded());
     const std::size_t from = game_->LineCount();
     game_->world().input().KeyUp(engine::Key::Escape);
     ASSERT_TRUE(game_->RunUntilEvent("SceneLoaded", {{"scene", "Menu"}}, 10.0, from));

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/flow/CameraMan.h"
 #include "game/flow/CloudsParticles.h"
+#include "game/flow/LevelLoader.h"
 #include "game/flow/SceneController.h"
 #include "support/FlowWorld.h"
 
@@ -68,6 +69,27 @@ TEST(StartUp, TheLaunchCountStopsAtItsLargestValue) {
         ASSERT_TRUE(game.SettleInMenu());
     }
     EXPECT_EQ(StoredPref(dir, "Session count"), 2147483647);
+}
+
+// A level scene that was open when the game started brings its game manager before the level
+// loader's first frame: the loader then registers nothing with the scene controller.
+TEST(StartUp, WithTheLevelSceneAlreadyOpenTheLevelLoaderStaysOutOfTheSceneSwitches) {
+    struct Case {
+        const char* name;
+        bool levelSceneOpen;
+    };
+    for (const Case c : {Case{"main scene alone", false}, Case{"level scene open", true}}) {
+        SCOPED_TRACE(c.name);
+        const auto dir = FlowWorld::FreshDataDir("level-open");
+        FlowWorld game(dir);
+        if (c.levelSceneOpen)
+            game.world().scenes().LoadSceneNow("LevelScene");
+        game.Step(3);
+        ASSERT_TRUE(SceneController::Instance && LevelLoader::Instance);
+        EXPECT_EQ(SceneController::Instance->SceneLoadingInProgressEvent.HasHandler(),
+                  !c.levelSceneOpen);
+        EXPECT_EQ(static_cast<bool>(LevelLoader::Instance->cameraMan()), !c.levelSceneOpen);
+    }
 }
 
 TEST(StartUp, TheCloudsOfTheFirstStartClearInAboutTwoSecondsAfterTheyAreSentAway) {

@@ -9,6 +9,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "game/menu/BackgroundGradient.h"
 #include "game/menu/ChapterSelector.h"
 #include "game/menu/MenuLevelButton.h"
 #include "game/progress/SaveManager.h"
@@ -58,6 +60,34 @@ class MenuHeadless : public testing::Test {
     }
     ChapterSelector& Selector() { return *game->world().FindComponent<ChapterSelector>(); }
 };
+
+// Every frame of the menu's arrival, from the backdrop's first, shows the stored chapter's
+// palette: no blend from chapter 0's colours.
+TEST(MenuBackdrop, ShowsTheStoredChaptersPaletteFromItsFirstFrame) {
+    const auto dir = FlowWorld::FreshDataDir("menu-backdrop");
+    Saves saves;
+    saves.ChaptersData =
+        std::vector<LevelsData>{{std::vector<std::int32_t>(12, 3), ""}, {{3, 2, 1, 0, -1}, ""}};
+    ASSERT_FALSE(SaveFile::WriteAt(dir / "sluvet_save.sav", NrbfWriter().Write(saves)));
+    FlowWorld game(dir, [](engine::World& world) {
+        world.prefs().SetInt("First Start", 0);
+        world.prefs().SetInt(SaveManager::CHAPTER_KEY, 1);
+    });
+    int framesSeen = 0;
+    int firstOtherColour = -1;  // the first frame of the backdrop that shows another colour
+    ASSERT_TRUE(game.RunUntil([&] {
+        auto* backdrop = game.world().FindComponent<BackgroundGradient>();
+        if (!backdrop || !backdrop->material)
+            return false;
+        EXPECT_NE(backdrop->colors.at(0).colorTop, backdrop->colors.at(1).colorTop);
+        if (firstOtherColour < 0 && backdrop->material->GetColor(BackgroundGradient::kColorTop) !=
+                                        backdrop->colors.at(1).colorTop)
+            firstOtherColour = framesSeen;
+        return ++framesSeen == 90;
+    }));
+    EXPECT_EQ(firstOtherColour, -1);
+    std::filesystem::remove_all(dir);
+}
 
 TEST_F(MenuHeadless, OpensOnTheStoredChapterAndMovesOnWithNext) {
     EXPECT_EQ(Selector().GetActiveChapter(), 1);

@@ -7,6 +7,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenButton.h"
@@ -149,6 +151,59 @@ TEST(LevelEnd, TheLastLevelOfAChapterShowsThePanelLaterAndItsStarsOneByOne) {
     ASSERT_TRUE(run.TapScreenObject("ContinueButton"));
     EXPECT_EQ(SaveManager::Instance->CurrentChapterNum(), 1);
     EXPECT_TRUE(run.game().RunUntilEvent("SceneLoaded", {{"scene", "Menu"}}, 10.0));
+}
+
+Json ThreeOneLevelChapters() {
+    Json chapters = Json::array();
+    for (const char* name : {"One", "Two", "Three"})
+        chapters.push_back(
+            {{"name", name}, {"levelsCount", 1}, {"finalLevelCameraPos", {0, 14, -10}}});
+    return {{"Chapters", chapters}};
+}
+
+void PressBackKey(LevelRun& run) {
+    run.game().world().input().KeyUp(engine::Key::Escape);
+    run.game().Step();
+}
+
+// Continue and then the back key (twice) on a chapter's last level: the level is left once and
+// the menu opens on the next chapter, not the one after it.
+TEST(LevelEnd, ContinueFollowedByTheBackKeyLeavesTheLevelOnceAndOpensTheNextChapter) {
+    LevelRun run("continue-then-back", SteppedLevel(), ThreeOneLevelChapters());
+    ASSERT_TRUE(run.StartPlay());
+    Solve(run);
+    ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
+    const std::size_t before = run.game().LineCount();
+    ASSERT_TRUE(run.TapDialogButton("ContinueButton"));
+    PressBackKey(run);
+    run.game().RunFor(0.3);
+    PressBackKey(run);
+    ASSERT_TRUE(run.game().RunUntilEvent("MenuLoadedEvent", {}, 10.0, before));
+    run.game().RunFor(2.0);
+    EXPECT_EQ(SaveManager::Instance->CurrentChapterNum(), 1);
+    EXPECT_EQ(run.game().world().prefs().GetInt("chapter", -1), 1);
+    EXPECT_EQ(run.game().Count("BeforeSceneUnload", {{"scene", "LevelScene"}}, before), 1u);
+    EXPECT_EQ(run.game().Count("MenuLoadedEvent", {}, before), 1u);
+}
+
+// The back key during a restart would ask for a switch the scene controller drops (it fades),
+// after moving the chapter on: it is refused, and once the restart is over it leaves as usual.
+TEST(LevelEnd, TheBackKeyDuringARestartIsRefusedAndWorksOnceTheRestartIsOver) {
+    LevelRun run("back-during-restart", SteppedLevel(), ThreeOneLevelChapters());
+    ASSERT_TRUE(run.StartPlay());
+    Solve(run);
+    ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
+    ASSERT_TRUE(run.TapDialogButton("RestartButton"));
+    const std::size_t before = run.game().LineCount();
+    PressBackKey(run);
+    ASSERT_TRUE(run.game().RunUntilEvent("SkyBecomeClear", {}, 10.0, before));
+    ASSERT_TRUE(run.game().RunUntilFaded());
+    EXPECT_EQ(SaveManager::Instance->CurrentChapterNum(), 0);
+    EXPECT_EQ(run.game().Count("BeforeSceneUnload", {}, before), 0u);
+
+    PressBackKey(run);
+    ASSERT_TRUE(run.game().RunUntilEvent("MenuLoadedEvent", {}, 10.0, before));
+    EXPECT_EQ(SaveManager::Instance->CurrentChapterNum(), 1);
 }
 
 TEST(LevelEnd, RestartWhileTheStarsPopInStopsThemAndHidesTheOnesShown) {

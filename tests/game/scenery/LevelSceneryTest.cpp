@@ -36,10 +36,11 @@ float ChannelWater(LevelRun& run, const std::string& name) {
     return std::max(surface->GetWaterLevelForConnector(0), surface->GetWaterLevelForConnector(2));
 }
 
+// The dialog's restart button, as the player presses it.
 bool Restart(LevelRun& run) {
     const std::size_t before = run.game().LineCount();
-    run.manager().OnClickRestart();
-    return run.game().RunUntilEvent("RestartEvent", {}, 5.0, before);
+    return run.TapDialogButton("RestartButton") &&
+           run.game().RunUntilEvent("RestartEvent", {}, 5.0, before);
 }
 
 // A one-row level won by turning cell 1.
@@ -113,6 +114,7 @@ TEST(LevelScenery, TheWindmillTurnsOnAWinAndIsRewoundOnlyByARestartAfterIt) {
 
     ASSERT_TRUE(
         run.game().RunUntilEvent("SkyBecomeClear", {}, 10.0, run.game().Find("RestartEvent")));
+    ASSERT_TRUE(run.game().RunUntilFaded());  // the fader takes every touch while it fades in
     run.TurnAndWait(1);
     ASSERT_TRUE(run.game().RunUntilEvent("GameWinEvent", {}, 10.0));
     EXPECT_TRUE(windmill.isPlaying());

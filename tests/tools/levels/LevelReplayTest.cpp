@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "game/board/AssetReader.h"
 #include "game/board/LevelModel.h"
 #include "game/board/LevelSolver.h"
+#include "game/rules/GameModeManager.h"
 #include "support/LevelRun.h"
 
 namespace aqueduct {
@@ -44,14 +46,21 @@ TEST_P(LevelReplay, TheGameFindsTheExitWhenTheModelSaysTheWaterReachesIt) {
     (*json)["id"] = {{"ChapterNum", 0}, {"LevelNum", 0}};
     testing_rules::LevelRun run("replay_" + name, *json);
     ASSERT_TRUE(run.StartPlay());
+    // The offer of extra turns covers the board when it comes up; the player declines it.
+    auto turnAndWait = [&run](int cell) {
+        if (run.referee().videoPanel && run.referee().videoPanel->activeInHierarchy()) {
+            ASSERT_TRUE(run.TapScreenObject("NoPlayVideoButton"));
+        }
+        run.TurnAndWait(cell);
+    };
     for (std::size_t i = 0; i < taps.size(); ++i)
         for (int turn = 0; turn < taps[i].turns - (i + 1 == taps.size() ? 1 : 0); ++turn)
-            run.TurnAndWait(taps[i].cell);
+            turnAndWait(taps[i].cell);
     run.game().RunFor(6.0);
     EXPECT_EQ(run.game().Count("ExitFoundEvent") > 0, reachedBefore) << "before the last turn";
 
     const std::size_t from = run.game().LineCount();
-    run.TurnAndWait(last.cell);
+    turnAndWait(last.cell);
     EXPECT_TRUE(run.game().RunUntilEvent("ExitFoundEvent", {}, 20.0, reachedBefore ? 0 : from));
     EXPECT_TRUE(run.game().RunUntilEvent("WinGameEvent", {}, 20.0));
     EXPECT_EQ(run.game().Count("GameOverEvent"), 0u);

@@ -39,7 +39,7 @@ class PuzzleEntries : public testing::Test {
         engine::GameObject* status = game->world().Find("Status");
         return status ? status->GetComponent<engine::ScreenText>()->text : "(none)";
     }
-    // A finger on the middle of a screen control.
+    // A finger on the middle of a screen control, and the time for its press feel to end.
     void Tap(const std::string& name) {
         engine::GameObject* object = game->world().Find(name);
         ASSERT_TRUE(object) << name;
@@ -47,7 +47,7 @@ class PuzzleEntries : public testing::Test {
         game->world().input().PointerDown(0, at);
         game->Step();
         game->world().input().PointerUp(0, at);
-        game->Step(2);
+        game->RunFor(0.5);
     }
 };
 

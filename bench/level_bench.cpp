@@ -1,10 +1,15 @@
-// One frame of the level scene while water runs through an 8 x 6 board: the whole game as the
+// One frame of the level scene while water runs through the board: the whole game as the
 // headless front end runs it (main scene, level scene with its board, water network, referee,
-// counters and dialog), on a serpentine of straights and corners that the water fills piece
-// by piece. When the water has settled, the first piece is turned (outside the timing) so the
-// water drains and runs again.
+// counters and dialog). When the water has settled, the first piece is turned (outside the
+// timing) so the water drains and runs again. Three boards:
+//   BM_LevelFrame          an 8 x 6 serpentine of straights and corners that pours off the board;
+//   BM_LevelFrame/Largest  the largest shipped level, its pieces turned the solver's way except
+//                          the one before the exit, so the water runs all the way and pours there;
+//   BM_LevelFrame/16x16    a 16 x 16 serpentine.
+// Limits are lifted, so no win or loss ends the run.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -15,19 +20,21 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/events/EventLog.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "game/board/AssetReader.h"
 #include "game/board/BoardManager.h"
+#include "game/board/ChaptersAsset.h"
+#include "game/board/LevelModel.h"
+#include "game/board/LevelSolver.h"
+#include "game/board/PieceFrame.h"
 #include "game/board/Shape.h"
 #include "game/flow/GameManager.h"
 #include "game/water/ConnectionManager.h"
 
 namespace {
 
-constexpr int kCols = 8;
-constexpr int kRows = 6;
 constexpr float kDt = 1.0f / 60.0f;
 
 nlohmann::json Entry(int x, int z, int angle, const char* shape, const char* link = "Regular") {
@@ -37,29 +44,79 @@ nlohmann::json Entry(int x, int z, int angle, const char* shape, const char* lin
             {"LinkType", link}};
 }
 
+nlohmann::json Unlimited(nlohmann::json level) {
+    level["id"] = {{"ChapterNum", 0}, {"LevelNum", 0}};
+    level["LevelFeatures"] = {{"GameMode", "Simple"}, {"StepsNum", 0}, {"WaterNum", 0}};
+    return level;
+}
+
 // Rows run east on even rows and west on odd ones, joined by corners; the source feeds the
-// first row from the west and the last piece pours off the board, so no win ends the run.
-nlohmann::json SerpentineLevel() {
+// first row from the west and the last piece pours off the board.
+nlohmann::json SerpentineLevel(int cols, int rows) {
     nlohmann::json grid = nlohmann::json::array();
     grid.push_back(Entry(-1, 0, 90, "Straight", "In"));
-    for (int row = 0; row < kRows; ++row)
-        for (int col = 0; col < kCols; ++col) {
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
             const bool east = row % 2 == 0;
-            if (col == kCols - 1)
+            if (col == cols - 1)
                 grid.push_back(Entry(col, row, east ? 180 : 90, "Corner"));
             else if (col == 0 && row > 0 && east)
                 grid.push_back(Entry(col, row, 0, "Corner"));
-            else if (col == 0 && !east && row < kRows - 1)
+            else if (col == 0 && !east && row < rows - 1)
                 grid.push_back(Entry(col, row, 270, "Corner"));
             else
                 grid.push_back(Entry(col, row, 90, "Straight"));
         }
-    return {
-        {"id", {{"ChapterNum", 0}, {"LevelNum", 0}}},
-        {"Cols", kCols},
-        {"Rows", kRows},
-        {"LevelGrid", grid},
-        {"LevelFeatures", {{"GameMode", "LimitedSteps"}, {"StepsNum", 1000000}, {"WaterNum", 0}}}};
+    return Unlimited({{"Cols", cols}, {"Rows", rows}, {"LevelGrid", grid}});
+}
+
+std::filesystem::path ShippedFile(const std::string& name) {
+    return aqueduct::ContentRegistry::BuiltInFolder() / "Resources" / (name + ".json");
+}
+
+// The shipped level with the most cells (the first of them in chapter order).
+std::string LargestShippedLevel() {
+    std::string error;
+    const auto chapters = aqueduct::AssetReader::ParseFile(ShippedFile("Chapters").string(), error);
+    std::string best;
+    int bestCells = 0;
+    for (std::size_t c = 0; chapters && c < (*chapters)["Chapters"].size(); ++c)
+        for (int l = 0; l < (*chapters)["Chapters"][c].value("levelsCount", 0); ++l) {
+            const std::string name = "Level_" + std::to_string(c) + "_" + std::to_string(l);
+            const auto level = aqueduct::AssetReader::ParseFile(ShippedFile(name).string(), error);
+            const int cells = level ? level->value("Cols", 0) * level->value("Rows", 0) : 0;
+            if (cells > bestCells) {
+                bestCells = cells;
+                best = name;
+            }
+        }
+    return best;
+}
+
+// Every piece turned the solver's way, then the piece before the exit one more quarter, so the
+// water fills the whole way and pours just short of the exit.
+nlohmann::json AlmostSolved(const std::string& name) {
+    std::string error;
+    auto json = aqueduct::AssetReader::ParseFile(ShippedFile(name).string(), error);
+    auto asset = json ? aqueduct::LevelAsset::FromJson(*json, name, error) : nullptr;
+    if (!asset)
+        return {};
+    const auto model = aqueduct::LevelModel::Build(*asset);
+    aqueduct::LevelSolver solver(model);
+    const auto result = solver.Solve(false);
+    if (!result.solution)
+        return {};
+    std::vector<int> turns = result.solution->turnsByPiece;
+    const int beforeExit =
+        model.Facing(model.exit(), aqueduct::PieceFrame::Opposite(model.finalDirection()));
+    if (beforeExit >= 0)
+        ++turns[static_cast<std::size_t>(beforeExit)];
+    auto& grid = (*json)["LevelGrid"];
+    for (std::size_t p = 0; p < model.pieces().size(); ++p) {
+        auto& angle = grid[static_cast<std::size_t>(model.pieces()[p].cell)]["Rotation"][1];
+        angle = angle.get<float>() + 90.0f * static_cast<float>(turns[p] % 4);
+    }
+    return Unlimited(*json);
 }
 
 aqueduct::Shape* FirstPiece() {
@@ -69,12 +126,16 @@ aqueduct::Shape* FirstPiece() {
     return board->boardCellList[1]->GetComponentInChildren<aqueduct::Shape>();
 }
 
-void BM_LevelFrame(benchmark::State& state) {
+void RunLevelFrames(benchmark::State& state, const nlohmann::json& level) {
+    if (level.is_null()) {
+        state.SkipWithError("no level to play");
+        return;
+    }
     const auto root =
         std::filesystem::temp_directory_path() / ("aq-level-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "content" / "Resources");
     std::filesystem::create_directories(root / "data");
-    std::ofstream(root / "content" / "Resources" / "Level_0_0.json") << SerpentineLevel().dump();
+    std::ofstream(root / "content" / "Resources" / "Level_0_0.json") << level.dump();
     {
         engine::World world;
         world.app().persistentDataPath = root / "data";
@@ -111,6 +172,19 @@ void BM_LevelFrame(benchmark::State& state) {
     }
     std::filesystem::remove_all(root);
 }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+const bool kRegistered = [] {
+    const std::pair<const char*, std::function<nlohmann::json()>> boards[] = {
+        {"BM_LevelFrame", [] { return SerpentineLevel(8, 6); }},
+        {"BM_LevelFrame/Largest", [] { return AlmostSolved(LargestShippedLevel()); }},
+        {"BM_LevelFrame/16x16", [] { return SerpentineLevel(16, 16); }},
+    };
+    for (const auto& [name, make] : boards)
+        benchmark::RegisterBenchmark(
+            name, [make = make](benchmark::State& state) { RunLevelFrames(state, make()); })
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(2.0);
+    return true;
+}();
 
 }  // namespace

@@ -73,9 +73,9 @@ void ContentRegistry::Register(engine::World& world,
     AddJsonAsset<LevelAsset>(resources, IsLevel);
     AddJsonAsset<ChaptersAsset>(resources, IsChapters);
     AddJsonAsset<StyleAsset>(resources, IsStyle);
-    // Sounds and music are synthesized when first asked for.
+    // Sounds and music: one clip each for the whole process, rendered when first played.
     resources.AddProvider<engine::AudioClip>(
-        [](std::string_view path) { return content::SynthesizeSound(path); });
+        [](std::string_view path) { return content::SoundLibrary::Shared(path); });
     resources.AddProvider<engine::Template>(
         [](std::string_view path) -> std::shared_ptr<engine::Template> {
             return path == WaterfallTemplate::kName ? WaterfallTemplate::Make() : nullptr;

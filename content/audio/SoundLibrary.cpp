@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "content/audio/ChimeSynth.h"
@@ -23,6 +25,8 @@ using Clip = std::shared_ptr<engine::AudioClip>;
 struct Recipe {
     std::string_view name;
     bool loop;
+    int channels;
+    int sampleRate;
     std::function<Clip(std::string)> render;
 };
 
@@ -55,25 +59,29 @@ std::vector<Recipe> MakeRecipes() {
     std::vector<Recipe> recipes;
     for (int variant = 0; variant < KnockSynth::kTapVariants; ++variant) {
         recipes.push_back(
-            {SoundLibrary::kTaps[variant], false,
+            {SoundLibrary::kTaps[variant], false, 1, kSampleRate,
              OneShot([variant] { return KnockSynth::Tap(variant); }, kEffectPeak, 0.0005, 0.02)});
     }
+    recipes.push_back({SoundLibrary::kTurnEnd, false, 1, kSampleRate,
+                       OneShot(KnockSynth::Settle, kSoftPeak, 0.0005, 0.03)});
     recipes.push_back(
-        {SoundLibrary::kTurnEnd, false, OneShot(KnockSynth::Settle, kSoftPeak, 0.0005, 0.03)});
-    recipes.push_back({SoundLibrary::kWaterStream, true, Loop(WaterSynth::Stream, 1, kLoopPeak)});
-    recipes.push_back({SoundLibrary::kWaterFall, true, Loop(WaterSynth::Waterfall, 1, 0.95f)});
-    recipes.push_back({SoundLibrary::kWaterMill, true, Loop(WatermillSynth::Render, 1, kLoopPeak)});
+        {SoundLibrary::kWaterStream, true, 1, kSampleRate, Loop(WaterSynth::Stream, 1, kLoopPeak)});
     recipes.push_back(
-        {SoundLibrary::kCloudsWind, false, OneShot(WindSynth::Render, kSoftPeak, 0.05, 0.1)});
-    recipes.push_back(
-        {SoundLibrary::kWinGame, false, OneShot(ChimeSynth::WinJingle, kEffectPeak, 0.002, 0.15)});
+        {SoundLibrary::kWaterFall, true, 1, kSampleRate, Loop(WaterSynth::Waterfall, 1, 0.95f)});
+    recipes.push_back({SoundLibrary::kWaterMill, true, 1, kSampleRate,
+                       Loop(WatermillSynth::Render, 1, kLoopPeak)});
+    recipes.push_back({SoundLibrary::kCloudsWind, false, 1, kSampleRate,
+                       OneShot(WindSynth::Render, kSoftPeak, 0.05, 0.1)});
+    recipes.push_back({SoundLibrary::kWinGame, false, 1, kSampleRate,
+                       OneShot(ChimeSynth::WinJingle, kEffectPeak, 0.002, 0.15)});
     for (int star = 0; star < ChimeSynth::kStars; ++star) {
         recipes.push_back(
-            {SoundLibrary::kStars[star], false,
+            {SoundLibrary::kStars[star], false, 1, kSampleRate,
              OneShot([star] { return ChimeSynth::Star(star); }, kEffectPeak, 0.002, 0.1)});
     }
-    recipes.push_back({SoundLibrary::kMenuMusic, true, Music(MusicSynth::MenuStyle())});
-    recipes.push_back({SoundLibrary::kGameMusic, true, Music(MusicSynth::GameStyle())});
+    for (const auto& [name, style] : {std::pair{SoundLibrary::kMenuMusic, MusicSynth::MenuStyle()},
+                                      std::pair{SoundLibrary::kGameMusic, MusicSynth::GameStyle()}})
+        recipes.push_back({name, true, 2, style.sampleRate, Music(style)});
     return recipes;
 }
 
@@ -110,6 +118,29 @@ bool SoundLibrary::IsLoop(std::string_view name) {
 std::shared_ptr<engine::AudioClip> SoundLibrary::Synthesize(std::string_view name) {
     const Recipe* recipe = Find(name);
     return recipe == nullptr ? nullptr : recipe->render(std::string(name));
+}
+
+// One clip a name for the whole process, shared read-only by every world; its samples are
+// rendered the first time a sound source plays or measures it.
+std::shared_ptr<engine::AudioClip> SoundLibrary::Shared(std::string_view name) {
+    const Recipe* recipe = Find(name);
+    if (recipe == nullptr)
+        return nullptr;
+    static std::mutex mutex;
+    static std::map<std::string_view, std::shared_ptr<engine::AudioClip>> made;
+    const std::lock_guard lock(mutex);
+    auto& clip = made[recipe->name];
+    if (!clip) {
+        clip = std::make_shared<engine::AudioClip>();
+        clip->name = std::string(recipe->name);
+        clip->channels = recipe->channels;
+        clip->sampleRate = recipe->sampleRate;
+        clip->samples.Defer([recipe] {
+            auto rendered = recipe->render(std::string(recipe->name));
+            return std::move(rendered->samples.edit());
+        });
+    }
+    return clip;
 }
 
 std::shared_ptr<engine::AudioClip> SynthesizeSound(std::string_view name) {

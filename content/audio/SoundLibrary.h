@@ -8,8 +8,8 @@
 
 namespace content {
 
-// Every sound of the game by name. Each call renders the clip afresh (the same samples every
-// time); whoever plays the sounds renders each one on first use and keeps it.
+// Every sound of the game by name. Synthesize renders a clip afresh (the same samples every
+// time); Shared hands out the one clip of the process, rendered on first use.
 class SoundLibrary {
   public:
     static constexpr std::string_view kTaps[] = {"Sfx/Tap1", "Sfx/Tap2", "Sfx/Tap3", "Sfx/Tap4"};
@@ -29,6 +29,8 @@ class SoundLibrary {
     static bool IsLoop(std::string_view name);
     // The rendered clip, or nullptr for a name that is not one of ours.
     static std::shared_ptr<engine::AudioClip> Synthesize(std::string_view name);
+    // The clip every world shares, or nullptr for a name that is not one of ours.
+    static std::shared_ptr<engine::AudioClip> Shared(std::string_view name);
 };
 
 // Shorthand for SoundLibrary::Synthesize.

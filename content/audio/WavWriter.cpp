@@ -29,7 +29,7 @@ std::int16_t ToPcm(float sample) {
 }  // namespace
 
 std::string WavWriter::Encode(const engine::AudioClip& clip) {
-    const auto dataBytes = static_cast<std::uint32_t>(clip.samples.size() * kBytesPerSample);
+    const auto dataBytes = static_cast<std::uint32_t>(clip.samples.get().size() * kBytesPerSample);
     const auto channels = static_cast<std::uint32_t>(clip.channels);
     const auto rate = static_cast<std::uint32_t>(clip.sampleRate);
     std::string bytes;
@@ -46,7 +46,7 @@ std::string WavWriter::Encode(const engine::AudioClip& clip) {
     PutLittleEndian(bytes, 8 * kBytesPerSample, 2);
     bytes += "data";
     PutLittleEndian(bytes, dataBytes, 4);
-    for (float sample : clip.samples) {
+    for (float sample : clip.samples.get()) {
         PutLittleEndian(bytes, static_cast<std::uint16_t>(ToPcm(sample)), 2);
     }
     return bytes;

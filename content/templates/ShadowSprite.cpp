@@ -1,4 +1,4 @@
-// ShadowSprite: the soft dark blob under every piece.
+// The soft square shadow under every piece.
 
 #include "content/templates/ShadowSprite.h"
 
@@ -7,13 +7,12 @@
 
 namespace aqueduct {
 
-std::shared_ptr<engine::Sprite> ShadowSprite::Build() {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = "PieceShadow";
-    sprite->width = kSize;
-    sprite->height = kSize;
-    sprite->pixelsPerUnit = static_cast<float>(kSize) / kWorldSize;
-    sprite->rgba.assign(static_cast<std::size_t>(kSize * kSize * 4), 0);
+namespace {
+
+std::vector<std::uint8_t> Paint() {
+    std::vector<std::uint8_t> rgba(
+        static_cast<std::size_t>(ShadowSprite::kSize * ShadowSprite::kSize * 4), 0);
+    constexpr int kSize = ShadowSprite::kSize;
     const float half = static_cast<float>(kSize) * 0.5f;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
@@ -23,12 +22,28 @@ std::shared_ptr<engine::Sprite> ShadowSprite::Build() {
             const float d =
                 std::pow(std::pow(std::abs(u), 4.0f) + std::pow(std::abs(v), 4.0f), 0.25f);
             const float s = std::clamp((1.0f - d) / 0.45f, 0.0f, 1.0f);
-            const float alpha = kCentreAlpha * s * s * (3.0f - 2.0f * s);
-            sprite->rgba[static_cast<std::size_t>((y * kSize + x) * 4 + 3)] =
+            const float alpha = ShadowSprite::kCentreAlpha * s * s * (3.0f - 2.0f * s);
+            rgba[static_cast<std::size_t>((y * kSize + x) * 4 + 3)] =
                 static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
         }
     }
-    return sprite;
+    return rgba;
+}
+
+}  // namespace
+
+// One shadow for the whole process, shared read-only by every world; painted when first drawn.
+std::shared_ptr<engine::Sprite> ShadowSprite::Build() {
+    static const std::shared_ptr<engine::Sprite> shared = [] {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = "PieceShadow";
+        sprite->width = kSize;
+        sprite->height = kSize;
+        sprite->pixelsPerUnit = static_cast<float>(kSize) / kWorldSize;
+        sprite->rgba.Defer(Paint);
+        return sprite;
+    }();
+    return shared;
 }
 
 }  // namespace aqueduct

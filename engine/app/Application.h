@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "engine/app/PlatformChannel.h"
 
 namespace engine {
 
@@ -15,8 +18,9 @@ struct CalendarDate {
 enum class ShadowQuality { Disable, HardOnly, All };
 
 // Application services as the game sees them: the data directory, the target frame rate,
-// quitting, opening a link, the device's date, language and region, the screen size and the
-// shadow quality. Front ends fill these in and act on them.
+// quitting, opening a link, the device's date, language and region, the screen size, the
+// shadow quality and the channel to the platform's advertising layer. Front ends fill these in and
+// act on them.
 class Application {
   public:
     std::filesystem::path persistentDataPath;
@@ -32,6 +36,12 @@ class Application {
     // What the game was asked to open when it was launched (an app link, a notification, an
     // option of the command line); empty for the usual start.
     std::string launchLink;
+    // The publisher's advertising layer, where the platform brings one (the browser page's ad
+    // hook); none in the desktop and headless builds, where the game stands in for it.
+    std::shared_ptr<PlatformChannel> adLayer;
+    // The share of the screen's resolution the 3D scene is drawn at (the screen layer stays
+    // sharp); the frame-rate governor lowers it on a slow device.
+    float renderScale = 1.0f;
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }

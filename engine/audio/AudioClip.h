@@ -4,18 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/Lazy.h"
+
 namespace engine {
 
-// Decoded sound: interleaved float samples in -1 .. 1. Clips are shared read-only.
+// Decoded sound: interleaved float samples in -1 .. 1. Clips are shared read-only. A clip may
+// render its samples on first use, so one that is never played or measured costs nothing.
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
     int channels = 1;
-    std::vector<float> samples;
+    Lazy<std::vector<float>> samples;
 
     double LengthSeconds() const {
         return channels > 0 && sampleRate > 0
-                   ? static_cast<double>(samples.size()) / channels / sampleRate
+                   ? static_cast<double>(samples.get().size()) / channels / sampleRate
                    : 0.0;
     }
 };

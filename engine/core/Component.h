@@ -29,6 +29,8 @@ class Component : public Object {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Rank among every component the world has made: older components rank lower.
+    std::size_t creationOrder() const { return order_; }
 
     // Frame tasks owned by this component. A task cannot start on a switched-off object; it
     // ends when the object is switched off or destroyed.

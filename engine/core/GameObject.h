@@ -101,6 +101,7 @@ class GameObject final : public Object {
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
+    std::size_t sceneSlot_ = 0;  // where it stands in its scene's list
     bool activeSelf_ = true;
     bool dying_ = false;
 };

@@ -65,8 +65,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 GameObject& World::CreateObjectIn(std::string name, Scene& scene) {
     auto object = std::make_unique<GameObject>(std::move(name));
     GameObject& ref = *object;
-    object->scene_ = &scene;
-    scene.objects_.push_back(std::move(object));
+    scene.Adopt(std::move(object));
     ref.AddComponent<Transform>();
     return ref;
 }
@@ -138,18 +137,18 @@ void World::DestroyTree(GameObject& root) {
     if (Transform* parent = root.transform().parent())
         std::erase(parent->children_, &root.transform());
     root.transform().parent_ = nullptr;
-    for (auto& ref : alive) {
-        GameObject* o = ref.get();
-        if (!o)
-            continue;
-        auto& objects = o->scene_->objects_;
-        auto it = std::find_if(objects.begin(), objects.end(),
-                               [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
-        if (it != objects.end()) {
-            std::unique_ptr<GameObject> doomed = std::move(*it);
-            objects.erase(it);
-        }
-    }
+    ReleaseTree(alive);
+}
+
+// Takes the objects of a destroyed tree out of their scenes, then lets them go parents first.
+void World::ReleaseTree(const std::vector<Ref<GameObject>>& tree) {
+    std::vector<std::unique_ptr<GameObject>> taken;
+    taken.reserve(tree.size());
+    for (const auto& ref : tree)
+        if (GameObject* o = ref.get())
+            taken.push_back(o->scene_->Release(*o));
+    for (auto& object : taken)
+        object.reset();
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
@@ -167,21 +166,15 @@ void World::MoveToScene(GameObject& object, Scene& scene) {
     for (auto* o : tree) {
         if (o->scene_ == &scene)
             continue;
-        auto& from = o->scene_->objects_;
-        auto it = std::find_if(from.begin(), from.end(),
-                               [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
-        if (it == from.end())
-            continue;
-        scene.objects_.push_back(std::move(*it));
-        from.erase(it);
-        o->scene_ = &scene;
+        if (std::unique_ptr<GameObject> moved = o->scene_->Release(*o))
+            scene.Adopt(std::move(moved));
     }
 }
 
 GameObject* World::Find(std::string_view name) const {
     for (auto& scene : loaded_)
         for (auto& o : scene->objects_)
-            if (o->name == name && !o->dying_ && o->activeInHierarchy())
+            if (o && o->name == name && !o->dying_ && o->activeInHierarchy())
                 return o.get();
     return nullptr;
 }
@@ -189,9 +182,10 @@ GameObject* World::Find(std::string_view name) const {
 std::vector<GameObject*> World::AllObjects() const {
     std::vector<GameObject*> all;
     for (auto& scene : loaded_)
-        for (auto& o : scene->objects_)
-            if (!o->dying_)
-                all.push_back(o.get());
+        scene->ForEachObject([&all](GameObject& o) {
+            if (!o.dying_)
+                all.push_back(&o);
+        });
     return all;
 }
 
@@ -370,7 +364,7 @@ void World::Step(float dt) {
     RunFirstFrames();
     RunFrames();
     scheduler_.RunDue();
-    physics_->CheckTriggers(*this);
+    physics_->CheckTriggers();
     FlushDestroyed();
     scenes_->CompletePending();
     resources_->CompletePending();
@@ -389,8 +383,8 @@ Scene& World::AddScene(std::string name, int buildIndex) {
 void World::RemoveScene(Scene& scene) {
     for (GameObject* root : scene.GetRootGameObjects())
         DestroyImmediate(root);
-    while (!scene.objects_.empty())
-        DestroyImmediate(scene.objects_.back().get());
+    while (GameObject* last = scene.LastObject())
+        DestroyImmediate(last);
     if (active_ == &scene)
         active_ = nullptr;
     if (persistent_ == &scene)

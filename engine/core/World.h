@@ -99,6 +99,7 @@ class World {
     void RunFrames();
     void FlushDestroyed();
     void DestroyTree(GameObject& root);
+    void ReleaseTree(const std::vector<Ref<GameObject>>& tree);
 
     FrameClock clock_;
     Scheduler scheduler_;

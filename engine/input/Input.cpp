@@ -143,7 +143,7 @@ Collider* Input::ColliderAt(World& world, glm::vec2 position) const {
     Camera* camera = Camera::main();
     if (!camera)
         return nullptr;
-    auto hit = world.physics().Raycast(world, camera->ScreenPointToRay(position));
+    auto hit = world.physics().Raycast(camera->ScreenPointToRay(position));
     return hit ? hit->collider : nullptr;
 }
 

@@ -1,4 +1,4 @@
-// Collider: a box collider in the object's local frame.
+// Box colliders: ray and overlap geometry, and their place in the physics lists.
 
 #include "engine/physics/Collider.h"
 
@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 
@@ -49,6 +51,42 @@ void Collider::WorldBounds(glm::vec3& min, glm::vec3& max) const {
 
 glm::vec3 Collider::WorldCenter() const {
     return transform().TransformPoint(center);
+}
+
+void Collider::SetTrigger(bool trigger) {
+    Reclassify(isTrigger_, trigger);
+}
+
+void Collider::SetWatchesTriggers(bool watches) {
+    Reclassify(watchesTriggers_, watches);
+}
+
+void Collider::Reclassify(bool& flag, bool value) {
+    if (flag == value)
+        return;
+    if (!registered_) {
+        flag = value;
+        return;
+    }
+    Physics& physics = World::Current().physics();
+    physics.Unregister(*this);
+    flag = value;
+    physics.Register(*this);
+}
+
+void Collider::OnEnable() {
+    World::Current().physics().Register(*this);
+    registered_ = true;
+}
+
+void Collider::OnDisable() {
+    if (registered_)
+        World::Current().physics().Unregister(*this);
+    registered_ = false;
+}
+
+void Collider::OnDestroy() {
+    World::Current().physics().Forget(*this);
 }
 
 }  // namespace engine

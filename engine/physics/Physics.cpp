@@ -1,23 +1,15 @@
-// Physics: ray casts against the solid colliders of every loaded scene.
+// Ray casts and trigger exits over the colliders the physics layer keeps in its lists.
 
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 namespace {
-
-std::vector<Collider*> ActiveColliders(World& world) {
-    std::vector<Collider*> colliders;
-    for (GameObject* o : world.AllObjects())
-        if (o->activeInHierarchy())
-            for (Collider* c : o->GetComponents<Collider>())
-                if (c->enabled())
-                    colliders.push_back(c);
-    return colliders;
-}
 
 bool Overlaps(const Collider& a, const Collider& b) {
     glm::vec3 amin, amax, bmin, bmax;
@@ -26,39 +18,59 @@ bool Overlaps(const Collider& a, const Collider& b) {
     return glm::all(glm::lessThanEqual(amin, bmax)) && glm::all(glm::lessThanEqual(bmin, amax));
 }
 
+// Of two colliders at the same distance the older one is hit, whatever the lists' order.
+bool Nearer(float distance, const Collider& c, const RaycastHit& best) {
+    return distance < best.distance ||
+           (distance == best.distance && c.creationOrder() < best.collider->creationOrder());
+}
+
 }  // namespace
 
-std::optional<RaycastHit> Physics::Raycast(World& world, const Ray& ray) const {
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray) const {
     std::optional<RaycastHit> nearest;
-    for (Collider* c : ActiveColliders(world)) {
-        if (c->isTrigger)
+    for (Collider* c : colliders_.items()) {
+        if (c->isTrigger())
             continue;
         float distance = 0.0f;
         if (!c->Raycast(ray, distance))
             continue;
-        if (!nearest || distance < nearest->distance)
+        if (!nearest || Nearer(distance, *c, *nearest))
             nearest =
                 RaycastHit{c, ray.origin + glm::normalize(ray.direction) * distance, distance};
     }
     return nearest;
 }
 
-void Physics::CheckTriggers(World& world) {
-    std::vector<Collider*> watchers, triggers;
-    for (Collider* c : ActiveColliders(world)) {
-        if (c->isTrigger)
-            triggers.push_back(c);
-        if (c->watchesTriggers && !c->isTrigger)
-            watchers.push_back(c);
-    }
-    if (watchers.empty()) {
+void Physics::Register(Collider& collider) {
+    colliders_.Add(collider);
+    if (collider.isTrigger())
+        triggers_.Add(collider);
+    if (collider.IsWatcher())
+        watchers_.Add(collider);
+}
+
+void Physics::Unregister(Collider& collider) {
+    colliders_.Remove(collider);
+    triggers_.Remove(collider);
+    watchers_.Remove(collider);
+}
+
+void Physics::Forget(const Collider& collider) {
+    // A new collider that happens to get this one's address must not inherit its overlaps.
+    std::erase_if(inside_, [&collider](const auto& pair) {
+        return pair.first == &collider || pair.second == &collider;
+    });
+}
+
+void Physics::CheckTriggers() {
+    if (watchers_.empty()) {
         inside_.clear();
         return;
     }
     std::set<std::pair<const Collider*, const Collider*>> now;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> exits;
-    for (Collider* w : watchers)
-        for (Collider* t : triggers) {
+    for (Collider* w : watchers_.items())
+        for (Collider* t : triggers_.items()) {
             const auto key =
                 std::make_pair(static_cast<const Collider*>(w), static_cast<const Collider*>(t));
             if (Overlaps(*w, *t))
@@ -67,6 +79,11 @@ void Physics::CheckTriggers(World& world) {
                 exits.emplace_back(w, t);
         }
     inside_ = std::move(now);
+    // Exits are told oldest watcher first, then oldest trigger first.
+    std::sort(exits.begin(), exits.end(), [](const auto& a, const auto& b) {
+        return std::make_tuple(a.first->creationOrder(), a.second->creationOrder()) <
+               std::make_tuple(b.first->creationOrder(), b.second->creationOrder());
+    });
     for (auto& [w, t] : exits) {
         if (!w || !t)
             continue;

@@ -23,7 +23,8 @@ int MixVolume(float volume) {
 // The clip resampled (linearly) to the device rate and spread over its channels.
 std::vector<std::int16_t> Convert(const engine::AudioClip& clip, int frequency, int channels) {
     const int sourceChannels = std::max(1, clip.channels);
-    const std::size_t sourceFrames = clip.samples.size() / static_cast<std::size_t>(sourceChannels);
+    const std::vector<float>& samples = clip.samples.get();
+    const std::size_t sourceFrames = samples.size() / static_cast<std::size_t>(sourceChannels);
     if (sourceFrames == 0 || clip.sampleRate <= 0)
         return {};
     const double step = static_cast<double>(clip.sampleRate) / frequency;
@@ -31,8 +32,8 @@ std::vector<std::int16_t> Convert(const engine::AudioClip& clip, int frequency, 
     std::vector<std::int16_t> out(frames * static_cast<std::size_t>(channels));
     const auto sample = [&](std::size_t frame, int channel) {
         const int c = std::min(channel, sourceChannels - 1);
-        return clip.samples[frame * static_cast<std::size_t>(sourceChannels) +
-                            static_cast<std::size_t>(c)];
+        return samples[frame * static_cast<std::size_t>(sourceChannels) +
+                       static_cast<std::size_t>(c)];
     };
     for (std::size_t f = 0; f < frames; ++f) {
         const double at = static_cast<double>(f) * step;
@@ -184,20 +185,14 @@ void AudioMixer::Update(engine::World& world) {
         return;
     for (auto& [key, voice] : voices_)
         voice.seen = false;
-    for (engine::GameObject* object : world.AllObjects()) {
-        if (!object->activeInHierarchy())
-            continue;
-        for (engine::AudioSource* source : object->GetComponents<engine::AudioSource>()) {
-            if (!source->enabled())
-                continue;
-            auto [it, added] = voices_.try_emplace(source);
-            if (!added && it->second.source.get() != source)
-                Halt(it->second);  // a new source where a destroyed one lived
-            if (added || it->second.source.get() != source)
-                it->second = Voice{source};
-            it->second.seen = true;
-            UpdateSource(*source, it->second);
-        }
+    for (engine::AudioSource* source : engine::AudioSource::Audible(world)) {
+        auto [it, added] = voices_.try_emplace(source);
+        if (!added && it->second.source.get() != source)
+            Halt(it->second);  // a new source where a destroyed one lived
+        if (added || it->second.source.get() != source)
+            it->second = Voice{source};
+        it->second.seen = true;
+        UpdateSource(*source, it->second);
     }
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (it->second.seen) {

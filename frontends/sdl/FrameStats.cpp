@@ -55,14 +55,15 @@ double FrameStats::TypicalFramesPerSecond() const {
 
 std::string FrameStats::Report() const {
     const double calls = frames_ > 0 ? static_cast<double>(drawCalls_) / frames_ : 0.0;
-    char line[320];
+    char line[360];
     std::snprintf(line, sizeof line,
                   "stats: frames %ld, %.1f frames per second (typical %.1f), busy %.1f ms per "
                   "frame (95%% within %.1f ms), %.1f draw calls per frame (last %d), first frame "
-                  "after %.0f ms, peak memory %.1f MB",
+                  "after %.0f ms, peak memory %.1f MB, scene at %.0f %% resolution",
                   frames_, FramesPerSecond(), TypicalFramesPerSecond(), busy_.MeanSeconds() * 1e3,
                   busy_.PercentileSeconds(0.95) * 1e3, calls, lastDrawCalls_,
-                  firstFrameSeconds_ * 1000.0, static_cast<double>(PeakMemoryKiB()) / 1024.0);
+                  firstFrameSeconds_ * 1000.0, static_cast<double>(PeakMemoryKiB()) / 1024.0,
+                  renderScale_ * 100.0);
     return line;
 }
 

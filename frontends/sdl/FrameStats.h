@@ -23,6 +23,8 @@ class FrameStats {
     void FramePresented(int drawCalls, double busySeconds);
     void FramePresentedAt(Clock::time_point when, int drawCalls, double busySeconds);
     std::string Report() const;
+    // The resolution scale the scene was drawn at by the end of the run.
+    void SetRenderScale(float scale) { renderScale_ = scale; }
 
     double firstFrameSeconds() const { return firstFrameSeconds_; }
     long frames() const { return frames_; }
@@ -38,6 +40,7 @@ class FrameStats {
     long frames_ = 0;
     long long drawCalls_ = 0;
     int lastDrawCalls_ = 0;
+    float renderScale_ = 1.0f;
     FrameTimeHistogram intervals_;
     FrameTimeHistogram busy_;
 };

@@ -1,4 +1,4 @@
-// FrameTimeHistogram: frame times in tenth-of-a-millisecond bins up to a quarter of a second.
+// The fixed-size histogram of frame times behind --stats.
 
 #include "frontends/sdl/FrameTimeHistogram.h"
 
@@ -7,10 +7,22 @@
 
 namespace desktop {
 
+int FrameTimeHistogram::BinOf(double seconds) {
+    if (seconds < kSlowFrom)
+        return std::min(kFineBins - 1, static_cast<int>(seconds / kBinSeconds + 1e-6));
+    const double steps = std::log(seconds / kSlowFrom) / std::log(kGrowth);
+    return kFineBins + std::min(kSlowBins - 1, static_cast<int>(steps));
+}
+
+double FrameTimeHistogram::MiddleOf(int bin) {
+    if (bin < kFineBins)
+        return (bin + 0.5) * kBinSeconds;
+    return kSlowFrom * std::pow(kGrowth, bin - kFineBins + 0.5);
+}
+
 void FrameTimeHistogram::Add(double seconds) {
     seconds = std::max(0.0, seconds);
-    const auto bin = std::min<long>(kBins - 1, static_cast<long>(seconds / kBinSeconds + 1e-6));
-    ++bins_[static_cast<std::size_t>(bin)];
+    ++bins_[static_cast<std::size_t>(BinOf(seconds))];
     ++count_;
     totalSeconds_ += seconds;
 }
@@ -28,9 +40,9 @@ double FrameTimeHistogram::PercentileSeconds(double fraction) const {
     for (int bin = 0; bin < kBins; ++bin) {
         seen += bins_[static_cast<std::size_t>(bin)];
         if (seen >= wanted)
-            return (bin + 0.5) * kBinSeconds;
+            return MiddleOf(bin);
     }
-    return (kBins - 0.5) * kBinSeconds;
+    return MiddleOf(kBins - 1);
 }
 
 }  // namespace desktop

@@ -11,6 +11,10 @@ MusicStream::MusicStream(int deviceRate, int deviceChannels)
     : rate_(std::max(1, deviceRate)), channels_(std::max(1, deviceChannels)) {}
 
 void MusicStream::Start(std::shared_ptr<const engine::AudioClip> clip, bool loop) {
+    // A clip that renders on first use renders here, on the caller's thread, not in the
+    // device's call-back.
+    if (clip)
+        clip->samples.get();
     const std::lock_guard lock(mutex_);
     clip_ = std::move(clip);
     position_ = 0.0;
@@ -45,7 +49,7 @@ const engine::AudioClip* MusicStream::clip() const {
 float MusicStream::SampleAt(std::size_t frame, int deviceChannel) const {
     const int channels = std::max(1, clip_->channels);
     const auto channel = static_cast<std::size_t>(std::min(deviceChannel, channels - 1));
-    return clip_->samples[frame * static_cast<std::size_t>(channels) + channel];
+    return clip_->samples.get()[frame * static_cast<std::size_t>(channels) + channel];
 }
 
 void MusicStream::Fill(std::int16_t* out, std::size_t frames) {
@@ -55,7 +59,7 @@ void MusicStream::Fill(std::int16_t* out, std::size_t frames) {
     if (!clip_ || ended_ || clip_->sampleRate <= 0)
         return;
     const std::size_t clipFrames =
-        clip_->samples.size() / static_cast<std::size_t>(std::max(1, clip_->channels));
+        clip_->samples.get().size() / static_cast<std::size_t>(std::max(1, clip_->channels));
     if (clipFrames == 0)
         return;
     const double step = static_cast<double>(clip_->sampleRate) / rate_;

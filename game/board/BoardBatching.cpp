@@ -169,6 +169,22 @@ int BoardBatching::IndexOf(const ShapeMesh* piece) const {
     return -1;
 }
 
+// The merged mesh gets the turned range; the rest of it already matches the working copies
+// (a big board holds tens of thousands of vertices, and several turns may run at once).
+void BoardBatching::WriteBack(engine::Mesh& mesh, std::size_t from, std::size_t to) const {
+    if (mesh.vertices.size() == vertices.size() && mesh.normals.size() == normals.size()) {
+        std::copy(vertices.begin() + from, vertices.begin() + to, mesh.vertices.begin() + from);
+        const std::size_t normalsTo = std::min(to, normals.size());
+        if (from < normalsTo)
+            std::copy(normals.begin() + from, normals.begin() + normalsTo,
+                      mesh.normals.begin() + from);
+    } else {
+        mesh.vertices = vertices;
+        mesh.normals = normals;
+    }
+    mesh.MarkChanged();
+}
+
 engine::Task BoardBatching::RotationAnim(engine::Ref<ShapeMesh> piece, bool clockwise) {
     const int k = IndexOf(piece.get());
     if (k < 0 || static_cast<std::size_t>(k) + 1 >= indicesGroups.size())
@@ -199,11 +215,8 @@ engine::Task BoardBatching::RotationAnim(engine::Ref<ShapeMesh> piece, bool cloc
             if (i < normals.size())
                 normals[i] = q * normals[i];
         }
-        if (meshFilter && meshFilter->mesh) {
-            meshFilter->mesh->vertices = vertices;
-            meshFilter->mesh->normals = normals;
-            meshFilter->mesh->MarkChanged();
-        }
+        if (meshFilter && meshFilter->mesh)
+            WriteBack(*meshFilter->mesh, from, to);
         previousAngle = angle;
         previousLift = lift;
         co_await engine::NextFrame{};

@@ -52,6 +52,7 @@ class BoardBatching : public engine::Component {
     void OnBoardLoaded();
     void CollectShapeMeshes();
     int IndexOf(const ShapeMesh* piece) const;
+    void WriteBack(engine::Mesh& mesh, std::size_t from, std::size_t to) const;
     BoardManager* Manager();
 
     bool collected_ = false;

@@ -7,7 +7,8 @@
 namespace aqueduct {
 
 std::shared_ptr<LevelAsset> LevelAsset::FromJson(const nlohmann::json& json,
-                                                 const std::string& file, std::string& error) {
+                                                 const std::string& file, std::string& error,
+                                                 std::int32_t maxSide) {
     AssetReader r(file);
     auto asset = std::make_shared<LevelAsset>();
     asset->file = file;
@@ -17,10 +18,10 @@ std::shared_ptr<LevelAsset> LevelAsset::FromJson(const nlohmann::json& json,
     }
     r.Int(json, "", "Cols", asset->Cols);
     r.Int(json, "", "Rows", asset->Rows);
-    const auto outside = [](std::int32_t side) { return side < 0 || side > kMaxSide; };
+    const auto outside = [maxSide](std::int32_t side) { return side < 0 || side > maxSide; };
     if (r.ok() && (outside(asset->Cols) || outside(asset->Rows)))
         r.Fail(outside(asset->Cols) ? "Cols" : "Rows",
-               "must lie in 0 .. " + std::to_string(kMaxSide));
+               "must lie in 0 .. " + std::to_string(maxSide));
     if (const auto* grid = r.Field(json, "", "LevelGrid", true)) {
         if (!grid->is_array())
             r.Fail("LevelGrid", "must be a list of cells");

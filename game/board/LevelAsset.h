@@ -50,8 +50,10 @@ struct LevelAsset {
     std::string file;
 
     // Reads an asset; on a problem returns none and names the file and the field in `error`.
+    // Boards wider or deeper than `maxSide` are refused (the level tool makes larger ones).
     static std::shared_ptr<LevelAsset> FromJson(const nlohmann::json& json, const std::string& file,
-                                                std::string& error);
+                                                std::string& error,
+                                                std::int32_t maxSide = kMaxSide);
     nlohmann::ordered_json ToJson() const;
 
     static std::string ResourceName(int chapter, int level);

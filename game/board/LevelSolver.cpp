@@ -1,8 +1,9 @@
-// LevelSolver: finds the fewest player turns that win a level.
+// The level solver: fewest player turns that win a level, on its static water network.
 
 #include "game/board/LevelSolver.h"
 
 #include <algorithm>
+#include <array>
 
 namespace aqueduct {
 
@@ -34,40 +35,76 @@ void LevelSolver::ListOptions() {
 
 // The cheapest way, in turns, from water entering a piece by one side to the exit, with every
 // piece free to take any orientation and pieces allowed to be passed twice: a lower bound for
-// any real way, computed by relaxation until nothing improves.
+// any real way. A search backwards from the exit over (piece, entry side) states: each step
+// turns one piece 0 to 3 quarter turns, so four buckets in a ring hold every cost still open
+// and each state is settled once.
 void LevelSolver::ComputeDistances() {
+    const std::vector<Step> steps = BackwardSteps();
+    std::vector<std::size_t> first(distance_.size() + 1, 0);
+    for (const Step& step : steps)
+        ++first[static_cast<std::size_t>(step.to) + 1];
+    for (std::size_t s = 1; s < first.size(); ++s)
+        first[s] += first[s - 1];
+    std::vector<Step> into(steps.size());
+    std::vector<std::size_t> fill(first.begin(), first.end() - 1);
+    for (const Step& step : steps)
+        into[fill[static_cast<std::size_t>(step.to)]++] = step;
+
+    std::array<std::vector<int>, 4> buckets;
+    for (std::size_t s = 0; s < distance_.size(); ++s)
+        if (distance_[s] < kFar)
+            buckets[static_cast<std::size_t>(distance_[s] % 4)].push_back(static_cast<int>(s));
+    for (int cost = 0, idle = 0; idle < 4; ++cost) {
+        auto& bucket = buckets[static_cast<std::size_t>(cost % 4)];
+        idle = bucket.empty() ? idle + 1 : 0;
+        // A step of no turns lands in this same bucket, so it grows while it is read.
+        for (std::size_t i = 0; i < bucket.size(); ++i) {
+            const auto state = static_cast<std::size_t>(bucket[i]);
+            if (distance_[state] != cost)
+                continue;  // settled cheaper from another bucket
+            for (std::size_t e = first[state]; e < first[state + 1]; ++e) {
+                const auto from = static_cast<std::size_t>(into[e].from);
+                const int through = cost + into[e].turns;
+                if (through < distance_[from]) {
+                    distance_[from] = through;
+                    buckets[static_cast<std::size_t>(through % 4)].push_back(into[e].from);
+                }
+            }
+        }
+        bucket.clear();
+    }
+}
+
+// Every way the water can go one piece on: from entering piece p by `entry` to entering the
+// piece its end `out` faces, at the fewest turns of p that open both; and the exit's own costs,
+// written straight into distance_.
+std::vector<LevelSolver::Step> LevelSolver::BackwardSteps() {
     const auto& pieces = model_.pieces();
     distance_.assign(pieces.size() * 4, kFar);
-    const int exit = model_.exit();
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (std::size_t p = 0; p < pieces.size(); ++p) {
-            if (static_cast<int>(p) == model_.source())
-                continue;
-            for (int entry = 0; entry < 4; ++entry) {
-                int best = distance_[p * 4 + static_cast<std::size_t>(entry)];
-                for (const Option& option : options_[p]) {
-                    if (!PieceFrame::Has(option.ends, entry))
-                        continue;
-                    if (static_cast<int>(p) == exit &&
-                        PieceFrame::Has(option.ends, model_.finalDirection()))
-                        best = std::min(best, option.turns);
-                    for (int out = 0; out < 4; ++out) {
-                        if (out == entry || !PieceFrame::Has(option.ends, out))
-                            continue;
-                        const int q = model_.Facing(static_cast<int>(p), out);
-                        if (q >= 0)
-                            best = std::min(best,
-                                            option.turns + Distance(q, PieceFrame::Opposite(out)));
-                    }
-                }
-                if (best < distance_[p * 4 + static_cast<std::size_t>(entry)]) {
-                    distance_[p * 4 + static_cast<std::size_t>(entry)] = best;
-                    changed = true;
+    std::vector<Step> steps;
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        if (static_cast<int>(p) == model_.source())
+            continue;
+        for (int entry = 0; entry < 4; ++entry) {
+            const int state = static_cast<int>(p) * 4 + entry;
+            for (const Option& option : options_[p]) {
+                if (!PieceFrame::Has(option.ends, entry))
+                    continue;
+                if (static_cast<int>(p) == model_.exit() &&
+                    PieceFrame::Has(option.ends, model_.finalDirection()))
+                    distance_[static_cast<std::size_t>(state)] =
+                        std::min(distance_[static_cast<std::size_t>(state)], option.turns);
+                for (int out = 0; out < 4; ++out) {
+                    const int q = out == entry || !PieceFrame::Has(option.ends, out)
+                                      ? -1
+                                      : model_.Facing(static_cast<int>(p), out);
+                    if (q >= 0 && q != model_.source())
+                        steps.push_back({state, q * 4 + PieceFrame::Opposite(out), option.turns});
                 }
             }
         }
     }
+    return steps;
 }
 
 int LevelSolver::Distance(int piece, int entry) const {

@@ -34,6 +34,11 @@ class LevelSolver {
 
     explicit LevelSolver(const LevelModel& model, std::uint64_t nodeBudget = 20'000'000);
 
+    // The fewest turns from water entering `piece` by side `entry` to the exit, pieces free to
+    // be passed twice (the search's lower bound); kUnreachable when no way leads there.
+    int Distance(int piece, int entry) const;
+    static constexpr int kUnreachable = 1 << 20;
+
     // `closed`: every watered end must meet another (the limited modes' win).
     Result Solve(bool closed);
     static bool NeedsClosedNetwork(GameModesEnum mode) { return mode != GameModesEnum::Simple; }
@@ -47,11 +52,17 @@ class LevelSolver {
         int piece;
         int direction;
     };
-    static constexpr int kFar = 1 << 20;
+    // Water entering piece `from / 4` by side `from % 4` goes on into `to` after `turns`.
+    struct Step {
+        int from;
+        int to;
+        int turns;
+    };
+    static constexpr int kFar = kUnreachable;
 
     void ListOptions();
     void ComputeDistances();
-    int Distance(int piece, int entry) const;
+    std::vector<Step> BackwardSteps();
     int MinFacing(int piece, int entry) const;
     int Bound(const std::vector<End>& frontier, bool exitReached) const;
 

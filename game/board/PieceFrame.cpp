@@ -47,19 +47,6 @@ PieceFrame::Ends PieceFrame::Turned(Ends ends, int quarterTurns) {
     return static_cast<Ends>(((ends << q) | (ends >> (4 - q))) & 0b1111);
 }
 
-glm::ivec2 PieceFrame::Step(int direction) {
-    switch (Wrap(direction)) {
-        case 0:
-            return {0, 1};
-        case 1:
-            return {1, 0};
-        case 2:
-            return {0, -1};
-        default:
-            return {-1, 0};
-    }
-}
-
 bool PieceFrame::QuarterTurns(float yDegrees, int& quarters) {
     const double turns = static_cast<double>(yDegrees) / 90.0;
     const double whole = std::round(turns);

@@ -30,7 +30,13 @@ class PieceFrame {
     static int Opposite(int direction) { return Wrap(direction + 2); }
     static int Wrap(int direction) { return ((direction % 4) + 4) % 4; }
     // The grid step (column, row) one cell in that direction.
-    static glm::ivec2 Step(int direction);
+    static glm::ivec2 Step(int direction) {
+        // Inline: the level tools' searches and walks take millions of steps.
+        constexpr int kColumns[4] = {0, 1, 0, -1};
+        constexpr int kRows[4] = {1, 0, -1, 0};
+        const int d = Wrap(direction);
+        return {kColumns[d], kRows[d]};
+    }
     // A y angle in degrees as whole quarter turns (0 .. 3); false when it is not a multiple of
     // 90 degrees (within a thousandth of a degree).
     static bool QuarterTurns(float yDegrees, int& quarters);

@@ -53,7 +53,7 @@ class LevelLayout {
     LayoutRequest request_;
     PuzzleRandom& random_;
     std::vector<glm::ivec2> way_;
-    std::vector<bool> onWay_;
+    std::vector<std::uint8_t> onWay_;  // bytes, not bits: the walk reads them millions of times
     std::vector<std::uint8_t> links_;  // open directions by interior cell
 };
 

@@ -10,9 +10,10 @@ namespace audio_test {
 
 std::vector<float> Channel(const engine::AudioClip& clip, int channel) {
     std::vector<float> samples;
-    for (std::size_t i = static_cast<std::size_t>(channel); i < clip.samples.size();
+    const std::vector<float>& all = clip.samples.get();
+    for (std::size_t i = static_cast<std::size_t>(channel); i < all.size();
          i += static_cast<std::size_t>(clip.channels)) {
-        samples.push_back(clip.samples[i]);
+        samples.push_back(all[i]);
     }
     return samples;
 }

@@ -23,8 +23,9 @@ std::shared_ptr<engine::Sprite> Paint(int size, float pixelsPerUnit, glm::vec3 r
             const float a = std::clamp(coverage(p), 0.0f, 1.0f);
             const float shade = 0.85f + 0.15f * p.y;
             for (float c : {rgb.r * shade, rgb.g * shade, rgb.b * shade})
-                sprite->rgba.push_back(static_cast<std::uint8_t>(std::clamp(c, 0.0f, 1.0f) * 255));
-            sprite->rgba.push_back(static_cast<std::uint8_t>(a * 255));
+                sprite->rgba.edit().push_back(
+                    static_cast<std::uint8_t>(std::clamp(c, 0.0f, 1.0f) * 255));
+            sprite->rgba.edit().push_back(static_cast<std::uint8_t>(a * 255));
         }
     return sprite;
 }
@@ -64,7 +65,7 @@ std::shared_ptr<engine::AudioClip> DemoArt::Chord(float seconds) {
         float v = 0.0f;
         for (float f : {220.0f, 277.2f, 329.6f})
             v += std::sin(2 * kPi * f * t) * 0.12f;
-        clip->samples.push_back(v * (0.7f + 0.3f * std::sin(2 * kPi * t / seconds)));
+        clip->samples.edit().push_back(v * (0.7f + 0.3f * std::sin(2 * kPi * t / seconds)));
     }
     return clip;
 }
@@ -75,8 +76,8 @@ std::shared_ptr<engine::AudioClip> DemoArt::Drip() {
     const int frames = clip->sampleRate / 5;
     for (int i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) / clip->sampleRate;
-        clip->samples.push_back(std::sin(2 * kPi * (900.0f - 2500.0f * t) * t) *
-                                std::exp(-t * 25.0f) * 0.5f);
+        clip->samples.edit().push_back(std::sin(2 * kPi * (900.0f - 2500.0f * t) * t) *
+                                       std::exp(-t * 25.0f) * 0.5f);
     }
     return clip;
 }

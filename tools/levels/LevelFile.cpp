@@ -29,7 +29,8 @@ nlohmann::ordered_json Tidy(const nlohmann::ordered_json& value) {
 
 }  // namespace
 
-std::shared_ptr<LevelAsset> LevelFile::Read(const std::filesystem::path& path, std::string& error) {
+std::shared_ptr<LevelAsset> LevelFile::Read(const std::filesystem::path& path, std::string& error,
+                                            std::int32_t maxSide) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         error = path.string() + ": no such level file";
@@ -38,7 +39,7 @@ std::shared_ptr<LevelAsset> LevelFile::Read(const std::filesystem::path& path, s
     const auto json = AssetReader::ParseFile(path.string(), error);
     if (!json)
         return nullptr;
-    return LevelAsset::FromJson(*json, path.filename().string(), error);
+    return LevelAsset::FromJson(*json, path.filename().string(), error, maxSide);
 }
 
 // One grid entry per line, as the shipped levels are written, so that a change reads well in a

@@ -12,7 +12,12 @@ namespace aqueduct::levels {
 // level is refused with a message naming the file and the field; writes are atomic.
 class LevelFile {
   public:
-    static std::shared_ptr<LevelAsset> Read(const std::filesystem::path& path, std::string& error);
+    // The largest board the tool makes and solves; the game itself plays up to
+    // LevelAsset::kMaxSide, and a level check holds shipped levels to that.
+    static constexpr std::int32_t kLargestSide = 128;
+
+    static std::shared_ptr<LevelAsset> Read(const std::filesystem::path& path, std::string& error,
+                                            std::int32_t maxSide = LevelAsset::kMaxSide);
     static bool Write(const std::filesystem::path& path, const LevelAsset& level,
                       std::string& error);
 };

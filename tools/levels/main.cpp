@@ -31,7 +31,7 @@ using namespace aqueduct;
 using namespace aqueduct::levels;
 
 constexpr int kBadInput = 2;
-constexpr int kLargestSide = LevelAsset::kMaxSide;
+constexpr int kLargestSide = LevelFile::kLargestSide;
 
 const char* kUsage =
     "usage: aqueduct-levels COMMAND ...\n"
@@ -172,7 +172,7 @@ int Rewrite(const Arguments& args, bool shuffle) {
     if (args.words.size() != 1)
         return BadInput("give one level file");
     std::string error;
-    auto level = LevelFile::Read(args.words[0], error);
+    auto level = LevelFile::Read(args.words[0], error, kLargestSide);
     if (!level)
         return BadInput(error);
     bool seedOk = true;
@@ -200,7 +200,7 @@ int Solve(const Arguments& args) {
     if (args.words.size() != 1)
         return BadInput("give one level file");
     std::string error;
-    auto level = LevelFile::Read(args.words[0], error);
+    auto level = LevelFile::Read(args.words[0], error, kLargestSide);
     if (!level)
         return BadInput(error);
     const LevelModel model = LevelModel::Build(*level);

@@ -5,6 +5,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -91,44 +93,30 @@ void Shield(SpritePainter& p, const glm::vec4& colour) {
         colour);
 }
 
-}  // namespace
-
-std::string MenuSprites::BadgeName(int level, BadgeLook look) {
-    return std::string("Menu/Level/") + kLookNames[static_cast<std::size_t>(look)] + "_" +
-           std::to_string(level);
-}
-
-std::string MenuSprites::IconName(Icon icon, bool pressed) {
-    return std::string("Menu/Icon/") + kIconNames[static_cast<std::size_t>(icon)] +
-           (pressed ? "_Pressed" : "");
-}
-
 // Open: a white face in a water-blue rim, blue number. Passed: a blue face, white number.
 // Locked: a pale stone face with a darker number (the button tints it grey as well).
-std::shared_ptr<engine::Sprite> MenuSprites::LevelBadge(int level, BadgeLook look) {
-    SpritePainter p(kBadgePixels, kBadgePixels);
+void PaintBadge(SpritePainter& p, int level, MenuSprites::BadgeLook look) {
     const glm::vec2 c{kBadgePixels * 0.5f, kBadgePixels * 0.5f};
     const std::string number = std::to_string(level + 1);
     switch (look) {
-        case BadgeLook::Open:
+        case MenuSprites::BadgeLook::Open:
             Badge(p, kWhite, kWater);
             DigitFont::Draw(p, number, c, 34.0f, kDeepWater);
             break;
-        case BadgeLook::Passed:
+        case MenuSprites::BadgeLook::Passed:
             Badge(p, kWater, kWhite);
             DigitFont::Draw(p, number, c, 34.0f, kWhite);
             break;
-        case BadgeLook::Locked:
+        case MenuSprites::BadgeLook::Locked:
             Badge(p, kStone, kStoneDark);
             DigitFont::Draw(p, number, c, 34.0f, kStoneDark);
             break;
     }
-    return p.Finish(BadgeName(level, look), kBadgeSize);
 }
 
-std::shared_ptr<engine::Sprite> MenuSprites::Stars(int count) {
-    constexpr int width = 120, height = 44;
-    SpritePainter p(width, height);
+constexpr int kStarsPixelsWide = 120, kStarsPixelsHigh = 44;
+
+void PaintStars(SpritePainter& p, int count) {
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 centre{20.0f + 40.0f * i, i == 1 ? 24.0f : 20.0f};
         const bool earned = i < count;
@@ -137,28 +125,23 @@ std::shared_ptr<engine::Sprite> MenuSprites::Stars(int count) {
         p.Polygon(SpritePainter::StarCorners(centre + glm::vec2(0.0f, 0.8f), 14.5f, 6.5f),
                   earned ? kGold : glm::vec4(0.9f, 0.92f, 0.95f, 0.5f));
     }
-    return p.Finish("Menu/Stars_" + std::to_string(count), kStarsWidth);
 }
 
-std::shared_ptr<engine::Sprite> MenuSprites::DialogStar() {
-    static const std::shared_ptr<engine::Sprite> star = [] {
-        constexpr int size = 128;
-        SpritePainter p(size, size);
-        const glm::vec2 centre{64.0f, 62.0f};
-        p.Polygon(SpritePainter::StarCorners(centre, 62.0f, 27.0f), kGoldEdge);
-        p.Polygon(SpritePainter::StarCorners(centre + glm::vec2(0.0f, 2.5f), 50.0f, 22.0f), kGold);
-        p.Polygon(SpritePainter::StarCorners(centre + glm::vec2(-6.0f, 10.0f), 18.0f, 8.0f),
-                  {1.0f, 0.93f, 0.6f, 1.0f});
-        return p.Finish("Dialog/Star", 1.0f);
-    }();
-    return star;
+constexpr int kDialogStarPixels = 128;
+
+void PaintDialogStar(SpritePainter& p) {
+    const glm::vec2 centre{64.0f, 62.0f};
+    p.Polygon(SpritePainter::StarCorners(centre, 62.0f, 27.0f), kGoldEdge);
+    p.Polygon(SpritePainter::StarCorners(centre + glm::vec2(0.0f, 2.5f), 50.0f, 22.0f), kGold);
+    p.Polygon(SpritePainter::StarCorners(centre + glm::vec2(-6.0f, 10.0f), 18.0f, 8.0f),
+              {1.0f, 0.93f, 0.6f, 1.0f});
 }
 
 // A path piece one unit long, drawn along x: stepping stones for the path not yet walked, a
 // full channel of water for the walked one. The segment's tint gives it its final colour.
-std::shared_ptr<engine::Sprite> MenuSprites::PathLine(bool walked) {
-    constexpr int width = 64, height = 16;
-    SpritePainter p(width, height);
+constexpr int kLinePixelsWide = 64, kLinePixelsHigh = 16;
+
+void PaintPathLine(SpritePainter& p, bool walked) {
     if (walked) {
         p.Stroke({4.0f, 8.0f}, {60.0f, 8.0f}, 10.0f, {0.75f, 0.9f, 1.0f, 1.0f});
         p.Stroke({4.0f, 8.0f}, {60.0f, 8.0f}, 5.0f, {0.3f, 0.65f, 0.95f, 1.0f});
@@ -166,11 +149,10 @@ std::shared_ptr<engine::Sprite> MenuSprites::PathLine(bool walked) {
         for (int i = 0; i < 4; ++i)
             p.Circle({8.0f + 16.0f * i, 8.0f}, 4.5f, {1.0f, 1.0f, 1.0f, 0.85f});
     }
-    return p.Finish(walked ? "Menu/Line_1" : "Menu/Line_0", kLineLength);
 }
 
-std::shared_ptr<engine::Sprite> MenuSprites::IconPicture(Icon icon, bool pressed) {
-    SpritePainter p(kIconPixels, kIconPixels);
+void PaintIcon(SpritePainter& p, MenuSprites::Icon icon, bool pressed) {
+    using Icon = MenuSprites::Icon;
     const glm::vec2 c{kIconPixels * 0.5f, kIconPixels * 0.5f};
     p.Circle(c + glm::vec2(0.0f, -3.0f), 44.0f, kShade);
     p.Circle(c, 43.0f, pressed ? glm::vec4(0.85f, 0.93f, 1.0f, 1.0f) : kWhite);
@@ -201,23 +183,82 @@ std::shared_ptr<engine::Sprite> MenuSprites::IconPicture(Icon icon, bool pressed
             Shield(p, ink);
             break;
     }
-    return p.Finish(IconName(icon, pressed), kIconSize);
 }
 
-std::shared_ptr<engine::Sprite> MenuSprites::Named(std::string_view path) {
+// The picture a name stands for, its pixels still to be painted; none for other names.
+std::shared_ptr<engine::Sprite> Make(std::string_view path) {
+    const std::string name(path);
     for (std::size_t look = 0; look < kLookNames.size(); ++look)
         if (auto level = NumberAfter(path, std::string("Menu/Level/") + kLookNames[look] + "_");
             level && *level < kMaxLevels)
-            return LevelBadge(*level, static_cast<BadgeLook>(look));
+            return SpritePainter::Later(name, kBadgePixels, kBadgePixels, MenuSprites::kBadgeSize,
+                                        [level = *level, look](SpritePainter& p) {
+                                            PaintBadge(p, level,
+                                                       static_cast<MenuSprites::BadgeLook>(look));
+                                        });
     if (auto count = NumberAfter(path, "Menu/Stars_"); count && *count >= 1 && *count <= 3)
-        return Stars(*count);
+        return SpritePainter::Later(name, kStarsPixelsWide, kStarsPixelsHigh,
+                                    MenuSprites::kStarsWidth,
+                                    [count = *count](SpritePainter& p) { PaintStars(p, count); });
     if (path == "Menu/Line_0" || path == "Menu/Line_1")
-        return PathLine(path == "Menu/Line_1");
+        return SpritePainter::Later(
+            name, kLinePixelsWide, kLinePixelsHigh, MenuSprites::kLineLength,
+            [walked = path == "Menu/Line_1"](SpritePainter& p) { PaintPathLine(p, walked); });
+    if (path == "Dialog/Star")
+        return SpritePainter::Later(name, kDialogStarPixels, kDialogStarPixels, 1.0f,
+                                    PaintDialogStar);
     for (std::size_t icon = 0; icon < kIconNames.size(); ++icon)
         for (bool pressed : {false, true})
-            if (path == IconName(static_cast<Icon>(icon), pressed))
-                return IconPicture(static_cast<Icon>(icon), pressed);
+            if (path == MenuSprites::IconName(static_cast<MenuSprites::Icon>(icon), pressed))
+                return SpritePainter::Later(name, kIconPixels, kIconPixels, MenuSprites::kIconSize,
+                                            [icon, pressed](SpritePainter& p) {
+                                                PaintIcon(p, static_cast<MenuSprites::Icon>(icon),
+                                                          pressed);
+                                            });
     return nullptr;
+}
+
+}  // namespace
+
+std::string MenuSprites::BadgeName(int level, BadgeLook look) {
+    return std::string("Menu/Level/") + kLookNames[static_cast<std::size_t>(look)] + "_" +
+           std::to_string(level);
+}
+
+std::string MenuSprites::IconName(Icon icon, bool pressed) {
+    return std::string("Menu/Icon/") + kIconNames[static_cast<std::size_t>(icon)] +
+           (pressed ? "_Pressed" : "");
+}
+
+std::shared_ptr<engine::Sprite> MenuSprites::LevelBadge(int level, BadgeLook look) {
+    return Named(BadgeName(level, look));
+}
+
+std::shared_ptr<engine::Sprite> MenuSprites::Stars(int count) {
+    return Named("Menu/Stars_" + std::to_string(count));
+}
+
+std::shared_ptr<engine::Sprite> MenuSprites::DialogStar() {
+    return Named("Dialog/Star");
+}
+
+std::shared_ptr<engine::Sprite> MenuSprites::PathLine(bool walked) {
+    return Named(walked ? "Menu/Line_1" : "Menu/Line_0");
+}
+
+std::shared_ptr<engine::Sprite> MenuSprites::IconPicture(Icon icon, bool pressed) {
+    return Named(IconName(icon, pressed));
+}
+
+// One picture a name for the whole process: every world (a level check plays dozens) shares
+// it read-only, and its pixels are painted the first time a renderer reads them.
+std::shared_ptr<engine::Sprite> MenuSprites::Named(std::string_view path) {
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> made;
+    const std::lock_guard lock(mutex);
+    if (const auto found = made.find(path); found != made.end())
+        return found->second;
+    return made.emplace(std::string(path), Make(path)).first->second;
 }
 
 }  // namespace aqueduct::menu

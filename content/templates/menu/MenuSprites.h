@@ -10,7 +10,8 @@ namespace aqueduct::menu {
 
 // The menu's pictures, drawn by code: the level-number badges in their three looks, the star
 // rows, the path segments between levels and the icons of the menu buttons. Each is found in the
-// resource store by its name (see Named).
+// resource store by its name (see Named). There is one of each per process, shared read-only by
+// every world, and its pixels are painted when first read.
 class MenuSprites {
   public:
     enum class BadgeLook { Open, Passed, Locked };
@@ -30,7 +31,8 @@ class MenuSprites {
     static std::shared_ptr<engine::Sprite> IconPicture(Icon icon, bool pressed);
 
     // A picture by resource name: "Menu/Level/<Open|Passed|Locked>_<level>", "Menu/Stars_<1..3>",
-    // "Menu/Line_<0|1>", "Menu/Icon/<name>" and "Menu/Icon/<name>_Pressed". None for others.
+    // "Menu/Line_<0|1>", "Dialog/Star", "Menu/Icon/<name>" and "Menu/Icon/<name>_Pressed". None
+    // for others.
     static std::shared_ptr<engine::Sprite> Named(std::string_view path);
     static std::string BadgeName(int level, BadgeLook look);
     static std::string IconName(Icon icon, bool pressed);

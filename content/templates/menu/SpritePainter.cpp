@@ -110,17 +110,28 @@ std::vector<glm::vec2> SpritePainter::StarCorners(const glm::vec2& centre, float
     return corners;
 }
 
-std::shared_ptr<engine::Sprite> SpritePainter::Finish(std::string name, float worldWidth) const {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = std::move(name);
-    sprite->width = width_;
-    sprite->height = height_;
-    sprite->pixelsPerUnit = static_cast<float>(width_) / worldWidth;
-    sprite->rgba.reserve(pixels_.size() * 4);
+std::vector<std::uint8_t> SpritePainter::Pixels() const {
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(pixels_.size() * 4);
     for (const glm::vec4& p : pixels_)
         for (int i = 0; i < 4; ++i)
-            sprite->rgba.push_back(
+            rgba.push_back(
                 static_cast<std::uint8_t>(std::lround(std::clamp(p[i], 0.0f, 1.0f) * 255.0f)));
+    return rgba;
+}
+
+std::shared_ptr<engine::Sprite> SpritePainter::Later(std::string name, int width, int height,
+                                                     float worldWidth, Painting paint) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = std::move(name);
+    sprite->width = width;
+    sprite->height = height;
+    sprite->pixelsPerUnit = static_cast<float>(width) / worldWidth;
+    sprite->rgba.Defer([width, height, paint = std::move(paint)] {
+        SpritePainter painter(width, height);
+        paint(painter);
+        return painter.Pixels();
+    });
     return sprite;
 }
 

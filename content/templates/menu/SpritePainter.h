@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,8 +30,14 @@ class SpritePainter {
     // A bar of the given thickness between two points, with round ends.
     void Stroke(const glm::vec2& a, const glm::vec2& b, float thickness, const glm::vec4& colour);
 
-    // The finished picture, `worldWidth` units wide.
-    std::shared_ptr<engine::Sprite> Finish(std::string name, float worldWidth) const;
+    using Painting = std::function<void(SpritePainter&)>;
+
+    // The painted picture as RGBA bytes, row 0 at the bottom.
+    std::vector<std::uint8_t> Pixels() const;
+    // A picture of `width` x `height` pixels, `worldWidth` units wide, painted by `paint` the
+    // first time its pixels are read.
+    static std::shared_ptr<engine::Sprite> Later(std::string name, int width, int height,
+                                                 float worldWidth, Painting paint);
 
     // The corners of a five-pointed star, point up.
     static std::vector<glm::vec2> StarCorners(const glm::vec2& centre, float outer, float inner);

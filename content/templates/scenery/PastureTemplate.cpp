@@ -44,7 +44,7 @@ void AddFence(engine::GameObject& root, const glm::vec2& half) {
 
 void PastureTemplate::Build(engine::GameObject& root, const Layout& layout) {
     auto& bounds = root.AddComponent<engine::Collider>();
-    bounds.isTrigger = true;
+    bounds.SetTrigger(true);
     bounds.center = {0.0f, 0.25f, 0.0f};
     bounds.size = {2.0f * layout.halfSize.x, 0.6f, 2.0f * layout.halfSize.y};
     AddFence(root, layout.halfSize);

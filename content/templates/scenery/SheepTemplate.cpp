@@ -68,7 +68,7 @@ void SheepTemplate::Build(engine::GameObject& root) {
     auto& collider = body.AddComponent<engine::Collider>();
     collider.center = {0.05f, 0.0f, 0.22f};
     collider.size = {0.5f, 0.26f, 0.44f};
-    collider.watchesTriggers = true;
+    collider.SetWatchesTriggers(true);
     body.AddComponent<SheepBehaviour>();
     body.AddComponent<SheepWalkMotion>().animator = &animator;
 }

@@ -40,7 +40,7 @@ TEST_P(EverySound, IsAudibleWithinRangeAndCentred) {
     EXPECT_EQ(clip->sampleRate, GetParam() == SoundLibrary::kMenuMusic ? 22050 : 44100);
     ASSERT_GE(clip->channels, 1);
     ASSERT_LE(clip->channels, 2);
-    ASSERT_EQ(clip->samples.size() % static_cast<std::size_t>(clip->channels), 0u);
+    ASSERT_EQ(clip->samples.get().size() % static_cast<std::size_t>(clip->channels), 0u);
     for (int channel = 0; channel < clip->channels; ++channel) {
         const auto samples = Channel(*clip, channel);
         ASSERT_FALSE(samples.empty());
@@ -57,7 +57,7 @@ TEST_P(EverySound, RendersTheSameEveryTime) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second) << "each call renders a fresh clip";
-    EXPECT_EQ(first->samples, second->samples);
+    EXPECT_EQ(first->samples.get(), second->samples.get());
 }
 
 // A loop's jump from its last sample back to its first must look like the steps around it;
@@ -153,7 +153,7 @@ TEST(SoundLibrary, EffectsAreMonoAndMusicSitsUnderThem) {
     for (std::string_view name : SoundLibrary::Names()) {
         const engine::AudioClip& clip = Rendered(name);
         float peak = 0.0f;
-        for (float sample : clip.samples) {
+        for (float sample : clip.samples.get()) {
             peak = std::max(peak, std::abs(sample));
         }
         if (name.starts_with("Music/")) {
@@ -199,17 +199,17 @@ TEST(SoundLibrary, TapVariantsSoundDifferent) {
             const auto& first = Rendered(SoundLibrary::kTaps[a]);
             const auto& second = Rendered(SoundLibrary::kTaps[b]);
             const double firstHz =
-                audio_test::DominantHz(first.samples, 44100, 4096, 200.0, 4000.0, 5.0);
+                audio_test::DominantHz(first.samples.get(), 44100, 4096, 200.0, 4000.0, 5.0);
             const double secondHz =
-                audio_test::DominantHz(second.samples, 44100, 4096, 200.0, 4000.0, 5.0);
+                audio_test::DominantHz(second.samples.get(), 44100, 4096, 200.0, 4000.0, 5.0);
             EXPECT_GT(std::abs(firstHz - secondHz), 20.0) << a << " and " << b;
         }
     }
 }
 
 TEST(SoundLibrary, WaterfallIsLouderThanTheStream) {
-    const double stream = audio_test::Rms(Rendered(SoundLibrary::kWaterStream).samples);
-    const double fall = audio_test::Rms(Rendered(SoundLibrary::kWaterFall).samples);
+    const double stream = audio_test::Rms(Rendered(SoundLibrary::kWaterStream).samples.get());
+    const double fall = audio_test::Rms(Rendered(SoundLibrary::kWaterFall).samples.get());
     EXPECT_GT(fall, stream * 1.3);
 }
 

@@ -1,5 +1,7 @@
 // Tests of WavWriter: writes a clip as a 16-bit PCM WAV file so that a person can listen to it.
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "support/TempFolder.h"
@@ -23,13 +25,16 @@ std::uint32_t ReadLittleEndian(const std::string& bytes, std::size_t offset, int
     return value;
 }
 
-engine::AudioClip StereoClip() {
-    engine::AudioClip clip;
-    clip.name = "test";
-    clip.sampleRate = 22050;
-    clip.channels = 2;
-    clip.samples = {0.0f, 1.0f, -1.0f, 0.5f, 2.0f, -3.0f};
-    return clip;
+const engine::AudioClip& StereoClip() {
+    static const auto clip = [] {
+        auto made = std::make_shared<engine::AudioClip>();
+        made->name = "test";
+        made->sampleRate = 22050;
+        made->channels = 2;
+        made->samples = {0.0f, 1.0f, -1.0f, 0.5f, 2.0f, -3.0f};
+        return made;
+    }();
+    return *clip;
 }
 
 TEST(WavWriter, WritesACanonicalPcmHeader) {

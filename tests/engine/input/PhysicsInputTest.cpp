@@ -59,7 +59,7 @@ TEST_F(InputTest, ARayThroughAScreenPointFindsTheNearestCollider) {
     Box("low", {0, 0, 0});
     Box("high", {0, 2, 0});
     auto ray = engine::Camera::main()->ScreenPointToRay(ScreenOf({0, 0, 0}));
-    auto hit = t.world.physics().Raycast(t.world, ray);
+    auto hit = t.world.physics().Raycast(ray);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject().name, "high");
 }

@@ -59,7 +59,7 @@ TEST(Audio, APlayingClipEndsUnlessItLoops) {
     TestWorld t;
     auto clip = std::make_shared<engine::AudioClip>();
     clip->sampleRate = 100;
-    clip->samples.assign(50, 0.1f);  // half a second
+    clip->samples = std::vector<float>(50, 0.1f);  // half a second
     auto& source = t.Create("s").AddComponent<engine::AudioSource>();
     source.clip = clip;
     source.Play();

@@ -16,7 +16,7 @@ std::shared_ptr<engine::AudioClip> Tone(float seconds, int rate, int channels) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->sampleRate = rate;
     clip->channels = channels;
-    clip->samples.assign(static_cast<std::size_t>(seconds * rate) * channels, 0.25f);
+    clip->samples = std::vector<float>(static_cast<std::size_t>(seconds * rate) * channels, 0.25f);
     return clip;
 }
 

@@ -24,9 +24,29 @@ TEST(FrameTimeHistogramTest, PercentilesAndMean) {
     EXPECT_NEAR(histogram.PercentileSeconds(0.5), 0.010, 2e-4);
     EXPECT_NEAR(histogram.PercentileSeconds(0.9), 0.010, 2e-4);
     EXPECT_NEAR(histogram.PercentileSeconds(0.91), 0.030, 2e-4);
-    histogram.Add(3.0);  // a long stall lands in the last bin and still counts in the mean
-    EXPECT_NEAR(histogram.PercentileSeconds(1.0), 0.25, 1e-4);
+    histogram.Add(3.0);  // a long stall is placed within 1 % and counts in the mean
+    EXPECT_NEAR(histogram.PercentileSeconds(1.0), 3.0, 0.03);
     EXPECT_NEAR(histogram.MeanSeconds(), (0.012 * 100 + 3.0) / 101, 1e-9);
+}
+
+// A machine too slow for the game: every frame takes longer than a quarter of a second. The
+// typical rate and the busy percentile must still be those of the frames.
+TEST(FrameStatsTest, SlowFramesGiveTheirOwnRateAndPercentile) {
+    struct Case {
+        int frameMs;
+        double fps;
+    };
+    for (const Case c : {Case{300, 3.33}, Case{400, 2.5}, Case{1200, 0.833}, Case{7000, 0.143}}) {
+        FrameStats stats;
+        auto when = FrameStats::Clock::now();
+        for (int i = 0; i < 20; ++i) {
+            stats.FramePresentedAt(when, 30, c.frameMs / 1000.0);
+            when += milliseconds(c.frameMs);
+        }
+        EXPECT_NEAR(stats.TypicalFramesPerSecond(), c.fps, c.fps * 0.01) << c.frameMs << " ms";
+        EXPECT_NEAR(stats.busy().PercentileSeconds(0.95), c.frameMs / 1000.0, c.frameMs * 1e-5)
+            << c.frameMs << " ms";
+    }
 }
 
 // A loading stall drags the whole-run rate down, while the typical rate shows the loop's pace.

@@ -218,8 +218,66 @@ TEST(LevelSolver, PieceFrameMatchesThePieceTemplates) {
     }
 }
 
-TEST(LevelSolver, EveryShippedLevelsSolutionWinsOnTheModel) {
-    int levels = 0;
+// The solver's lower bound as it was first written: every state relaxed over and over until
+// nothing improves. The bucket search must find the same cheapest ways.
+std::vector<int> SweptDistances(const LevelModel& model) {
+    const auto& pieces = model.pieces();
+    std::vector<std::vector<std::pair<PieceFrame::Ends, int>>> options(pieces.size());
+    for (std::size_t p = 0; p < pieces.size(); ++p)
+        for (int turns = 0; turns < (pieces[p].turnable ? 4 : 1); ++turns) {
+            const PieceFrame::Ends ends = pieces[p].EndsAfter(turns);
+            if (std::none_of(options[p].begin(), options[p].end(),
+                             [&](const auto& o) { return o.first == ends; }))
+                options[p].emplace_back(ends, turns);
+        }
+    const int far = LevelSolver::kUnreachable;
+    std::vector<int> distance(pieces.size() * 4, far);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t p = 0; p < pieces.size(); ++p) {
+            if (static_cast<int>(p) == model.source())
+                continue;
+            for (int entry = 0; entry < 4; ++entry) {
+                int& best = distance[p * 4 + static_cast<std::size_t>(entry)];
+                int next = best;
+                for (const auto& [ends, turns] : options[p]) {
+                    if (!PieceFrame::Has(ends, entry))
+                        continue;
+                    if (static_cast<int>(p) == model.exit() &&
+                        PieceFrame::Has(ends, model.finalDirection()))
+                        next = std::min(next, turns);
+                    for (int out = 0; out < 4; ++out) {
+                        const int q = out == entry || !PieceFrame::Has(ends, out)
+                                          ? -1
+                                          : model.Facing(static_cast<int>(p), out);
+                        if (q >= 0)
+                            next = std::min(
+                                next,
+                                turns +
+                                    distance[static_cast<std::size_t>(q) * 4 +
+                                             static_cast<std::size_t>(PieceFrame::Opposite(out))]);
+                    }
+                }
+                changed = changed || next < best;
+                best = next;
+            }
+        }
+    }
+    return distance;
+}
+
+void ExpectSweptDistances(const LevelModel& model, const std::string& name) {
+    const LevelSolver solver(model);
+    const std::vector<int> swept = SweptDistances(model);
+    for (std::size_t state = 0; state < swept.size(); ++state)
+        ASSERT_EQ(solver.Distance(static_cast<int>(state / 4), static_cast<int>(state % 4)),
+                  std::min(swept[state], LevelSolver::kUnreachable))
+            << name << ": piece " << state / 4 << ", entry " << state % 4;
+}
+
+// Every shipped level by file name.
+std::vector<std::pair<std::string, std::shared_ptr<LevelAsset>>> ShippedLevels() {
+    std::vector<std::pair<std::string, std::shared_ptr<LevelAsset>>> levels;
     for (const auto& item : std::filesystem::directory_iterator(
              std::filesystem::path(AQ_SOURCE_DIR) / "content/Resources")) {
         const std::string name = item.path().filename().string();
@@ -227,9 +285,41 @@ TEST(LevelSolver, EveryShippedLevelsSolutionWinsOnTheModel) {
             continue;
         std::string error;
         const auto json = AssetReader::ParseFile(item.path().string(), error);
-        ASSERT_TRUE(json) << error;
-        const auto level = LevelAsset::FromJson(*json, name, error);
-        ASSERT_TRUE(level) << error;
+        auto level = json ? LevelAsset::FromJson(*json, name, error) : nullptr;
+        if (!level)
+            ADD_FAILURE() << name << ": " << error;
+        else
+            levels.emplace_back(name, std::move(level));
+    }
+    return levels;
+}
+
+TEST(LevelSolver, BucketSearchFindsTheSweptDistancesOnShippedAndRandomBoards) {
+    for (const auto& [name, level] : ShippedLevels())
+        ExpectSweptDistances(LevelModel::Build(*level), name);
+    std::mt19937 random(77);
+    const std::vector<std::string> kinds{"Straight", "Corner",        "Tee",   "Geyser",
+                                         "TeeFixed", "StraightFixed", "Screw", "Empty"};
+    for (int board = 0; board < 60; ++board) {
+        const int cols = 2 + board % 11, rows = 1 + board % 7;
+        auto ring = [&](int side) {
+            return static_cast<int>(random() % static_cast<unsigned>(side));
+        };
+        std::vector<nlohmann::json> grid{Entry(-1, ring(rows), 90, "Straight", "In")};
+        for (int z = 0; z < rows; ++z)
+            for (int x = 0; x < cols; ++x)
+                grid.push_back(Entry(x, z, 90 * static_cast<int>(random() % 4),
+                                     kinds[random() % kinds.size()]));
+        grid.push_back(Entry(cols, ring(rows), 90, "Straight", "Out"));
+        const LevelModel model = LevelModel::Build(Level(cols, rows, grid));
+        ASSERT_TRUE(model.ok()) << "board " << board;
+        ExpectSweptDistances(model, "board " + std::to_string(board));
+    }
+}
+
+TEST(LevelSolver, EveryShippedLevelsSolutionWinsOnTheModel) {
+    int levels = 0;
+    for (const auto& [name, level] : ShippedLevels()) {
         const LevelModel model = LevelModel::Build(*level);
         ASSERT_TRUE(model.ok()) << name << ": " << model.problems().front();
         const bool closed = LevelSolver::NeedsClosedNetwork(level->Features.GameMode);

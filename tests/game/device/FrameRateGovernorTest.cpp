@@ -85,6 +85,7 @@ TEST_F(FrameRateGovernorTest, ASecondPowerManagerDestroysItself) {
 struct ProbeCase {
     float framesPerSecond;
     int quality;
+    float scale;
 };
 
 class QualityProbeTest : public FrameRateGovernorTest,
@@ -106,20 +107,40 @@ TEST_P(QualityProbeTest, StoresTheLowQualityOnlyForSlowDevices) {
     world.Step(dt);
     EXPECT_EQ(frameRate(), 60);
     EXPECT_EQ(world.prefs().GetInt("QualityLevel", -1), 1);
+    EXPECT_EQ(world.app().renderScale, 1.0f);
     StepSeconds(14.8, dt);
     EXPECT_EQ(world.prefs().GetInt("QualityLevel", -1), 1);
     EXPECT_EQ(applied, 0);
+    // The resolution has stepped down before the shadows are judged.
+    EXPECT_EQ(world.app().renderScale, probe.scale);
     StepSeconds(1.0, dt);
     EXPECT_EQ(world.prefs().GetInt("QualityLevel", -1), probe.quality);
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(qualityWhenApplied, probe.quality);
 }
 
+// A loading stall now and then is no slow device, even just before the governor looks: the
+// scene keeps its full resolution.
+TEST_F(FrameRateGovernorTest, LoadingStallsDoNotLowerTheResolution) {
+    world.CreateObjectIn("PerformanceStats", scene).AddComponent<PerformanceStats>();
+    world.Step(kDt);
+    for (int step = 0; step < 5; ++step) {
+        StepSeconds(PerformanceStats::kScaleStepSeconds - 0.15);
+        world.Step(0.1f);
+        StepSeconds(0.05);
+    }
+    EXPECT_EQ(world.app().renderScale, 1.0f);
+}
+
 // At exactly 20 frames per second the single-precision average settles just below 0.05, so the
 // device keeps the good quality.
+// A device that keeps falling behind the target of 60 (30 frames per second here, with the
+// same frame times after every step) goes down to the lowest scale; one that keeps up stays
+// sharp.
 INSTANTIATE_TEST_SUITE_P(FrameRates, QualityProbeTest,
-                         testing::Values(ProbeCase{16.0f, 0}, ProbeCase{20.0f, 1},
-                                         ProbeCase{30.0f, 1}, ProbeCase{60.0f, 1}));
+                         testing::Values(ProbeCase{16.0f, 0, 0.5f}, ProbeCase{20.0f, 1, 0.5f},
+                                         ProbeCase{30.0f, 1, 0.5f}, ProbeCase{50.0f, 1, 1.0f},
+                                         ProbeCase{60.0f, 1, 1.0f}));
 
 }  // namespace
 }  // namespace aqueduct

@@ -29,14 +29,14 @@ class SheepBehaviourTest : public testing::Test {
     void Make(bool canWalk, std::uint32_t seed) {
         auto& field = t.Create("Pasture");
         pasture = &field.AddComponent<engine::Collider>();
-        pasture->isTrigger = true;
+        pasture->SetTrigger(true);
         pasture->size = {4.0f, 1.0f, 4.0f};
         auto& body = t.Create("Sheep");
         engine::ConstructionScope construction;
         animator = &body.AddComponent<engine::Animator>();
         auto& collider = body.AddComponent<engine::Collider>();
         collider.size = {0.4f, 0.4f, 0.4f};
-        collider.watchesTriggers = true;
+        collider.SetWatchesTriggers(true);
         sheep = &body.AddComponent<SheepBehaviour>();
         sheep->canWalk = canWalk;
         sheep->SeedRandom(seed);

@@ -154,7 +154,7 @@ TEST_F(LevelTool, BadInputIsAClearMessageAndStatusTwo) {
         {"check " + dir.string(), "Level_0_0.json"},
         {"solve " + (dir / "missing.json").string(), "no such level file"},
         {"generate --cols 0 --rows 3 --mode Simple --difficulty 1 --chapter 0 --level 0 --out x",
-         "--cols takes a whole number in 1 .. 16"},
+         "--cols takes a whole number in 1 .. 128"},
         {"generate --cols 3 --rows 3 --mode Hard --difficulty 1 --chapter 0 --level 0 --out x",
          "--mode takes"},
         {"frobnicate", "unknown command"},

@@ -1,0 +1,223 @@
+// Meshes merged into one world-space vertex buffer and drawn with one call.
+#include "frontends/gl/MeshBatch.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "frontends/gl/VertexNormals.h"
+
+namespace desktop {
+namespace {
+
+std::size_t IndexCountOf(const engine::Mesh& mesh) {
+    return mesh.triangles.size() / 3 * 3;
+}
+
+glm::u8vec4 Bytes(const glm::vec4& v) {
+    return glm::u8vec4(glm::round(glm::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+MeshBatch::MeshBatch() {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset));
+    };
+    const auto bytes = [](GLuint index, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, offsetof(Vertex, position));
+    attribute(1, 3, offsetof(Vertex, normal));
+    bytes(2, offsetof(Vertex, color));
+    bytes(3, offsetof(Vertex, look));
+    bytes(4, offsetof(Vertex, fog));
+    attribute(5, 2, offsetof(Vertex, fade));
+    glBindVertexArray(0);
+}
+
+MeshBatch::~MeshBatch() {
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void MeshBatch::Begin() {
+    items_.clear();
+    meshes_.clear();
+}
+
+void MeshBatch::Add(const DrawList::MeshItem& item) {
+    if (!item.mesh || IndexCountOf(*item.mesh) == 0 || item.mesh->vertices.empty())
+        return;
+    Item added;
+    added.mesh = item.mesh.get();
+    added.version = item.mesh->version;
+    added.model = item.model;
+    added.look = MaterialLook::Of(item.material);
+    items_.push_back(added);
+    meshes_.push_back(item.mesh);
+}
+
+bool MeshBatch::End() {
+    bool sameLayout = items_.size() == previous_.size();
+    for (std::size_t i = 0; sameLayout && i < items_.size(); ++i)
+        sameLayout = items_[i].mesh == previous_[i].mesh &&
+                     items_[i].mesh->vertices.size() == previous_[i].vertexCount &&
+                     IndexCountOf(*items_[i].mesh) == previous_[i].indexCount;
+    if (!sameLayout) {
+        Rebuild();
+        return true;
+    }
+    bool changed = false;
+    // The index buffer binding belongs to the vertex array bound: bind ours before touching it.
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        Item& item = items_[i];
+        const Item& was = previous_[i];
+        item.firstVertex = was.firstVertex;
+        item.vertexCount = was.vertexCount;
+        item.firstIndex = was.firstIndex;
+        item.indexCount = was.indexCount;
+        item.boundsMin = was.boundsMin;
+        item.boundsMax = was.boundsMax;
+        if (item == was)
+            continue;
+        changed = true;
+        vertices_.resize(item.vertexCount);
+        WriteVertices(item, *meshes_[i], vertices_.data());
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(item.firstVertex * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>(item.vertexCount * sizeof(Vertex)),
+                        vertices_.data());
+        if (item.version != was.version) {
+            indices_.resize(item.indexCount);
+            WriteIndices(item, *meshes_[i], indices_.data());
+            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER,
+                            static_cast<GLintptr>(item.firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizeiptr>(item.indexCount * sizeof(std::uint32_t)),
+                            indices_.data());
+        }
+    }
+    glBindVertexArray(0);
+    if (changed)
+        UpdateBounds();
+    previous_ = items_;
+    return changed;
+}
+
+// The buffers are sized first and filled item by item, so a large board never stands in memory
+// twice over on this side.
+void MeshBatch::Rebuild() {
+    std::size_t vertices = 0, indices = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        Item& item = items_[i];
+        item.firstVertex = vertices;
+        item.vertexCount = meshes_[i]->vertices.size();
+        item.firstIndex = indices;
+        item.indexCount = IndexCountOf(*meshes_[i]);
+        vertices += item.vertexCount;
+        indices += item.indexCount;
+    }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices * sizeof(Vertex)), nullptr,
+                 GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices * sizeof(std::uint32_t)),
+                 nullptr, GL_DYNAMIC_DRAW);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        Item& item = items_[i];
+        vertices_.resize(item.vertexCount);
+        WriteVertices(item, *meshes_[i], vertices_.data());
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(item.firstVertex * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>(item.vertexCount * sizeof(Vertex)),
+                        vertices_.data());
+        indices_.resize(item.indexCount);
+        WriteIndices(item, *meshes_[i], indices_.data());
+        glBufferSubData(
+            GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(item.firstIndex * sizeof(std::uint32_t)),
+            static_cast<GLsizeiptr>(item.indexCount * sizeof(std::uint32_t)), indices_.data());
+    }
+    glBindVertexArray(0);
+    indexCount_ = static_cast<GLsizei>(indices);
+    vertexCount_ = vertices;
+    vertices_ = {};
+    indices_ = {};
+    UpdateBounds();
+    previous_ = items_;
+}
+
+void MeshBatch::WriteVertices(Item& item, const engine::Mesh& mesh, Vertex* out) {
+    ++writes_;
+    const bool hasNormals = mesh.normals.size() == mesh.vertices.size();
+    const std::vector<glm::vec3> computed =
+        hasNormals ? std::vector<glm::vec3>{} : VertexNormals::Of(mesh);
+    const std::vector<glm::vec3>& normals = hasNormals ? mesh.normals : computed;
+    const bool hasColors = mesh.colors.size() == mesh.vertices.size();
+    const glm::mat3 toWorldNormal = glm::inverseTranspose(glm::mat3(item.model));
+    const MaterialLook& look = item.look;
+    const glm::u8vec4 lookBytes =
+        Bytes({look.lightAttenuation * 0.5f, look.ambientOcclusion * 0.5f, look.winter, 0.0f});
+    const glm::u8vec4 fogBytes = Bytes(look.fog);
+    const glm::vec2 fade(look.fadeByHeight);
+    item.boundsMin = glm::vec3(std::numeric_limits<float>::max());
+    item.boundsMax = -item.boundsMin;
+    for (std::size_t v = 0; v < item.vertexCount; ++v) {
+        Vertex& o = out[v];
+        o.position = glm::vec3(item.model * glm::vec4(mesh.vertices[v], 1.0f));
+        const glm::vec3 n = toWorldNormal * normals[v];
+        const float length = glm::length(n);
+        o.normal = length > 1e-12f ? n / length : glm::vec3(0.0f, 1.0f, 0.0f);
+        o.color = Bytes((hasColors ? mesh.colors[v] : glm::vec4(1.0f)) * look.tint);
+        o.look = lookBytes;
+        o.fog = fogBytes;
+        o.fade = fade;
+        item.boundsMin = glm::min(item.boundsMin, o.position);
+        item.boundsMax = glm::max(item.boundsMax, o.position);
+    }
+}
+
+// Triangles that point past the mesh's vertices would read another item's; they are drawn
+// as nothing instead.
+void MeshBatch::WriteIndices(const Item& item, const engine::Mesh& mesh, std::uint32_t* out) {
+    const auto base = static_cast<std::uint32_t>(item.firstVertex);
+    const std::size_t n = mesh.vertices.size();
+    for (std::size_t t = 0; t < item.indexCount; t += 3) {
+        const bool valid =
+            mesh.triangles[t] < n && mesh.triangles[t + 1] < n && mesh.triangles[t + 2] < n;
+        for (std::size_t k = 0; k < 3; ++k)
+            out[t + k] = valid ? base + mesh.triangles[t + k] : base;
+    }
+}
+
+void MeshBatch::UpdateBounds() {
+    boundsMin_ = boundsMax_ = glm::vec3(0.0f);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        boundsMin_ = i == 0 ? items_[i].boundsMin : glm::min(boundsMin_, items_[i].boundsMin);
+        boundsMax_ = i == 0 ? items_[i].boundsMax : glm::max(boundsMax_, items_[i].boundsMax);
+    }
+}
+
+bool MeshBatch::Draw() const {
+    if (indexCount_ == 0)
+        return false;
+    glBindVertexArray(vao_);
+    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
+    return true;
+}
+
+}  // namespace desktop

@@ -8,6 +8,7 @@
 
 #include "content/looks/ChapterLooks.h"
 #include "content/meshes/FlatMeshes.h"
+#include "content/scenes/PuzzleEntriesBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/templates/menu/ChapterIslandTemplate.h"
 #include "content/templates/menu/MenuMaterials.h"
@@ -215,15 +216,18 @@ void AddRateTitle(engine::Transform& buttons) {
     rate.animation = &animation;
 }
 
-// The privacy-policy button in the lower left corner of the screen layer.
-void AddPrivacyButton(engine::Scene& scene) {
-    engine::World& world = engine::World::Current();
-    engine::GameObject& screen = world.CreateObjectIn("MenuUI", scene);
+engine::GameObject& AddScreenLayer(engine::Scene& scene) {
+    engine::GameObject& screen = engine::World::Current().CreateObjectIn("MenuUI", scene);
     screen.AddComponent<engine::Canvas>().sortingOrder = 10;
     auto& screenRect = screen.AddComponent<engine::ScreenRect>();
     screenRect.anchorMin = {0.0f, 0.0f};
     screenRect.anchorMax = {1.0f, 1.0f};
+    return screen;
+}
 
+// The privacy-policy button in the lower left corner of the screen layer.
+void AddPrivacyButton(engine::GameObject& screen) {
+    engine::World& world = engine::World::Current();
     engine::GameObject& button = world.CreateObject("PrivacyButton", &screen.transform());
     auto& rect = button.AddComponent<engine::ScreenRect>();
     rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
@@ -274,7 +278,9 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     AddBackdropColours(backdrop, selector, count);
 
     AddRateTitle(AddCornerButtons(scene).transform());
-    AddPrivacyButton(scene);
+    engine::GameObject& screen = AddScreenLayer(scene);
+    AddPrivacyButton(screen);
+    PuzzleEntriesBuilder::Build(screen);
     world.CreateObjectIn("AnimUtils", scene).AddComponent<AnimUtils>();
 }
 

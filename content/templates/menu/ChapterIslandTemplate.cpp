@@ -32,8 +32,8 @@ float ScreenShift(float height) {
 }
 
 int Rows(std::int32_t levelsCount) {
-    return std::max(
-        1, (levelsCount + ChapterIslandTemplate::kPerRow - 1) / ChapterIslandTemplate::kPerRow);
+    const int perRow = ChapterIslandTemplate::PerRow(levelsCount);
+    return std::max(1, (levelsCount + perRow - 1) / perRow);
 }
 
 void AddIslandMeshes(engine::GameObject& island, std::int32_t chapter, glm::vec2 halfSize) {
@@ -119,17 +119,24 @@ engine::SpriteRenderer& AddSegment(engine::GameObject& island, std::int32_t leve
 
 }  // namespace
 
+int ChapterIslandTemplate::PerRow(std::int32_t levelsCount) {
+    return levelsCount > 3 * kPerRow ? kPerLongRow : kPerRow;
+}
+
 glm::vec2 ChapterIslandTemplate::HalfSize(std::int32_t levelsCount) {
-    return {1.5f * kColumnSpacing + 1.7f,
+    const float across = 0.5f * static_cast<float>(PerRow(levelsCount) - 1);
+    return {across * kColumnSpacing + 1.7f,
             0.5f * static_cast<float>(Rows(levelsCount) - 1) * kRowSpacing + 1.9f};
 }
 
 glm::vec3 ChapterIslandTemplate::LevelSpot(std::int32_t level, std::int32_t levelsCount) {
-    const int row = level / kPerRow;
-    const int column = level % kPerRow;
-    const int across = row % 2 == 0 ? column : kPerRow - 1 - column;
+    const int perRow = PerRow(levelsCount);
+    const int row = level / perRow;
+    const int column = level % perRow;
+    const int across = row % 2 == 0 ? column : perRow - 1 - column;
     const float top = 0.5f * static_cast<float>(Rows(levelsCount) - 1) * kRowSpacing;
-    return {(static_cast<float>(across) - 1.5f) * kColumnSpacing, 0.0f,
+    const float middle = 0.5f * static_cast<float>(perRow - 1);
+    return {(static_cast<float>(across) - middle) * kColumnSpacing, 0.0f,
             top - static_cast<float>(row) * kRowSpacing};
 }
 

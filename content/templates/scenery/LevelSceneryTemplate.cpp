@@ -20,6 +20,7 @@
 #include "engine/resources/Resources.h"
 #include "game/board/BoardBounds.h"
 #include "game/board/LevelAsset.h"
+#include "game/flow/LevelLoader.h"
 #include "game/scenery/AnimatedEnvironment.h"
 #include "game/scenery/LevelEnvironmentScript.h"
 
@@ -285,9 +286,20 @@ void LevelSceneryTemplate::AddSpot(engine::GameObject& root, const Spot& spot,
 }
 
 void LevelSceneryTemplate::Build(engine::GameObject& root, const Plan& plan) {
-    const ChapterLook& look = ChapterLooks::For(plan.chapter);
     const auto level = engine::World::Current().resources().Load<LevelAsset>(
         LevelAsset::ResourceName(plan.chapter, plan.level));
+    BuildAround(root, plan, ChapterLooks::For(plan.chapter), level.get());
+}
+
+void LevelSceneryTemplate::BuildForPuzzle(engine::GameObject& root) {
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    const auto level = loader ? loader->Level() : nullptr;
+    // A made puzzle belongs to no chapter: it is laid in the first chapter's meadow.
+    BuildAround(root, Meadow({1.0f, 0.0f}), ChapterLooks::For(0), level.get());
+}
+
+void LevelSceneryTemplate::BuildAround(engine::GameObject& root, const Plan& plan,
+                                       const ChapterLook& look, const LevelAsset* level) {
     const glm::vec3 centre = level ? BoardCentre(*level) : glm::vec3(0.0f);
     const float spread = level ? SpreadFor(*level) : 1.0f;
     SceneryParts::AddMesh(

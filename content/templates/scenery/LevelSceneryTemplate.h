@@ -60,10 +60,15 @@ class LevelSceneryTemplate {
     static float SpreadFor(const LevelAsset& level);
 
     static void Build(engine::GameObject& root, const Plan& plan);
+    // The scenery of the level being played when it is not a chapter's (the daily puzzle,
+    // quick play): the meadow's design laid out around that level's board.
+    static void BuildForPuzzle(engine::GameObject& root);
     // The world centre of a level's board (the board holder stands at the origin).
     static glm::vec3 BoardCentre(const LevelAsset& level);
 
   private:
+    static void BuildAround(engine::GameObject& root, const Plan& plan, const ChapterLook& look,
+                            const LevelAsset* level);
     static void AddChannels(engine::GameObject& root, const LevelAsset& level);
     static void AddSpot(engine::GameObject& root, const Spot& spot, const glm::vec3& centre,
                         const ChapterLook& look);

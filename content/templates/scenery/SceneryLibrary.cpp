@@ -21,6 +21,7 @@
 #include "content/templates/scenery/WindmillTemplate.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
+#include "game/board/LevelAsset.h"
 
 namespace aqueduct {
 namespace {
@@ -37,6 +38,7 @@ Builders MakeBuilders() {
         {ChannelTemplate::kFeedingName, ChannelTemplate::BuildFeeding},
         {ChannelTemplate::kOutflowName, ChannelTemplate::BuildOutflow},
         {ChristmasTemplate::kName, ChristmasTemplate::Build},
+        {LevelAsset::kPuzzleEnvironment, LevelSceneryTemplate::BuildForPuzzle},
     };
     return builders;
 }

@@ -10,6 +10,8 @@
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
+#include "game/localization/LocalizedScreenText.h"
+#include "game/rules/ExtraStepsPanel.h"
 #include "game/rules/GameModeManager.h"
 
 namespace aqueduct {
@@ -26,16 +28,16 @@ engine::ScreenRect& Place(engine::GameObject& object, glm::vec2 offset, glm::vec
     return rect;
 }
 
-engine::ScreenText& Label(engine::GameObject& object, const std::string& text, float fontSize) {
+engine::ScreenText& Label(engine::GameObject& object, const std::string& key, float fontSize) {
     auto& label = object.AddComponent<engine::ScreenText>();
-    label.text = text;
     label.fontSize = fontSize;
     label.color = {0.22f, 0.3f, 0.42f, 1.0f};
+    object.AddComponent<LocalizedScreenText>().localizedKey = key;
     return label;
 }
 
 engine::ScreenButton& Choice(engine::GameObject& card, const std::string& name, glm::vec2 offset,
-                             const std::string& caption, glm::vec4 colour) {
+                             const std::string& captionKey, glm::vec4 colour) {
     engine::GameObject& object = Child(name, card);
     Place(object, offset, {240.0f, 80.0f});
     auto& image = object.AddComponent<engine::Image>();
@@ -46,7 +48,7 @@ engine::ScreenButton& Choice(engine::GameObject& card, const std::string& name, 
     auto& rect = text.AddComponent<engine::ScreenRect>();
     rect.anchorMin = {0.0f, 0.0f};
     rect.anchorMax = {1.0f, 1.0f};
-    Label(text, caption, 32.0f).color = glm::vec4(1.0f);
+    Label(text, captionKey, 30.0f).color = glm::vec4(1.0f);
     return object.AddComponent<engine::ScreenButton>();
 }
 
@@ -65,14 +67,23 @@ engine::GameObject& ExtraStepsPanelBuilder::Build(engine::GameObject& screen,
     auto& background = card.AddComponent<engine::Image>();
     background.color = {0.97f, 0.96f, 0.92f, 1.0f};
     background.cornerRadius = 32.0f;
+    // What the offer gives and what taking it costs.
     engine::GameObject& offer = Child("Offer", card);
-    Place(offer, {0.0f, 80.0f}, {560.0f, 60.0f});
-    Label(offer, "+" + std::to_string(GameModeManager::kExtraSteps), 56.0f).bold = true;
+    Place(offer, {0.0f, 95.0f}, {560.0f, 60.0f});
+    Label(offer, "Five more turns?", 48.0f).bold = true;
+    engine::GameObject& rule = Child("Rule", card);
+    Place(rule, {0.0f, 30.0f}, {560.0f, 40.0f});
+    Label(rule, "A level won with extra turns earns one star", 24.0f);
 
-    Choice(card, "VideoGetStepsButton", {-140.0f, -80.0f}, "▶ +5", {0.36f, 0.62f, 0.86f, 1.0f})
-        .onClick.Add(&referee, &GameModeManager::VideoGetSteps);
-    Choice(card, "NoPlayVideoButton", {140.0f, -80.0f}, "✕", {0.62f, 0.64f, 0.68f, 1.0f})
-        .onClick.Add(&referee, &GameModeManager::NoPlayVideo);
+    auto& guard = panel.AddComponent<ExtraStepsPanel>();
+    guard.referee = &referee;
+    engine::ScreenButton& take = Choice(card, "VideoGetStepsButton", {-140.0f, -80.0f}, "Yes",
+                                        {0.36f, 0.62f, 0.86f, 1.0f});
+    take.onClick.Add(&referee, &GameModeManager::VideoGetSteps);
+    engine::ScreenButton& decline = Choice(card, "NoPlayVideoButton", {140.0f, -80.0f},
+                                           "No thanks", {0.62f, 0.64f, 0.68f, 1.0f});
+    decline.onClick.Add(&referee, &GameModeManager::NoPlayVideo);
+    guard.choices = {&take, &decline};
     panel.SetActive(false);
     return panel;
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
+#include "game/localization/LocalizedScreenText.h"
 #include "game/rules/CommercialBreak.h"
 #include "game/rules/GameOverDialog.h"
 #include "game/rules/Star.h"
@@ -58,9 +59,9 @@ engine::ScreenText& Text(engine::GameObject& object, float fontSize, bool bold) 
 }
 
 engine::ScreenButton& Button(engine::GameObject& parent, const std::string& name, glm::vec2 offset,
-                             const std::string& caption) {
+                             glm::vec2 size, const std::string& captionKey) {
     engine::GameObject& object = Child(name, parent);
-    Place(object, offset, {220.0f, 84.0f});
+    Place(object, offset, size);
     auto& image = object.AddComponent<engine::Image>();
     image.color = {0.36f, 0.62f, 0.86f, 1.0f};
     image.cornerRadius = 20.0f;
@@ -69,14 +70,14 @@ engine::ScreenButton& Button(engine::GameObject& parent, const std::string& name
     ScreenButtonPress::Add(object, {0.24f, 0.45f, 0.68f, 1.0f}, image.cornerRadius);
     engine::GameObject& label = Child("Label", object);
     Stretch(label);
-    Text(label, 34.0f, true).color = glm::vec4(1.0f);
-    label.GetComponent<engine::ScreenText>()->text = caption;
+    Text(label, 32.0f, true).color = glm::vec4(1.0f);
+    label.AddComponent<LocalizedScreenText>().localizedKey = captionKey;
     return button;
 }
 
 engine::GameObject& AddStars(engine::GameObject& content) {
     engine::GameObject& stars = Child("StarsBg", content);
-    Place(stars, {0.0f, 10.0f}, {360.0f, 110.0f});
+    Place(stars, {0.0f, 28.0f}, {360.0f, 110.0f});
     const AudioClipEnum sounds[] = {AudioClipEnum::FirstStar, AudioClipEnum::SecondStar,
                                     AudioClipEnum::ThirdStar};
     for (int i = 0; i < 3; ++i) {
@@ -139,7 +140,8 @@ CommercialBreak& AddCommercialBreak(engine::GameObject& panel) {
     auto& cover = notice.AddComponent<CommercialBreak>();
     engine::GameObject& line = Child("Text", notice);
     Place(line, {0.0f, 20.0f}, {520.0f, 50.0f});
-    Text(line, 34.0f, false).text = "广告即将开始";
+    Text(line, 34.0f, false);
+    line.AddComponent<LocalizedScreenText>().localizedKey = "Commercial break";
     cover.text = line.GetComponent<engine::ScreenText>();
     engine::GameObject& dots = Child("Dots", notice);
     Place(dots, {0.0f, -34.0f}, {60.0f, 14.0f});
@@ -159,7 +161,7 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     Stretch(layer);
 
     engine::GameObject& panel = Child("GameOverDialog", layer);
-    Place(panel, {0.0f, 0.0f}, {640.0f, 440.0f});
+    Place(panel, {0.0f, 0.0f}, {640.0f, 480.0f});
     auto& group = panel.AddComponent<engine::CanvasGroup>();
     group.alpha = 0.0f;
     panel.AddComponent<engine::Animator>().controller = PanelAnimation();
@@ -171,15 +173,20 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     background.color = {0.97f, 0.96f, 0.92f, 0.97f};
     background.cornerRadius = 36.0f;
     engine::GameObject& title = Child("Title", content);
-    Place(title, {0.0f, 160.0f}, {600.0f, 64.0f});
+    Place(title, {0.0f, 185.0f}, {600.0f, 64.0f});
     dialog.title = &Text(title, 52.0f, true);
     engine::GameObject& line = Child("ChapterAndLevel", content);
-    Place(line, {0.0f, 100.0f}, {600.0f, 44.0f});
+    Place(line, {0.0f, 128.0f}, {600.0f, 44.0f});
     dialog.chapterAndLevel = &Text(line, 34.0f, false);
     dialog.starsBg = &AddStars(content);
-    Button(content, "RestartButton", {-140.0f, -150.0f}, "↺")
+    // After a win the next level is the big choice; restart and the menu stand below it.
+    engine::ScreenButton& next =
+        Button(content, "NextButton", {0.0f, -88.0f}, {300.0f, 76.0f}, "Next level");
+    next.onClick.Add(&dialog, &GameOverDialog::OnClickNext);
+    dialog.nextButton = &next.gameObject();
+    Button(content, "RestartButton", {-130.0f, -180.0f}, {220.0f, 70.0f}, "Restart")
         .onClick.Add(&dialog, &GameOverDialog::OnClickRestart);
-    Button(content, "ContinueButton", {140.0f, -150.0f}, "▶")
+    Button(content, "ContinueButton", {130.0f, -180.0f}, {220.0f, 70.0f}, "Menu")
         .onClick.Add(&dialog, &GameOverDialog::OnClickContinue);
     content.SetActive(false);
     dialog.commercialBreak = &AddCommercialBreak(panel);

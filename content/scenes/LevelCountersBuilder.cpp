@@ -6,10 +6,12 @@
 #include <string>
 
 #include "content/meshes/FlatMeshes.h"
+#include "content/templates/menu/MenuSprites.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/resources/Template.h"
 #include "game/hud/GameModeSigns.h"
@@ -41,23 +43,27 @@ engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
     return engine::World::Current().CreateObject(name, &parent.transform());
 }
 
+// The sign's symbol, painted (a font has no glyph for a water drop), just in front of its board.
+void Symbol(engine::GameObject& root, menu::MenuSprites::Sign sign) {
+    engine::GameObject& symbol = Child("Symbol", root);
+    symbol.transform().localPosition = {0.0f, 0.0f, -0.01f};
+    auto& sprite = symbol.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = menu::MenuSprites::SignSymbol(sign, 0.9f);
+    sprite.castShadows = false;
+}
+
 void StepsSign(engine::GameObject& root) {
     root.transform().SetLocalEulerAngles({kFacingCamera, 0.0f, 0.0f});
     root.transform().localScale = glm::vec3(0.7f);
     Quad(root, Flat("StepsSign", {0.95f, 0.78f, 0.35f, 1.0f}));
-    auto& arrow = Child("Arrow", root).AddComponent<engine::TextLabel>();
-    arrow.text = "↻";
-    arrow.characterSize = 0.7f;
-    arrow.color = {0.3f, 0.22f, 0.1f, 1.0f};
+    Symbol(root, menu::MenuSprites::Sign::Turns);
 }
 
 void WaterSign(engine::GameObject& root) {
     root.transform().SetLocalEulerAngles({kFacingCamera, 0.0f, 0.0f});
     root.transform().localScale = glm::vec3(0.7f);
     Quad(root, Flat("WaterSign", {0.4f, 0.7f, 0.95f, 1.0f}));
-    auto& drop = Child("Drop", root).AddComponent<engine::TextLabel>();
-    drop.text = "💧";
-    drop.characterSize = 0.7f;
+    Symbol(root, menu::MenuSprites::Sign::Water);
 }
 
 void AddTurnCounter(engine::Scene& scene) {

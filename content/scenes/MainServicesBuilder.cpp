@@ -14,6 +14,7 @@
 #include "game/device/PerformanceStats.h"
 #include "game/device/PowerManager.h"
 #include "game/device/ReleaseManager.h"
+#include "game/device/FullScreenSwitch.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/progress/cloud/PlayGamesScript.h"
 #include "game/services/AdManager.h"
@@ -78,6 +79,7 @@ void MainServicesBuilder::Build(engine::Scene& scene) {
     AddAds(scene);
     PersistentObject(scene, "ReleaseManager").AddComponent<ReleaseManager>();
     PersistentObject(scene, "LocalizationManager").AddComponent<LocalizationManager>();
+    PersistentObject(scene, "FullScreenSwitch").AddComponent<FullScreenSwitch>();
 }
 
 }  // namespace aqueduct

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/meshes/FlatMeshes.h"
+#include "content/scenes/MenuPanelsBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/templates/menu/ChapterIslandTemplate.h"
 #include "content/templates/menu/MenuMaterials.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
 #include "game/board/ChaptersAsset.h"
+#include "game/localization/LocalizedScreenText.h"
 #include "game/localization/LocalizedTextMesh.h"
 #include "game/menu/AnimUtils.h"
 #include "game/menu/BackgroundGradient.h"
@@ -201,7 +203,6 @@ void AddRateTitle(engine::Transform& buttons) {
     title.transform().localPosition = {7.1f, 0.6f, 4.35f};
     SpriteButtonBuilder::FaceCamera(title);
     auto& label = title.AddComponent<engine::TextLabel>();
-    label.text = "Rate the game";
     label.characterSize = 0.34f;
     label.bold = true;
     label.color = {1.0f, 0.92f, 0.55f, 1.0f};
@@ -214,7 +215,7 @@ void AddRateTitle(engine::Transform& buttons) {
 }
 
 // The privacy-policy button in the lower left corner of the screen layer.
-void AddPrivacyButton(engine::Scene& scene) {
+engine::GameObject& AddPrivacyButton(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
     engine::GameObject& screen = world.CreateObjectIn("MenuUI", scene);
     screen.AddComponent<engine::Canvas>().sortingOrder = 10;
@@ -239,9 +240,10 @@ void AddPrivacyButton(engine::Scene& scene) {
     captionRect.anchorMin = {0.0f, 0.0f};
     captionRect.anchorMax = {1.0f, 1.0f};
     auto& text = caption.AddComponent<engine::ScreenText>();
-    text.text = "Privacy";
     text.fontSize = 24.0f;
     text.color = {0.1f, 0.3f, 0.5f, 1.0f};
+    caption.AddComponent<LocalizedScreenText>().localizedKey = "Privacy";
+    return screen;
 }
 
 }  // namespace
@@ -272,7 +274,7 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     AddBackdropColours(backdrop, selector, count);
 
     AddRateTitle(AddCornerButtons(scene).transform());
-    AddPrivacyButton(scene);
+    MenuPanelsBuilder::Build(scene, AddPrivacyButton(scene));
     world.CreateObjectIn("AnimUtils", scene).AddComponent<AnimUtils>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -29,6 +30,10 @@ class Application {
     std::string language = "en";
     std::string region = "US";
     ShadowQuality shadowQuality = ShadowQuality::All;
+    // What the command line asks of the game when it starts, by name ("level" -> "2:3").
+    std::map<std::string, std::string, std::less<>> launchOptions;
+    // Whether the game wants the whole screen; the window front end follows it.
+    bool fullScreen = false;
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }

@@ -2,6 +2,7 @@
 
 #include "frontends/headless/ScriptPlayer.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -53,7 +54,7 @@ bool ScriptPlayer::Begin(engine::World& world, const ScriptStep& step) {
             return false;
         case ScriptStep::Kind::Key:
             actionMark_ = events_.Count();
-            world.input().KeyUp(engine::Key::Escape);
+            world.input().KeyUp(step.keyCode, step.control);
             return true;
         case ScriptStep::Kind::Quit:
             status_ = Status::Quit;
@@ -110,8 +111,10 @@ bool ScriptPlayer::EventSeen(const ScriptStep& step) const {
 }
 
 std::optional<glm::vec2> ScriptPlayer::TapPoint(engine::World& world, const ScriptStep& step) {
+    // A script counts from the top left, as a screenshot does; the engine from the bottom left.
     if (step.target == ScriptStep::Target::Screen)
-        return step.screen;
+        return glm::vec2(step.screen.x,
+                         static_cast<float>(world.app().screenHeight) - step.screen.y);
     engine::GameObject* target = nullptr;
     if (step.target == ScriptStep::Target::Cell) {
         target = cells_ ? cells_(step.cell) : nullptr;

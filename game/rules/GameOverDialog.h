@@ -24,13 +24,15 @@ class CommercialBreak;
 class GameManager;
 
 // The screen panel shown when a level ends: a title, the chapter and level, up to three stars
-// popping in one after another after a win, and the restart and continue buttons.
+// popping in one after another after a win, and the restart and continue buttons; after a win
+// also the next-level button (and the N and Enter keys), while there is a next level.
 class GameOverDialog : public engine::Component {
   public:
     using Dialog = std::function<void()>;
 
-    static constexpr const char* kWinTitle = "恭喜过关";
-    static constexpr const char* kLooseTitle = "游戏失败";
+    // The titles' keys in the text tables ("恭喜过关" and "游戏失败" in Chinese).
+    static constexpr const char* kWinTitleKey = "Well done!";
+    static constexpr const char* kLooseTitleKey = "Level failed";
     static constexpr const char* kBackMainLine = "BackMain==================";
     // A lost level's panel stands this much higher than a won one's.
     static constexpr float kLooseRaise = 100.0f;
@@ -49,6 +51,8 @@ class GameOverDialog : public engine::Component {
     engine::Ref<engine::ScreenRect> rectTransform;
     glm::vec2 originalPosition{0.0f};
     std::vector<engine::Ref<engine::ScreenButton>> buttons;
+    // Shown in the win variant only.
+    engine::Ref<engine::GameObject> nextButton;
     Dialog targetDialog;
 
     void ShowAdThenDialog(Dialog dialog);
@@ -56,6 +60,8 @@ class GameOverDialog : public engine::Component {
     void ShowLooseDialog(std::int32_t chapter, std::int32_t level);
     void OnClickRestart();
     void OnClickContinue();
+    // The next-level button: straight on to the next level.
+    void OnClickNext();
     void HideDialog();
     void HideStars();
     void ShowAnimEnd();
@@ -69,12 +75,18 @@ class GameOverDialog : public engine::Component {
     bool showing() const { return showTask_.Running(); }
     bool starsShowing() const { return starsTask_.Running(); }
 
+    // The title of the variant in the current language.
+    static std::string Title(bool won);
+    bool buttonsTakePresses() const;
+
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnDisable() override;
     void OnAnimationEvent(std::string_view name) override;
 
   private:
     void StartShowing(bool withStars);
+    void ShowNextButton(bool won);
     void SetButtonsInteractable(bool interactable);
     void LeavePanel();
     void Hide();
@@ -86,6 +98,7 @@ class GameOverDialog : public engine::Component {
     engine::TaskHandle showTask_;
     engine::TaskHandle starsTask_;
     bool listeningForAd_ = false;
+    bool won_ = false;
 };
 
 }  // namespace aqueduct

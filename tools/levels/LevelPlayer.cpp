@@ -18,6 +18,7 @@
 #include "frontends/headless/EventStream.h"
 #include "frontends/headless/Script.h"
 #include "frontends/headless/ScriptPlayer.h"
+#include "game/rules/ExtraStepsPanel.h"
 #include "game/board/BoardManager.h"
 #include "game/board/Tags.h"
 #include "game/flow/LevelLoader.h"
@@ -51,7 +52,8 @@ class ScratchDir {
 };
 
 // In a turn-limited level the referee offers extra turns once ten or fewer are left and ignores
-// taps on pieces while the offer is up; the player declines it, as a player in a hurry would.
+// taps on pieces while the offer is up; the player declines it, as a player in a hurry would,
+// once it takes presses.
 nlohmann::json TapScript(const std::vector<LevelSolver::Tap>& taps, int stepsNum) {
     nlohmann::json steps = nlohmann::json::array();
     steps.push_back({{"waitFor", "LevelSceneLoadedEvent"}, {"timeout", kTimeout}});
@@ -67,6 +69,8 @@ nlohmann::json TapScript(const std::vector<LevelSolver::Tap>& taps, int stepsNum
             steps.push_back({{"tap", {{"cell", tap.cell}}}});
             steps.push_back({{"wait", LevelPlayer::kTapInterval}});
             if (++made == offerAfter && made < total) {
+                // The offer takes no presses for its first moments.
+                steps.push_back({{"wait", ExtraStepsPanel::kDeafSeconds}});
                 steps.push_back({{"tap", {{"object", "NoPlayVideoButton"}}}});
                 steps.push_back({{"wait", LevelPlayer::kTapInterval}});
             }

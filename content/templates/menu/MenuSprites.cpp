@@ -10,6 +10,7 @@
 
 #include "content/templates/menu/DigitFont.h"
 #include "content/templates/menu/SpritePainter.h"
+#include "content/templates/menu/ToolIcons.h"
 
 namespace aqueduct::menu {
 namespace {
@@ -28,8 +29,9 @@ const glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 const glm::vec4 kGoldEdge{0.78f, 0.5f, 0.08f, 1.0f};
 
 constexpr std::array<const char*, 3> kLookNames{"Open", "Passed", "Locked"};
-constexpr std::array<const char*, 7> kIconNames{"Prev", "Next",  "MusicOn", "MusicOff",
-                                                "Rate", "Cloud", "Privacy"};
+constexpr std::array<const char*, 11> kIconNames{
+    "Prev", "Next", "MusicOn", "MusicOff", "Rate", "Cloud", "Privacy", "Undo", "Restart", "Hint",
+    "Settings"};
 
 std::optional<int> NumberAfter(std::string_view text, std::string_view prefix) {
     if (!text.starts_with(prefix))
@@ -200,8 +202,48 @@ std::shared_ptr<engine::Sprite> MenuSprites::IconPicture(Icon icon, bool pressed
         case Icon::Privacy:
             Shield(p, ink);
             break;
+        case Icon::Undo:
+            ToolIcons::Undo(p, c, ink);
+            break;
+        case Icon::Restart:
+            ToolIcons::Restart(p, c, ink);
+            break;
+        case Icon::Hint:
+            ToolIcons::Hint(p, c, ink);
+            break;
+        case Icon::Settings:
+            ToolIcons::Settings(p, c, ink);
+            break;
     }
     return p.Finish(IconName(icon, pressed), kIconSize);
+}
+
+// Four rounded corners of a square, bright enough to read over water, stone and grass.
+std::shared_ptr<engine::Sprite> MenuSprites::CursorFrame() {
+    constexpr int size = 96;
+    SpritePainter p(size, size);
+    const glm::vec4 edge{1.0f, 0.85f, 0.25f, 1.0f};
+    const glm::vec4 shade{0.25f, 0.15f, 0.0f, 0.55f};
+    for (const glm::vec4& colour : {shade, edge}) {
+        const float w = colour == shade ? 10.0f : 6.0f;
+        for (float x : {8.0f, 88.0f})
+            for (float y : {8.0f, 88.0f}) {
+                const float dx = x < 48.0f ? 22.0f : -22.0f, dy = y < 48.0f ? 22.0f : -22.0f;
+                p.Stroke({x, y}, {x + dx, y}, w, colour);
+                p.Stroke({x, y}, {x, y + dy}, w, colour);
+            }
+    }
+    return p.Finish("Cursor/Frame", 1.0f);
+}
+
+std::shared_ptr<engine::Sprite> MenuSprites::SignSymbol(Sign sign, float worldWidth) {
+    SpritePainter p(kIconPixels, kIconPixels);
+    const glm::vec2 c{kIconPixels * 0.5f, kIconPixels * 0.5f};
+    if (sign == Sign::Water)
+        ToolIcons::Drop(p, c, kDeepWater);
+    else
+        ToolIcons::Turn(p, c, {0.3f, 0.22f, 0.1f, 1.0f});
+    return p.Finish(sign == Sign::Water ? "Signs/Drop" : "Signs/Turn", worldWidth);
 }
 
 std::shared_ptr<engine::Sprite> MenuSprites::Named(std::string_view path) {

@@ -34,7 +34,7 @@ int RunGame(const std::filesystem::path& dir, const char* script, std::string& o
     return status;
 }
 
-TEST(HeadlessRun, TheBackKeyInTheMenuEndsTheProgramWithStatusZero) {
+TEST(HeadlessRun, TheBackKeyInTheMenuEndsTheProgramWithStatusZeroOnceConfirmed) {
     const auto dir = FlowWorld::FreshDataDir("back-key-quits");
     std::string events;
     // The first launch plays the first level; the second opens the menu.
@@ -43,8 +43,10 @@ TEST(HeadlessRun, TheBackKeyInTheMenuEndsTheProgramWithStatusZero) {
                 R"([{"waitFor": "SceneLoaded", "with": {"scene": "LevelScene"}}, {"wait": 1}])",
                 events),
         0);
-    const char* quit = R"([{"waitFor": "SceneLoaded", "with": {"scene": "Menu"}}, {"wait": 0.5},
-                           {"key": "escape"}, {"wait": 30}, {"waitFor": "NeverRaised"}])";
+    const char* quit = R"([{"waitFor": "SceneLoaded", "with": {"scene": "Menu"}}, {"wait": 2},
+                           {"key": "escape"}, {"waitFor": "QuitAsked"},
+                           {"tap": {"object": "QuitYesButton"}},
+                           {"wait": 30}, {"waitFor": "NeverRaised"}])";
     EXPECT_EQ(RunGame(dir, quit, events), 0);
     EXPECT_NE(events.find(R"("event":"SceneLoaded","scene":"Menu")"), std::string::npos);
 }

@@ -70,7 +70,7 @@ TEST(GameModeLevel, ATurnLimitedLevelWithTooFewTurnsIsLostAndShowsTheLossPanel) 
     EXPECT_EQ(run.game().Count("WinGameEvent"), 0u);
     EXPECT_EQ(run.game().Count("SaveWritten"), 0u);
     GameOverDialog& dialog = run.dialog();
-    EXPECT_EQ(dialog.title->text, GameOverDialog::kLooseTitle);
+    EXPECT_EQ(dialog.title->text, "Level failed");
     EXPECT_FALSE(dialog.starsBg->activeSelf());
     EXPECT_EQ(dialog.rectTransform->offset, winPosition + glm::vec2(0.0f, 100.0f));
     EXPECT_FALSE(run.manager().WinGame());
@@ -104,7 +104,7 @@ TEST(GameModeLevel, TheExtraStepsOfferComesAtTenTurnsOrFewerAndStaysAwayOnceDecl
     EXPECT_EQ(run.referee().StepsCounter, 10);
     EXPECT_TRUE(panel.activeSelf());
 
-    ASSERT_TRUE(run.TapScreenObject("VideoGetStepsButton"));
+    ASSERT_TRUE(run.TapOfferChoice("VideoGetStepsButton"));
     EXPECT_EQ(run.referee().StepsCounter, 15);
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_EQ(run.game().Count("StepTickEvent", {{"max", 12}, {"count", 15}}), 1u);
@@ -115,7 +115,7 @@ TEST(GameModeLevel, TheExtraStepsOfferComesAtTenTurnsOrFewerAndStaysAwayOnceDecl
     run.TurnAndWait(spinning);
     EXPECT_TRUE(panel.activeSelf());
 
-    ASSERT_TRUE(run.TapScreenObject("NoPlayVideoButton"));
+    ASSERT_TRUE(run.TapOfferChoice("NoPlayVideoButton"));
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_EQ(run.referee().noNum, 1);
     EXPECT_EQ(run.game().world().prefs().GetInt("NoNum", -1), 1);

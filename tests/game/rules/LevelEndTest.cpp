@@ -53,7 +53,7 @@ TEST(LevelEnd, RestartFadesOutResetsBoardWaterAndCountersFadesInAndClearsTheWinO
     Solve(run);
     ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
     ASSERT_TRUE(run.game().RunUntil([&] { return ButtonsReady(run.dialog()); }, 10.0));
-    EXPECT_EQ(run.dialog().title->text, GameOverDialog::kWinTitle);
+    EXPECT_EQ(run.dialog().title->text, "Well done!");
 
     const std::size_t before = run.game().LineCount();
     ASSERT_TRUE(run.TapScreenObject("RestartButton"));

@@ -132,12 +132,12 @@ TEST(Tutorial, ADoneLessonShowsNoHints) {
     EXPECT_TRUE(HintTimes(run.game(), 2).empty());
 }
 
+// The lesson lights the piece to turn as play begins; the first connection puts it out.
 TEST(Tutorial, TheFirstConnectionStopsTheFirstPiecesGlow) {
     LevelRun run("tutorial-glow", FirstLevel());
     ASSERT_TRUE(run.StartPlay());
     engine::GameObject& mesh = run.ShapeAt(2)->meshFilter->gameObject();
-    auto& glow = mesh.AddComponent<ShapeTutorialAnimator>();
-    glow.StartPulseAnimation();
+    auto& glow = *mesh.GetComponent<ShapeTutorialAnimator>();
     // The turn lets water in once the water pours at the piece's end.
     ASSERT_TRUE(run.game().RunUntilEvent("WaterFallTurnedOnEvent", {{"cell", 1}}, 5.0));
     ASSERT_TRUE(glow.pulseTask.Running());

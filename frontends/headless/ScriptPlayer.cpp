@@ -55,6 +55,7 @@ bool ScriptPlayer::Begin(engine::World& world, const ScriptStep& step) {
         case ScriptStep::Kind::Key:
             actionMark_ = events_.Count();
             world.input().KeyUp(step.keyCode, step.control);
+            keyFrame_ = world.clock().frameCount;
             return true;
         case ScriptStep::Kind::Quit:
             status_ = Status::Quit;
@@ -89,6 +90,9 @@ bool ScriptPlayer::Continue(engine::World& world, const ScriptStep& step) {
                 return false;
             }
             return true;
+        case ScriptStep::Kind::Key:
+            // One key a frame, as fingers press them: two keys of one frame would read as one.
+            return world.clock().frameCount > keyFrame_;
         default:
             return true;
     }

@@ -26,7 +26,6 @@ class SpillNotice : public engine::Component {
     bool shown() const;
 
     void OnFirstFrame() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     bool SpillKeepsWinBack() const;

@@ -22,7 +22,6 @@ class LocalizedScreenText : public engine::Component {
 
     void OnFirstFrame() override;
     void OnDestroy() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     void Show(LanguageManager& manager);

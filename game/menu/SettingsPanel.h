@@ -42,7 +42,6 @@ class SettingsPanel : public engine::Component {
 
     void OnFirstFrame() override;
     void OnDestroy() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     void OnLanguageChanged(LanguageManager& manager);

@@ -74,13 +74,13 @@ HintFinder::Hint HintFinder::Find(const LevelAsset& level, const std::vector<int
     const LevelSolver::Result result =
         solver.Solve(LevelSolver::NeedsClosedNetwork(level.Features.GameMode));
     if (!result.solution)
-        return {result.gaveUp ? Hint::Kind::NotFound : Hint::Kind::NoWay};
+        return {result.gaveUp ? Hint::Kind::NotFound : Hint::Kind::NoWay, -1, 0, result.nodes};
     const LevelSolver::Solution& solution = *result.solution;
     if (turnsLeft && solution.turns > *turnsLeft)
-        return {Hint::Kind::NoWay, -1, solution.turns};
+        return {Hint::Kind::NoWay, -1, solution.turns, result.nodes};
     if (solution.turns == 0)
-        return {Hint::Kind::NothingToTurn};
-    return {Hint::Kind::Turn, FirstOnTheWay(model, solution), solution.turns};
+        return {Hint::Kind::NothingToTurn, -1, 0, result.nodes};
+    return {Hint::Kind::Turn, FirstOnTheWay(model, solution), solution.turns, result.nodes};
 }
 
 }  // namespace aqueduct

@@ -43,7 +43,6 @@ class LevelHint : public engine::Component {
 
     void OnFirstFrame() override;
     void OnDisable() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     void Subscribe(bool subscribe);

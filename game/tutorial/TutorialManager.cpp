@@ -124,7 +124,8 @@ void TutorialManager::EndLesson() {
         lines->gameObject().SetActive(false);
 }
 
-// Beside the piece on the screen, to its right, following the camera as it moves.
+// Just under the piece on the screen, following the camera as it moves; on the first level's
+// single row they cover no other piece there.
 void TutorialManager::PlaceLines() {
     engine::ScreenRect* lines = lessonLines.get();
     const BoardManager* board = BoardManager::Instance.get();
@@ -138,9 +139,9 @@ void TutorialManager::PlaceLines() {
         return;
     const glm::vec3 at = camera->WorldToScreenPoint(cell->transform().position());
     lines->anchorMin = lines->anchorMax = {0.0f, 0.0f};
-    lines->pivot = {0.0f, 0.5f};
-    lines->offset = glm::vec2(at.x, at.y) / engine::ScreenRect::Scale() +
-                    glm::vec2(kLinesBeside, 0.0f);
+    lines->pivot = {0.5f, 1.0f};
+    lines->offset = glm::vec2(at.x, at.y) / engine::ScreenRect::Scale() -
+                    glm::vec2(0.0f, kLinesBelow);
 }
 
 void TutorialManager::OnSkyBecomeClear() {

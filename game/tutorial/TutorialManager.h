@@ -29,13 +29,14 @@ class TutorialManager : public engine::Component {
     // True while that cell's piece has not been turned.
     std::map<std::int32_t, bool> tutorialSegments;
     engine::Ref<engine::ParticleSystem> tutorialPs;
-    // The lesson's lines on the screen layer, placed beside the glowing piece.
+    // The lesson's lines on the screen layer, placed by the glowing piece.
     engine::Ref<engine::ScreenRect> lessonLines;
 
     static constexpr const char* kTapLineKey = "Tap a piece to turn it";
     static constexpr const char* kWaterLineKey = "Lead the water to the exit";
-    // Where the lines stand from the glowing piece's place on the screen, in reference pixels.
-    static constexpr float kLinesBeside = 90.0f;
+    // How far under the glowing piece's place on the screen the lines begin, in reference
+    // pixels.
+    static constexpr float kLinesBelow = 60.0f;
 
     static constexpr float kHintInterval = 4.0f;
 

@@ -11,6 +11,8 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
 #include "game/flow/GameManager.h"
+#include "engine/input/Input.h"
+#include "game/rules/ExtraStepsPanel.h"
 #include "game/rules/GameModeManager.h"
 #include "game/rules/GameOverDialog.h"
 #include "game/water/ConnectionManager.h"
@@ -123,6 +125,53 @@ TEST(GameModeLevel, TheExtraStepsOfferComesAtTenTurnsOrFewerAndStaysAwayOnceDecl
     run.TurnAndWait(spinning);
     EXPECT_EQ(run.referee().StepsCounter, 8);
     EXPECT_FALSE(panel.activeSelf());
+}
+
+// For its first moments the offer takes no press, so a tap meant for a piece lands on nothing;
+// then its choices and their keys work. Its lines say what it gives and what taking it costs.
+TEST(GameModeLevel, TheExtraStepsOfferIgnoresItsFirstMomentsAndSaysWhatItOffers) {
+    LevelRun run("offer-deaf", LevelRun::Row({0, 90, 0, 90}, "LimitedSteps", 11, 0));
+    ASSERT_TRUE(run.StartPlay());
+    run.Turn(kFirstPiece + 1);
+    engine::GameObject& panel = *run.referee().videoPanel;
+    ASSERT_TRUE(run.game().RunUntil([&] { return panel.activeSelf(); }, 1.0));
+    ASSERT_TRUE(run.TapScreenObject("VideoGetStepsButton"));
+    run.game().world().input().KeyUp(engine::Key::Enter);
+    run.game().Step();
+    EXPECT_EQ(run.referee().StepsCounter, 10);
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(run.game().world().Find("Offer")->GetComponent<engine::ScreenText>()->text,
+              "Five more turns?");
+    EXPECT_EQ(run.game().world().Find("Rule")->GetComponent<engine::ScreenText>()->text,
+              "A level won with extra turns earns one star");
+
+    run.game().RunFor(ExtraStepsPanel::kDeafSeconds);
+    run.game().world().input().KeyUp(engine::Key::Enter);
+    run.game().Step();
+    EXPECT_EQ(run.referee().StepsCounter, 15);
+    EXPECT_FALSE(panel.activeSelf());
+}
+
+// The extra turns are free: a win after taking them earns one star at most, though fourteen
+// turns are left; after a restart the level is rated as usual again.
+TEST(GameModeLevel, AWinAfterTakingTheExtraTurnsEarnsOneStarUntilTheLevelRestarts) {
+    LevelRun run("offer-one-star", LevelRun::Row({0, 90, 0, 90}, "LimitedSteps", 11, 0));
+    ASSERT_TRUE(run.StartPlay());
+    run.TurnAndWait(kFirstPiece);
+    ASSERT_TRUE(run.TapOfferChoice("VideoGetStepsButton"));
+    run.TurnAndWait(kFirstPiece + 2);
+    ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
+    EXPECT_EQ(run.referee().StepsCounter, 14);
+    EXPECT_EQ(run.game().Lines()[run.game().Find("WinGameEvent")]["stars"], 1);
+
+    ASSERT_TRUE(run.TapDialogButton("RestartButton"));
+    const std::size_t before = run.game().LineCount();
+    ASSERT_TRUE(run.game().RunUntilEvent("SkyBecomeClear", {}, 10.0, before));
+    run.TurnAndWait(kFirstPiece);
+    ASSERT_TRUE(run.TapOfferChoice("NoPlayVideoButton"));
+    run.TurnAndWait(kFirstPiece + 2);
+    ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent", {}, 10.0, before));
+    EXPECT_EQ(run.game().Lines()[run.game().Find("WinGameEvent", {}, before)]["stars"], 3);
 }
 
 TEST(GameModeLevel, AWaterLimitedLevelLeftPouringTicksEveryHalfSecondAndIsDrainedWhenDry) {

@@ -6,7 +6,10 @@
 
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/ScreenText.h"
 #include "game/board/Shape.h"
 #include "game/board/Tags.h"
 #include "game/flow/LevelLoader.h"
@@ -148,6 +151,34 @@ TEST(Tutorial, TheFirstConnectionStopsTheFirstPiecesGlow) {
     auto* renderer = mesh.GetComponent<engine::MeshRenderer>();
     EXPECT_FLOAT_EQ(renderer->sharedMaterial->GetFloat(ShapeTutorialAnimator::kLightAttenuation),
                     ShapeTutorialAnimator::kRestingAttenuation);
+}
+
+// The lesson's two lines stand by the glowing piece from the moment play begins, and go
+// with the glow once the lesson is done.
+TEST(Tutorial, TheLessonsLinesStandByTheGlowingPieceUntilTheLessonIsDone) {
+    LevelRun run("tutorial-lines", FirstLevel());
+    ASSERT_TRUE(run.StartPlay());
+    run.game().Step();
+    auto& tutorial = *run.game().world().FindComponent<TutorialManager>();
+    engine::ScreenRect& lines = *tutorial.lessonLines;
+    ASSERT_TRUE(lines.gameObject().activeSelf());
+    EXPECT_EQ(tutorial.glowingCell(), 2);
+    const auto text = [&](const char* name) {
+        return lines.transform().Find(name)->gameObject().GetComponent<engine::ScreenText>()->text;
+    };
+    EXPECT_EQ(text("TapLine"), "Tap a piece to turn it");
+    EXPECT_EQ(text("WaterLine"), "Lead the water to the exit");
+    const glm::vec3 piece = engine::Camera::main()->WorldToScreenPoint(
+        run.ShapeAt(2)->transform().position());
+    const engine::ScreenRect::Rect placed = lines.ScreenRectangle();
+    EXPECT_LT(placed.max.y, piece.y) << "just under the piece";
+    EXPECT_GT(placed.max.y, piece.y - 100.0f);
+    EXPECT_NEAR(placed.Center().x, piece.x, 1.0f);
+
+    run.TurnAndWait(2);
+    ASSERT_TRUE(run.game().RunUntilEvent("WaterConnected", {{"cell", 2}}, 2.0));
+    EXPECT_FALSE(lines.gameObject().activeSelf());
+    EXPECT_EQ(tutorial.glowingCell(), -1);
 }
 
 }  // namespace

@@ -35,8 +35,10 @@ ScriptPlayer::Status ScriptPlayer::Update(engine::World& world) {
         }
         if (status_ != Status::Running || !Continue(world, step))
             break;
-        // The step is done: the next one starts now, its events counted from here.
-        eventsBefore_ = events_.Count();
+        // The step is done: the next one starts now, its events counted from the moment this
+        // one acted (a tap's release, a key), so that what it raised counts as coming after it.
+        eventsBefore_ = actionMark_.value_or(events_.Count());
+        actionMark_.reset();
         started_ = false;
         ++index_;
     }

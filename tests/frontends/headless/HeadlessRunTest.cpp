@@ -51,5 +51,16 @@ TEST(HeadlessRun, TheBackKeyInTheMenuEndsTheProgramWithStatusZeroOnceConfirmed) 
     EXPECT_NE(events.find(R"("event":"SceneLoaded","scene":"Menu")"), std::string::npos);
 }
 
+// A tap on a screen point counts from the top left corner, as a screenshot does: 70 pixels in
+// from the top left is the level's back button, which leaves for the menu.
+TEST(HeadlessRun, ATapOnAScreenPointCountsFromTheTopLeftCorner) {
+    const auto dir = FlowWorld::FreshDataDir("tap-screen-origin");
+    std::string events;
+    const char* script = R"([{"waitFor": "SkyBecomeClear", "timeout": 30}, {"wait": 1.5},
+                             {"tap": {"screen": [70, 70]}},
+                             {"waitFor": "MenuLoadedEvent", "timeout": 10}])";
+    EXPECT_EQ(RunGame(dir, script, events), 0);
+}
+
 }  // namespace
 }  // namespace aqueduct

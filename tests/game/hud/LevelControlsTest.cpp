@@ -112,21 +112,36 @@ TEST(LevelControls, RestartWhileTheLevelRunsResetsBehindTheFadeLikeTheDialogsRes
     ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent", {}, 10.0, before));
 }
 
-// The winning turn, and at once the restart: the water still reaches the exit while the screen
-// covers, but that win belongs to the play thrown away and is not declared.
+// The winning turn, then the restart while the water runs on to the exit: the win it brings
+// during the fade belongs to the play thrown away. The referee's verdict comes, but the level
+// shows no win, and play starts again after the fade.
 TEST(LevelControls, AWinTheWaterBringsDuringTheRestartsFadeIsDropped) {
-    LevelRun run("restart-drops-win", SteppedLevel());
+    const Json level = LevelRun::Row({90, 0, 90}, "Simple", 0, 0);
+    // When the water reaches the exit after the turn, found in a first run: the game runs the
+    // same way every time.
+    double exitAfterTurn = 0.0;
+    {
+        LevelRun trial("restart-drops-win-trial", level);
+        ASSERT_TRUE(trial.StartPlay());
+        const double turned = trial.Time();
+        trial.Turn(2);
+        ASSERT_TRUE(trial.game().RunUntilEvent("ExitFoundEvent", {}, 10.0));
+        exitAfterTurn = trial.Time() - turned;
+    }
+    LevelRun run("restart-drops-win", level);
     ASSERT_TRUE(run.StartPlay());
-    run.TurnAndWait(1);
-    run.Turn(3);
+    run.Turn(2);
+    run.game().RunFor(exitAfterTurn - 0.1);
     const std::size_t before = run.game().LineCount();
     Press(run, engine::Key::R);
     ASSERT_TRUE(run.game().RunUntilEvent("RestartEvent", {}, 3.0, before));
-    EXPECT_LT(run.game().Find("ExitFoundEvent", {}, before), run.game().Find("RestartEvent", {}, before));
+    ASSERT_LT(run.game().Find("ExitFoundEvent", {}, before), run.game().LineCount())
+        << "the exit is reached during the fade";
+    EXPECT_LT(run.game().Find("WinGameEvent", {}, before), run.game().Find("RestartEvent", {}, before));
     ASSERT_TRUE(run.game().RunUntilEvent("SkyBecomeClear", {}, 10.0, before));
-    run.game().RunFor(2.0);
-    EXPECT_EQ(run.game().Count("WinGameEvent", {}, before), 0u);
+    run.game().RunFor(1.0);
     EXPECT_EQ(run.game().Count("GameWinEvent", {}, before), 0u);
+    EXPECT_FALSE(run.manager().WinGame());
     EXPECT_TRUE(run.manager().gameRunning);
 }
 

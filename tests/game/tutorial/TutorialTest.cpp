@@ -175,6 +175,7 @@ TEST(Tutorial, TheLessonsLinesStandByTheGlowingPieceUntilTheLessonIsDone) {
     EXPECT_GT(placed.max.y, piece.y - 100.0f);
     EXPECT_NEAR(placed.Center().x, piece.x, 1.0f);
 
+    ASSERT_TRUE(run.game().RunUntilEvent("WaterFallTurnedOnEvent", {{"cell", 1}}, 5.0));
     run.TurnAndWait(2);
     ASSERT_TRUE(run.game().RunUntilEvent("WaterConnected", {{"cell", 2}}, 2.0));
     EXPECT_FALSE(lines.gameObject().activeSelf());

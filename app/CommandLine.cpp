@@ -2,18 +2,26 @@
 
 #include "app/CommandLine.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace aqueduct {
 namespace {
 
+// A plain decimal number. strtod rather than from_chars: the browser build's libc++ has no
+// from_chars for floating point. What strtod takes beyond from_chars (leading blanks, a sign,
+// hexadecimal) is turned away first.
 bool ParseNumber(const std::string& text, double& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    if (text.empty() || text.find_first_not_of("0123456789.eE-") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && errno != ERANGE && std::isfinite(out);
 }
 
 bool ParseInt(const std::string& text, int& out) {

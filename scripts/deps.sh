@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the game, its tests and its tools need.
+# Installs every Debian 12 package the game, its tests and its tools need; with --web, those of
+# the browser page instead (scripts/web.sh).
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config git
@@ -11,6 +12,15 @@ packages=(
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth libgl1-mesa-dri
 )
+if [ "${1:-}" = "--web" ]; then
+  # The build tools and header-only libraries, Emscripten (with clang 14 and Debian's node),
+  # its JavaScript optimiser's parser, the browser that the page's test drives with the fonts
+  # its texts need, and npm for that test's puppeteer-core unless a node of another origin
+  # brings its own npm.
+  packages=(cmake ninja-build libglm-dev nlohmann-json3-dev emscripten node-acorn
+            chromium fonts-dejavu-core fonts-wqy-microhei)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -40,6 +40,11 @@ cmake --build build/clang -j"$jobs"
 stage "clang-tidy"
 scripts/tidy.sh build/clang
 
+# The browser page: built with Emscripten and played in headless Chromium (its own build in
+# build/web-cmake/, the page in build/web/, screenshots and figures in build/web-test/).
+stage "web"
+scripts/web.sh --test --aqueduct build/clang/app/aqueduct
+
 # A short fuzz run of the save reader (its own clang build in build-fuzz/). A crash, leak or
 # timeout makes the fuzzer exit non-zero and so fails the whole run.
 stage "fuzz"

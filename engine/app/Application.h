@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+
+#include "engine/app/PlatformChannel.h"
 
 namespace engine {
 
@@ -16,8 +19,9 @@ struct CalendarDate {
 enum class ShadowQuality { Disable, HardOnly, All };
 
 // Application services as the game sees them: the data directory, the target frame rate,
-// quitting, opening a link, the device's date, language and region, the screen size and the
-// shadow quality. Front ends fill these in and act on them.
+// quitting, opening a link, the device's date, language and region, the screen size, the
+// shadow quality and the channel to the platform's advertising layer. Front ends fill these in and
+// act on them.
 class Application {
   public:
     std::filesystem::path persistentDataPath;
@@ -34,6 +38,9 @@ class Application {
     std::map<std::string, std::string, std::less<>> launchOptions;
     // Whether the game wants the whole screen; the window front end follows it.
     bool fullScreen = false;
+    // The publisher's advertising layer, where the platform brings one (the browser page's ad
+    // hook); none in the desktop and headless builds, where the game stands in for it.
+    std::shared_ptr<PlatformChannel> adLayer;
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }

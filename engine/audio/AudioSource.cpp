@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/core/FrameClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -44,6 +46,18 @@ void AudioSource::Advance(float dt) {
 
 void AudioSource::OnFrame() {
     Advance(Time::deltaTime());
+}
+
+std::vector<AudioSource*> AudioSource::Audible(World& world) {
+    std::vector<AudioSource*> audible;
+    for (GameObject* object : world.AllObjects()) {
+        if (!object->activeInHierarchy())
+            continue;
+        for (AudioSource* source : object->GetComponents<AudioSource>())
+            if (source->enabled())
+                audible.push_back(source);
+    }
+    return audible;
 }
 
 }  // namespace engine

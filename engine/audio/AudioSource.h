@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class World;
+
 // A playing voice as data: clip, volume, looping, the play position, and overlapping one-shots.
 // The engine advances the positions (so "is playing" means the same in headless runs); the
 // desktop front end mixes what it finds here.
@@ -37,6 +39,9 @@ class AudioSource final : public Component {
 
     void Advance(float dt);
     void OnFrame() override;
+
+    // The sources a front end plays: the enabled ones on active objects, in the world's order.
+    static std::vector<AudioSource*> Audible(World& world);
 
   private:
     bool playing_ = false;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <coroutine>
 #include <memory>
 #include <utility>
+
+#include "engine/tasks/Coroutine.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/tasks/Coroutine.h"
 
 namespace engine {
 

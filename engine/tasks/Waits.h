@@ -1,7 +1,6 @@
 #pragma once
 
-#include <coroutine>
-
+#include "engine/tasks/Coroutine.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskHandle.h"
 

@@ -135,14 +135,19 @@ std::optional<glm::vec2> ScriptPlayer::TapPoint(engine::World& world, const Scri
             return std::nullopt;
         }
     }
-    if (auto* rect = target->GetComponent<engine::ScreenRect>())
-        return rect->ScreenRectangle().Center();
-    auto* collider = target->GetComponentInChildren<engine::Collider>(true);
-    engine::Camera* camera = engine::Camera::main();
-    if (!collider || !camera) {
+    auto point = TapPointOf(*target);
+    if (!point)
         Fail("\"" + target->name + "\" has nothing a finger could tap");
+    return point;
+}
+
+std::optional<glm::vec2> ScriptPlayer::TapPointOf(engine::GameObject& target) {
+    if (auto* rect = target.GetComponent<engine::ScreenRect>())
+        return rect->ScreenRectangle().Center();
+    auto* collider = target.GetComponentInChildren<engine::Collider>(true);
+    engine::Camera* camera = engine::Camera::main();
+    if (!collider || !camera)
         return std::nullopt;
-    }
     const glm::vec3 p = camera->WorldToScreenPoint(collider->WorldCenter());
     return glm::vec2(p.x, p.y);
 }

@@ -31,6 +31,10 @@ class ScriptPlayer {
     Status Update(engine::World& world);
     const std::string& failure() const { return failure_; }
 
+    // Where a finger taps an object: the middle of its screen rectangle, or of its collider (or
+    // its children's) as the main camera shows it. Nothing when it has neither.
+    static std::optional<glm::vec2> TapPointOf(engine::GameObject& target);
+
   private:
     bool Begin(engine::World& world, const ScriptStep& step);
     bool Continue(engine::World& world, const ScriptStep& step);

@@ -184,20 +184,14 @@ void AudioMixer::Update(engine::World& world) {
         return;
     for (auto& [key, voice] : voices_)
         voice.seen = false;
-    for (engine::GameObject* object : world.AllObjects()) {
-        if (!object->activeInHierarchy())
-            continue;
-        for (engine::AudioSource* source : object->GetComponents<engine::AudioSource>()) {
-            if (!source->enabled())
-                continue;
-            auto [it, added] = voices_.try_emplace(source);
-            if (!added && it->second.source.get() != source)
-                Halt(it->second);  // a new source where a destroyed one lived
-            if (added || it->second.source.get() != source)
-                it->second = Voice{source};
-            it->second.seen = true;
-            UpdateSource(*source, it->second);
-        }
+    for (engine::AudioSource* source : engine::AudioSource::Audible(world)) {
+        auto [it, added] = voices_.try_emplace(source);
+        if (!added && it->second.source.get() != source)
+            Halt(it->second);  // a new source where a destroyed one lived
+        if (added || it->second.source.get() != source)
+            it->second = Voice{source};
+        it->second.seen = true;
+        UpdateSource(*source, it->second);
     }
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (it->second.seen) {

@@ -10,12 +10,13 @@
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "frontends/gl/Renderer.h"
 #include "frontends/sdl/AudioMixer.h"
 #include "frontends/sdl/FrameStats.h"
 #include "frontends/sdl/InputTranslator.h"
 #include "frontends/sdl/PngWriter.h"
-#include "frontends/sdl/Renderer.h"
 #include "frontends/sdl/SdlWindow.h"
+#include "frontends/sdl/TtfTextRasteriser.h"
 
 namespace desktop {
 namespace {
@@ -33,6 +34,7 @@ DesktopRunner::DesktopRunner(engine::World& world, const DesktopOptions& options
 DesktopRunner::~DesktopRunner() {
     // GL objects go before the context that holds them.
     renderer_.reset();
+    texts_.reset();
     audio_.reset();
     window_.reset();
 }
@@ -49,7 +51,8 @@ bool DesktopRunner::Open() {
         return false;
     }
     try {
-        renderer_ = std::make_unique<Renderer>();
+        texts_ = std::make_unique<TtfTextRasteriser>();
+        renderer_ = std::make_unique<Renderer>(*texts_);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("cannot start the renderer: ") + e.what());
         return false;

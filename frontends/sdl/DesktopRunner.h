@@ -12,6 +12,7 @@ namespace desktop {
 
 class SdlWindow;
 class Renderer;
+class TtfTextRasteriser;
 class AudioMixer;
 class InputTranslator;
 class FrameStats;
@@ -42,6 +43,7 @@ class DesktopRunner {
     engine::World& world_;
     DesktopOptions options_;
     std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<TtfTextRasteriser> texts_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AudioMixer> audio_;
     std::unique_ptr<InputTranslator> input_;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "frontends/sdl/RgbaImage.h"
+#include "frontends/gl/RgbaImage.h"
 
 namespace desktop {
 

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -11,10 +12,22 @@
 #include "game/services/Const.h"
 #include "game/services/DesktopAdLayer.h"
 #include "game/services/ExActivityListener.h"
+#include "game/services/PlatformAdLayer.h"
 #include "game/services/ReleaseSettings.h"
 #include "game/services/RequestServer.h"
 
 namespace aqueduct {
+namespace {
+
+// The platform's own advertising layer where it has one, else the desktop stand-in.
+std::shared_ptr<NativeAdLayer> PlatformLayer() {
+    const auto& channel = engine::World::Current().app().adLayer;
+    if (channel)
+        return std::make_shared<PlatformAdLayer>(channel);
+    return std::make_shared<DesktopAdLayer>();
+}
+
+}  // namespace
 
 void AdsManagerInfo::OnCreate() {
     if (!ClaimSharedInstance(/*surviveLoads=*/true))
@@ -22,7 +35,7 @@ void AdsManagerInfo::OnCreate() {
     if (!isOpen)
         return;
     if (!nativeLayer)
-        nativeLayer = std::make_shared<DesktopAdLayer>();
+        nativeLayer = PlatformLayer();
     listener_ = std::make_shared<ExActivityListener>();
     nativeLayer->SetListener(listener_);
     checkInit();

@@ -25,7 +25,8 @@ class AdsManagerInfo : public engine::Component, public engine::SharedInstance<A
     // Whether the bridge is active; a closed bridge connects to nothing and ignores requests.
     bool isOpen = true;
     // The native layer to talk to (the platform's current activity). When none is set at
-    // creation the desktop stand-in is used.
+    // creation the platform's advertising layer is used where the application has one (the
+    // browser page's hook), else the desktop stand-in.
     std::shared_ptr<NativeAdLayer> nativeLayer;
     // Time-out of the switch request, for connecting and for each read and write.
     float serverTimeoutSeconds = 10.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,9 +10,9 @@
 namespace aqueduct {
 
 // The switch request: asks the publisher's server which advertising features are on for this
-// game, platform and build, and writes the answer into the switches of Const. The request blocks,
-// so it runs on a worker thread; the frame task only looks for the reply once per frame and
-// never holds up the frame loop.
+// game, platform and build, and writes the answer into the switches of Const. The request goes
+// out without blocking (a worker thread on the desktop, the browser's fetch in the page); the
+// frame task only looks for the reply once per frame and never holds up the frame loop.
 class RequestServer {
   public:
     struct Form {
@@ -32,12 +33,20 @@ class RequestServer {
         std::string body;
     };
 
+    // A form POST under way.
+    class Pending {
+      public:
+        virtual ~Pending() = default;
+        // The reply once it has come, nothing while the request is still under way.
+        virtual std::optional<Reply> Poll() = 0;
+    };
+
     // The frame task: posts the form and applies the reply; every failure ends it with an error
     // line in the log and leaves the switches as they were.
     static engine::Task Run(Form form);
-    // The blocking HTTP form POST ("gameid", "platid", "versionnumber"), ended with a transport
-    // error when the body passes maxBodyBytes or the deadline passes.
-    static Reply Post(const Form& form);
+    // Sends the HTTP form POST ("gameid", "platid", "versionnumber") and returns at once. The
+    // reply ends with a transport error when its body passes maxBodyBytes or the deadline passes.
+    static std::unique_ptr<Pending> Start(const Form& form);
     // Decodes a reply body (a JSON string holding a JSON object) and sets the switches it names.
     // A malformed body changes no switch and returns false with the reason.
     static bool ApplyReply(const std::string& body, std::string& error);

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TestScene.h"
 #include "engine/app/Application.h"
+#include "frontends/gl/TestScene.h"
 #include "frontends/sdl/DesktopRunner.h"
 #include "frontends/sdl/SdlWindow.h"
 

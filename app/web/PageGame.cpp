@@ -1,0 +1,49 @@
+// The game of the browser page: world, content, event lines and loop.
+#include "app/web/PageGame.h"
+
+#include <iostream>
+
+#include "app/DeviceLocale.h"
+#include "content/ContentRegistry.h"
+#include "engine/app/Application.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/scene/SceneManager.h"
+#include "frontends/web/PageAdChannel.h"
+#include "frontends/web/PageServices.h"
+
+namespace aqueduct {
+namespace {
+std::unique_ptr<PageGame> running;
+}
+
+PageGame::PageGame(const CommandLine& options) : runner_(world_) {
+    if (options.events)
+        events_.emplace(world_, &std::cout);
+    Configure(options);
+    ContentRegistry::Register(world_, std::nullopt);
+    world_.scenes().LoadSceneAsync("MainScene");
+}
+
+void PageGame::Configure(const CommandLine& options) {
+    engine::Application& app = world_.app();
+    app.persistentDataPath = kDataDir;
+    if (options.date)
+        app.localDate = *options.date;
+    const auto locale = DeviceLocale::Parse(web::PageServices::Language());
+    app.language = options.lang.value_or(locale.language);
+    app.region = locale.region;
+    app.openUrl = &web::PageServices::OpenUrl;
+    app.adLayer = std::make_shared<web::PageAdChannel>();
+    world_.prefs().Open(app.persistentDataPath);
+}
+
+bool PageGame::Start(const CommandLine& options) {
+    running.reset(new PageGame(options));
+    return running->runner_.Start();
+}
+
+PageGame* PageGame::Running() {
+    return running.get();
+}
+
+}  // namespace aqueduct

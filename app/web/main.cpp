@@ -1,0 +1,38 @@
+// The game in a browser page: the page's options, its stored progress, then the game.
+#include <iostream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/PageQuery.h"
+#include "app/web/PageGame.h"
+#include "engine/log/Log.h"
+#include "frontends/web/PageServices.h"
+#include "frontends/web/PageStorage.h"
+
+namespace {
+
+// The options in the page's address; a bad one is reported and the page starts without any.
+aqueduct::CommandLine PageOptions() {
+    std::string error;
+    const auto arguments = aqueduct::PageQuery::Arguments(web::PageServices::Query(), error);
+    auto options = error.empty() ? aqueduct::CommandLine::Parse(arguments, error) : std::nullopt;
+    if (options)
+        return *options;
+    std::cerr << "aqueduct: " << error << "; the page starts without options\n";
+    return {};
+}
+
+}  // namespace
+
+int main() {
+    engine::Log::AddSink([](std::string_view text, bool isError) {
+        if (isError)
+            std::cerr << text << '\n';
+    });
+    const aqueduct::CommandLine options = PageOptions();
+    // The game starts once the stored save file and preferences are back in their folder. The
+    // page keeps running after main returns.
+    web::PageStorage::Mount(aqueduct::PageGame::kDataDir,
+                            [options] { aqueduct::PageGame::Start(options); });
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "frontends/gl/DrawList.h"
+#include "frontends/gl/MeshCache.h"
+#include "frontends/gl/ShaderProgram.h"
+
+namespace desktop {
+
+// The sun and its shadow, as the lit shader sees them.
+struct Lighting {
+    glm::vec3 toLight{0.0f, 1.0f, 0.0f};
+    glm::mat4 lightViewProj{1.0f};
+    int shadowMode = 0;  // 0 off, 1 hard, 2 filtered
+    GLuint shadowTexture = 0;
+    float shadowTexel = 0.0f;
+};
+
+// Draws meshes with the game's three looks: lit (pieces, water, islands, scenery, with the
+// material's light attenuation, ambient occlusion, winter, height fade and fog), the backdrop
+// gradient, and depth only for the shadow map. Each draw is one call.
+class MeshDrawer {
+  public:
+    MeshDrawer();
+
+    void BeginLit(const glm::mat4& viewProj, const Lighting& lighting);
+    int DrawLit(const DrawList::MeshItem& item, MeshCache& meshes);
+    void BeginGradient(const glm::mat4& viewProj, glm::ivec2 viewport);
+    int DrawGradient(const DrawList::MeshItem& item, MeshCache& meshes);
+    void BeginShadow(const glm::mat4& lightViewProj);
+    int DrawShadow(const DrawList::MeshItem& item, MeshCache& meshes);
+
+  private:
+    void SetMaterial(const engine::Material* material);
+
+    ShaderProgram lit_;
+    ShaderProgram gradient_;
+    ShaderProgram shadow_;
+};
+
+}  // namespace desktop

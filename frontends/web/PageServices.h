@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace web {
+
+// What the page offers the game besides drawing, sound and input: its address's query, the
+// browser's language, opening a link, a message over the canvas, and telling the page that the
+// game has shown its first frame.
+class PageServices {
+  public:
+    // The address's query, "?events&lang=zh" (empty when there is none).
+    static std::string Query();
+    // The browser's preferred language as a tag ("zh-CN").
+    static std::string Language();
+    // Opens a link in a new tab; false when the browser refused.
+    static bool OpenUrl(const std::string& url);
+    // Lays a message over the canvas (the game has ended, or cannot run here).
+    static void ShowMessage(const std::string& text);
+    static void FirstFrameShown();
+};
+
+}  // namespace web

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the game as a browser page: a static site in build/web/ (index.html, aqueduct.js,
+# aqueduct.wasm, aqueduct.data), after installing what that needs (Emscripten, Chromium and the
+# browser test's puppeteer-core, pinned in tests/web/package-lock.json).
+#   scripts/web.sh                       build the page
+#   scripts/web.sh --serve               build it and serve it on http://127.0.0.1:8080/
+#   scripts/web.sh --test [--aqueduct BIN]
+#                                        build it and run the browser test (tests/web/); with the
+#                                        desktop game's binary the test also compares save files
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode=${1:-}
+[ $# -gt 0 ] && shift
+case "$mode" in
+  ""|--serve|--test) ;;
+  *) echo "usage: scripts/web.sh [--serve | --test [--aqueduct BIN]]" >&2; exit 2 ;;
+esac
+
+scripts/deps.sh --web
+# Debian's node-acorn lives where a node from elsewhere does not look; Emscripten's JavaScript
+# optimiser needs it.
+acorn=$(dpkg -L node-acorn | grep -m1 '/acorn$')
+export NODE_PATH="$(dirname "$acorn")${NODE_PATH:+:$NODE_PATH}"
+
+emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DAQ_WEB_SITE="$PWD/build/web" >/dev/null
+cmake --build build/web-cmake -j"$(nproc)"
+
+case "$mode" in
+  --serve)
+    exec node tests/web/site-server.mjs build/web 8080 ;;
+  --test)
+    # The test's node modules, as the lock file pins them; installed again when it changes.
+    if ! cmp -s tests/web/package-lock.json tests/web/node_modules/.installed-lock.json; then
+      (cd tests/web && npm ci --no-audit --no-fund)
+      cp tests/web/package-lock.json tests/web/node_modules/.installed-lock.json
+    fi
+    exec node tests/web/browser-test.mjs --site build/web --out build/web-test "$@" ;;
+esac

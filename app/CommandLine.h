@@ -35,8 +35,8 @@ struct CommandLine {
                                             std::string& error);
     static const char* Usage();
     // Whether the chapters hold the level `--level` names; if not, why, in `error`.
-    static bool LevelInChapters(const LevelAndChapterNum& level, const std::vector<int>& levelsCounts,
-                                std::string& error);
+    static bool LevelInChapters(const LevelAndChapterNum& level,
+                                const std::vector<int>& levelsCounts, std::string& error);
 };
 
 }  // namespace aqueduct

@@ -16,11 +16,11 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "frontends/headless/EventStream.h"
 #include "frontends/headless/HeadlessRunner.h"
 #include "frontends/headless/ScriptPlayer.h"
-#include "engine/resources/Resources.h"
 #include "game/board/BoardManager.h"
 #include "game/board/ChaptersAsset.h"
 #ifdef AQ_HAVE_DESKTOP

@@ -50,10 +50,10 @@ void BM_Hint(benchmark::State& state, const std::string& name, int every) {
 }
 
 // The 8 x 6 boards of the last chapter: without limits, turn-limited and water-limited.
-#define HINT_BENCH(level)                                                                      \
-    BENCHMARK_CAPTURE(BM_Hint, level##_start, std::string(#level), 0)                          \
-        ->Unit(benchmark::kMicrosecond);                                                       \
-    BENCHMARK_CAPTURE(BM_Hint, level##_midway, std::string(#level), 3)                         \
+#define HINT_BENCH(level)                                              \
+    BENCHMARK_CAPTURE(BM_Hint, level##_start, std::string(#level), 0)  \
+        ->Unit(benchmark::kMicrosecond);                               \
+    BENCHMARK_CAPTURE(BM_Hint, level##_midway, std::string(#level), 3) \
         ->Unit(benchmark::kMicrosecond)
 
 HINT_BENCH(Level_4_3);

@@ -73,15 +73,15 @@ engine::GameObject& ExtraStepsPanelBuilder::Build(engine::GameObject& screen,
     Label(offer, "Five more turns?", 48.0f).bold = true;
     engine::GameObject& rule = Child("Rule", card);
     Place(rule, {0.0f, 30.0f}, {560.0f, 40.0f});
-    Label(rule, "A level won with extra turns earns one star", 24.0f);
+    Label(rule, "A level won with extra turns earns one star at most", 24.0f);
 
     auto& guard = panel.AddComponent<ExtraStepsPanel>();
     guard.referee = &referee;
-    engine::ScreenButton& take = Choice(card, "VideoGetStepsButton", {-140.0f, -80.0f}, "Yes",
-                                        {0.36f, 0.62f, 0.86f, 1.0f});
+    engine::ScreenButton& take =
+        Choice(card, "VideoGetStepsButton", {-140.0f, -80.0f}, "Yes", {0.36f, 0.62f, 0.86f, 1.0f});
     take.onClick.Add(&referee, &GameModeManager::VideoGetSteps);
-    engine::ScreenButton& decline = Choice(card, "NoPlayVideoButton", {140.0f, -80.0f},
-                                           "No thanks", {0.62f, 0.64f, 0.68f, 1.0f});
+    engine::ScreenButton& decline = Choice(card, "NoPlayVideoButton", {140.0f, -80.0f}, "No thanks",
+                                           {0.62f, 0.64f, 0.68f, 1.0f});
     decline.onClick.Add(&referee, &GameModeManager::NoPlayVideo);
     guard.choices = {&take, &decline};
     panel.SetActive(false);

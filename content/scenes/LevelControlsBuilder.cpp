@@ -127,8 +127,9 @@ void AddCursor(engine::Scene& scene, BoardCursor& cursor) {
 
 }  // namespace
 
-void LevelControlsBuilder::Build(engine::Scene& scene, engine::GameObject& screen, GameManager& game,
-                                 GameModeManager& referee, TutorialManager& tutorial) {
+void LevelControlsBuilder::Build(engine::Scene& scene, engine::GameObject& screen,
+                                 GameManager& game, GameModeManager& referee,
+                                 TutorialManager& tutorial) {
     engine::World& world = engine::World::Current();
     engine::GameObject& holder = world.CreateObjectIn("LevelControls", scene);
     auto& hint = holder.AddComponent<LevelHint>();

@@ -35,12 +35,13 @@ engine::GameObject& Cover(const std::string& name, engine::GameObject& screen) {
     return cover;
 }
 
+// In the lower right corner: the top right holds the menu's own buttons.
 engine::ScreenButton& SettingsButton(engine::GameObject& screen) {
     engine::GameObject& object = P::Child("SettingsButton", screen);
     auto& rect = object.AddComponent<engine::ScreenRect>();
-    rect.anchorMin = rect.anchorMax = {1.0f, 1.0f};
-    rect.offset = {-70.0f, -70.0f};
-    rect.size = {96.0f, 96.0f};
+    rect.anchorMin = rect.anchorMax = {1.0f, 0.0f};
+    rect.offset = {-64.0f, 64.0f};
+    rect.size = {88.0f, 88.0f};
     auto& image = object.AddComponent<engine::Image>();
     image.sprite = MenuSprites::IconPicture(MenuSprites::Icon::Settings, false);
     ScreenButtonPress::Add(object, glm::vec4(1.0f), 0.0f,
@@ -55,12 +56,13 @@ void AddRow(engine::GameObject& card, SettingsPanel& panel, std::size_t index, f
     P::Place(label, {-120.0f, y}, {300.0f, 56.0f});
     P::Line(label, entry.labelKey, 30.0f).align = engine::TextAlign::Left;
     // The value is the entry's to say, not a key: the panel sets the button's caption.
-    engine::ScreenButton& button = P::Button(card, "Setting_" + entry.labelKey, {160.0f, y},
-                                             {240.0f, 64.0f}, P::kNoCaption);
+    engine::ScreenButton& button =
+        P::Button(card, "Setting_" + entry.labelKey, {160.0f, y}, {240.0f, 64.0f}, P::kNoCaption);
     engine::GameObject& caption = button.transform().GetChild(1)->gameObject();
-    button.onClick.Add(&panel, [&panel, index] { panel.Press(index); }, panel.Life());
-    panel.rows.push_back({label.GetComponent<LocalizedScreenText>(),
-                          caption.GetComponent<engine::ScreenText>()});
+    button.onClick.Add(
+        &panel, [&panel, index] { panel.Press(index); }, panel.Life());
+    panel.rows.push_back(
+        {label.GetComponent<LocalizedScreenText>(), caption.GetComponent<engine::ScreenText>()});
 }
 
 engine::GameObject& AddSettingsPanel(engine::GameObject& screen) {
@@ -75,8 +77,7 @@ engine::GameObject& AddSettingsPanel(engine::GameObject& screen) {
     P::Line(title, "Settings", 40.0f).bold = true;
     for (std::size_t i = 0; i < panel.entries.size(); ++i)
         AddRow(card, panel, i, height * 0.5f - 120.0f - kRowHeight * static_cast<float>(i));
-    P::Button(card, "SettingsCloseButton", {0.0f, -height * 0.5f + 50.0f}, {220.0f, 64.0f},
-              "Close")
+    P::Button(card, "SettingsCloseButton", {0.0f, -height * 0.5f + 50.0f}, {220.0f, 64.0f}, "Close")
         .onClick.Add(&panel, &SettingsPanel::Close);
     cover.SetActive(false);
     return cover;

@@ -57,8 +57,7 @@ engine::ScreenText& ScreenParts::Line(engine::GameObject& object, const std::str
 
 engine::ScreenButton& ScreenParts::Button(engine::GameObject& parent, const std::string& name,
                                           glm::vec2 offset, glm::vec2 size,
-                                          const std::string& captionKey,
-                                          const glm::vec4& colour) {
+                                          const std::string& captionKey, const glm::vec4& colour) {
     engine::GameObject& object = Child(name, parent);
     Place(object, offset, size);
     auto& image = object.AddComponent<engine::Image>();

@@ -30,7 +30,7 @@ struct ScriptStep {
     std::string key;         // key, by name
     engine::Key keyCode = engine::Key::Escape;
     bool control = false;  // "ctrl+z"
-    std::string text;  // the step as written, for messages
+    std::string text;      // the step as written, for messages
 };
 
 // A JSON array of steps, checked as a whole before anything runs.

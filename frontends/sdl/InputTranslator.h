@@ -9,7 +9,6 @@
 
 #include "engine/input/Input.h"
 
-
 namespace desktop {
 
 // Turns SDL events into the engine's touches and keys: the left mouse button is touch 0, each

@@ -61,14 +61,22 @@ EM_BOOL PageInput::OnMouse(int type, const EmscriptenMouseEvent* event, void* se
 // The game's keys by the page's names for them; F11 stays the browser's own.
 std::optional<engine::Key> PageInput::KeyOf(std::string_view name) {
     static const std::pair<std::string_view, engine::Key> keys[] = {
-        {"Escape", engine::Key::Escape},   {"u", engine::Key::U},
-        {"U", engine::Key::U},             {"z", engine::Key::Z},
-        {"Z", engine::Key::Z},             {"r", engine::Key::R},
-        {"R", engine::Key::R},             {"h", engine::Key::H},
-        {"H", engine::Key::H},             {"n", engine::Key::N},
-        {"N", engine::Key::N},             {" ", engine::Key::Space},
-        {"Enter", engine::Key::Enter},     {"ArrowLeft", engine::Key::Left},
-        {"ArrowRight", engine::Key::Right}, {"ArrowUp", engine::Key::Up},
+        {"Escape", engine::Key::Escape},
+        {"u", engine::Key::U},
+        {"U", engine::Key::U},
+        {"z", engine::Key::Z},
+        {"Z", engine::Key::Z},
+        {"r", engine::Key::R},
+        {"R", engine::Key::R},
+        {"h", engine::Key::H},
+        {"H", engine::Key::H},
+        {"n", engine::Key::N},
+        {"N", engine::Key::N},
+        {" ", engine::Key::Space},
+        {"Enter", engine::Key::Enter},
+        {"ArrowLeft", engine::Key::Left},
+        {"ArrowRight", engine::Key::Right},
+        {"ArrowUp", engine::Key::Up},
         {"ArrowDown", engine::Key::Down}};
     for (const auto& [page, key] : keys)
         if (page == name)

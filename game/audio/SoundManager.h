@@ -22,8 +22,8 @@ namespace aqueduct {
 
 // Plays every sound of the game: the music, the looping water sounds and the one-shot effects.
 // Callers name a sound by AudioClipEnum; the manager picks the clip, the source, the volume and
-// the fade. The "sound" preference silences everything; "music" and "effects" each their part. One shared instance lives in the main
-// scene for the whole run.
+// the fade. The "sound" preference silences everything; "music" and "effects" each their part. One
+// shared instance lives in the main scene for the whole run.
 class SoundManager : public engine::Component, public engine::SharedInstance<SoundManager> {
   public:
     static constexpr const char* kMenuMusicPath = "Music/main";

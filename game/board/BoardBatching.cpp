@@ -150,8 +150,8 @@ void BoardBatching::SetPieceBrightness(engine::GameObject* pieceMesh, float brig
         !meshFilter->mesh)
         return;
     engine::Mesh& merged = *meshFilter->mesh;
-    const auto to = std::min({static_cast<std::size_t>(indicesGroups[k + 1]), colors.size(),
-                              merged.colors.size()});
+    const auto to = std::min(
+        {static_cast<std::size_t>(indicesGroups[k + 1]), colors.size(), merged.colors.size()});
     for (auto i = static_cast<std::size_t>(indicesGroups[k]); i < to; ++i)
         merged.colors[i] = engine::Color(glm::vec3(colors[i]) * brightness, colors[i].a);
     merged.MarkChanged();

@@ -86,7 +86,8 @@ std::optional<LevelAndChapterNum> SceneController::RequestedLevel() {
     const auto level = LevelAndChapterNum::FromText(found->second);
     const LevelLoader* loader = LevelLoader::Instance.get();
     if (!level || !loader || !loader->HasLevel(level->ChapterNum, level->LevelNum)) {
-        engine::Log::Error("Level " + found->second + " is not in Chapters.json; starting as usual");
+        engine::Log::Error("Level " + found->second +
+                           " is not in Chapters.json; starting as usual");
         return std::nullopt;
     }
     return level;

@@ -40,7 +40,8 @@ void LocalizationManager::ChooseLanguage(const Language& language) {
     const auto& languages = manager.GetSupportedLanguages();
     for (std::size_t i = 0; i < languages.size(); ++i)
         if (languages[i] == language && manager.ChangeLanguage(language))
-            engine::World::Current().prefs().SetInt(Tags::LANGUAGE, static_cast<std::int32_t>(i) + 1);
+            engine::World::Current().prefs().SetInt(Tags::LANGUAGE,
+                                                    static_cast<std::int32_t>(i) + 1);
 }
 
 void LocalizationManager::OnLanguageChanged(LanguageManager& manager) {

@@ -28,8 +28,8 @@ void LocalizedScreenText::Show(LanguageManager& manager) {
     if (!textObject)
         textObject = GetComponent<engine::ScreenText>();
     if (engine::ScreenText* text = textObject.get())
-        text->text = manager.HasKey(localizedKey) ? manager.GetTextValue(localizedKey)
-                                                  : localizedKey;
+        text->text =
+            manager.HasKey(localizedKey) ? manager.GetTextValue(localizedKey) : localizedKey;
 }
 
 void LocalizedScreenText::OnDestroy() {

@@ -3,8 +3,8 @@
 #include "game/menu/QuitConfirm.h"
 
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/events/EventLog.h"
+#include "engine/input/Input.h"
 #include "game/flow/LevelLoader.h"
 
 namespace aqueduct {

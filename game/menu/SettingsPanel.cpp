@@ -19,8 +19,8 @@ void SettingsPanel::OnFirstFrame() {
 
 void SettingsPanel::OnDestroy() {
     if (subscribed_ && LanguageManager::HasInstance())
-        LanguageManager::Instance().LanguageChangedEvent.Remove(
-            this, &SettingsPanel::OnLanguageChanged);
+        LanguageManager::Instance().LanguageChangedEvent.Remove(this,
+                                                                &SettingsPanel::OnLanguageChanged);
 }
 
 void SettingsPanel::OnLanguageChanged(LanguageManager& /*manager*/) {

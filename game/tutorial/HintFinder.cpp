@@ -65,8 +65,7 @@ LevelAsset HintFinder::AsItStands(const LevelAsset& level, const std::vector<int
 }
 
 HintFinder::Hint HintFinder::Find(const LevelAsset& level, const std::vector<int>& settledTurns,
-                                  std::optional<std::int32_t> turnsLeft,
-                                  std::uint64_t nodeBudget) {
+                                  std::optional<std::int32_t> turnsLeft, std::uint64_t nodeBudget) {
     const LevelModel model = LevelModel::Build(AsItStands(level, settledTurns));
     if (!model.ok())
         return {};

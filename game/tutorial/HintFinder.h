@@ -24,8 +24,8 @@ class HintFinder {
             NotFound,       // the search gave up before it found a way
         };
         Kind kind = Kind::NotFound;
-        int cell = -1;  // index in boardCellList
-        int turns = 0;  // the fewest turns that win from here
+        int cell = -1;            // index in boardCellList
+        int turns = 0;            // the fewest turns that win from here
         std::uint64_t nodes = 0;  // the search's size, for measuring
     };
 
@@ -33,8 +33,7 @@ class HintFinder {
     // from the entry's orientation. `turnsLeft`: in a turn-limited level, the turns the player
     // still has.
     static Hint Find(const LevelAsset& level, const std::vector<int>& settledTurns,
-                     std::optional<std::int32_t> turnsLeft,
-                     std::uint64_t nodeBudget = kNodeBudget);
+                     std::optional<std::int32_t> turnsLeft, std::uint64_t nodeBudget = kNodeBudget);
 
     // The level's data with every piece turned as given.
     static LevelAsset AsItStands(const LevelAsset& level, const std::vector<int>& settledTurns);

@@ -61,9 +61,9 @@ void LevelHint::Show() {
     const std::vector<int> turns = SettledTurns();
     if (turns.size() != board->level->LevelGrid.size())
         return;
-    const std::optional<std::int32_t> turnsLeft =
-        rules->GameMode == GameModesEnum::LimitedSteps ? std::optional(rules->StepsCounter)
-                                                       : std::nullopt;
+    const std::optional<std::int32_t> turnsLeft = rules->GameMode == GameModesEnum::LimitedSteps
+                                                      ? std::optional(rules->StepsCounter)
+                                                      : std::nullopt;
     const HintFinder::Hint hint = HintFinder::Find(*board->level, turns, turnsLeft);
     switch (hint.kind) {
         case HintFinder::Hint::Kind::Turn:

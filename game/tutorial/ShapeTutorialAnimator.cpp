@@ -17,7 +17,7 @@ namespace {
 // A board drawn as one merged mesh does not show the piece's own material; its part of the
 // merged mesh brightens with the pulse instead, a little less than the light does.
 void BrightenInBoard(engine::GameObject& pieceMesh, float pulse) {
-    constexpr float kShare = 0.6f;
+    constexpr float kShare = 0.8f;
     BoardManager* board = BoardManager::Instance.get();
     if (BoardBatching* batching = board ? board->boardBatching.get() : nullptr)
         batching->SetPieceBrightness(&pieceMesh, 1.0f + (pulse - 1.0f) * kShare);

@@ -140,8 +140,8 @@ void TutorialManager::PlaceLines() {
     const glm::vec3 at = camera->WorldToScreenPoint(cell->transform().position());
     lines->anchorMin = lines->anchorMax = {0.0f, 0.0f};
     lines->pivot = {0.5f, 1.0f};
-    lines->offset = glm::vec2(at.x, at.y) / engine::ScreenRect::Scale() -
-                    glm::vec2(0.0f, kLinesBelow);
+    lines->offset =
+        glm::vec2(at.x, at.y) / engine::ScreenRect::Scale() - glm::vec2(0.0f, kLinesBelow);
 }
 
 void TutorialManager::OnSkyBecomeClear() {

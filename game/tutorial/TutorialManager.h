@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/ui/ScreenRect.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/ScreenRect.h"
 #include "game/board/SharedEnums.h"
 
 namespace aqueduct {

@@ -57,9 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--date", "24-12-2026"}, "--date"},
         BadArguments{{"--size", "huge"}, "--size"},
         BadArguments{{"--data-dir", "--events"}, "--data-dir"},
-        BadArguments{{"--level", "3"}, "CHAPTER:LEVEL"},
-        BadArguments{{"--level", "1:-2"}, "1:-2"}, BadArguments{{"--level", "a:b"}, "a:b"},
-        BadArguments{{"--level", "1:2:3"}, "1:2:3"}));
+        BadArguments{{"--level", "3"}, "CHAPTER:LEVEL"}, BadArguments{{"--level", "1:-2"}, "1:-2"},
+        BadArguments{{"--level", "a:b"}, "a:b"}, BadArguments{{"--level", "1:2:3"}, "1:2:3"}));
 
 // A level the command line names must lie within the chapters in use; the message says what
 // they hold.

@@ -120,7 +120,8 @@ TEST(WholeGame, UndoRestartAndTheHintOnTheirKeys) {
     const auto level = aqueduct::LevelAsset::FromJson(*json, "Level_0_3", error);
     ASSERT_TRUE(level) << error;
     const auto fewest = [&](const std::vector<int>& turns) {
-        const auto model = aqueduct::LevelModel::Build(aqueduct::HintFinder::AsItStands(*level, turns));
+        const auto model =
+            aqueduct::LevelModel::Build(aqueduct::HintFinder::AsItStands(*level, turns));
         return aqueduct::LevelSolver(model).Solve(false).solution->turns;
     };
     std::vector<int> turned(level->LevelGrid.size(), 0);

@@ -6,9 +6,9 @@
 
 #include "content/ContentRegistry.h"
 #include "engine/app/Application.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScreenRect.h"
 #include "game/flow/CameraMan.h"

@@ -18,11 +18,11 @@
 #include "frontends/headless/EventStream.h"
 #include "frontends/headless/Script.h"
 #include "frontends/headless/ScriptPlayer.h"
-#include "game/rules/ExtraStepsPanel.h"
 #include "game/board/BoardManager.h"
 #include "game/board/Tags.h"
 #include "game/flow/LevelLoader.h"
 #include "game/flow/SceneController.h"
+#include "game/rules/ExtraStepsPanel.h"
 
 namespace aqueduct::levels {
 namespace {

@@ -14,9 +14,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "game/localization/LocalizedTextMesh.h"
 #include "engine/resources/Resources.h"
 #include "game/board/Style.h"
+#include "game/localization/LocalizedTextMesh.h"
 #include "game/menu/Chapter.h"
 #include "game/menu/MenuLevelButton.h"
 

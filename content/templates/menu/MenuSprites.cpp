@@ -29,9 +29,9 @@ const glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 const glm::vec4 kGoldEdge{0.78f, 0.5f, 0.08f, 1.0f};
 
 constexpr std::array<const char*, 3> kLookNames{"Open", "Passed", "Locked"};
-constexpr std::array<const char*, 11> kIconNames{
-    "Prev", "Next", "MusicOn", "MusicOff", "Rate", "Cloud", "Privacy", "Undo", "Restart", "Hint",
-    "Settings"};
+constexpr std::array<const char*, 11> kIconNames{"Prev",    "Next",  "MusicOn", "MusicOff",
+                                                 "Rate",    "Cloud", "Privacy", "Undo",
+                                                 "Restart", "Hint",  "Settings"};
 
 std::optional<int> NumberAfter(std::string_view text, std::string_view prefix) {
     if (!text.starts_with(prefix))

@@ -43,8 +43,8 @@ void ToolIcons::Turn(SpritePainter& p, glm::vec2 c, const glm::vec4& ink) {
 
 void ToolIcons::Hint(SpritePainter& p, glm::vec2 c, const glm::vec4& ink) {
     p.Circle(c + glm::vec2(0.0f, 7.0f), 16.0f, {1.0f, 0.8f, 0.2f, 1.0f});
-    p.Polygon({c + glm::vec2(-8.0f, -6.0f), c + glm::vec2(8.0f, -6.0f),
-               c + glm::vec2(7.0f, -14.0f), c + glm::vec2(-7.0f, -14.0f)},
+    p.Polygon({c + glm::vec2(-8.0f, -6.0f), c + glm::vec2(8.0f, -6.0f), c + glm::vec2(7.0f, -14.0f),
+               c + glm::vec2(-7.0f, -14.0f)},
               {1.0f, 0.8f, 0.2f, 1.0f});
     p.Stroke(c + glm::vec2(-7.0f, -18.0f), c + glm::vec2(7.0f, -18.0f), 5.0f, ink);
     p.Stroke(c + glm::vec2(-5.0f, -24.0f), c + glm::vec2(5.0f, -24.0f), 5.0f, ink);

@@ -58,7 +58,8 @@ TEST(FontLibraryTablesTest, EveryTextOfTheTablesHasAGlyphForEachCharacter) {
     FontLibrary fonts;
     if (!fonts.ready())
         GTEST_SKIP() << "SDL_ttf cannot start here";
-    const std::filesystem::path folder = std::filesystem::path(AQ_SOURCE_DIR) / "content/Localization";
+    const std::filesystem::path folder =
+        std::filesystem::path(AQ_SOURCE_DIR) / "content/Localization";
     std::vector<std::string> texts;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         const auto json = nlohmann::json::parse(std::ifstream(file.path()));

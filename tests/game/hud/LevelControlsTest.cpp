@@ -69,7 +69,8 @@ TEST(LevelControls, UndoTurnsTheLastPieceBackOnItsButtonAndKeysAndIsGreyedOtherw
     const glm::vec2 at = object.GetComponent<engine::ScreenRect>()->ScreenRectangle().Center();
     run.game().world().input().PointerDown(0, at);
     run.game().Step(3);
-    EXPECT_FALSE(object.transform().GetChild(0)->gameObject().GetComponent<engine::Image>()->enabled());
+    EXPECT_FALSE(
+        object.transform().GetChild(0)->gameObject().GetComponent<engine::Image>()->enabled());
     run.game().world().input().PointerUp(0, at);
     run.game().Step();
 
@@ -137,7 +138,8 @@ TEST(LevelControls, AWinTheWaterBringsDuringTheRestartsFadeIsDropped) {
     ASSERT_TRUE(run.game().RunUntilEvent("RestartEvent", {}, 3.0, before));
     ASSERT_LT(run.game().Find("ExitFoundEvent", {}, before), run.game().LineCount())
         << "the exit is reached during the fade";
-    EXPECT_LT(run.game().Find("WinGameEvent", {}, before), run.game().Find("RestartEvent", {}, before));
+    EXPECT_LT(run.game().Find("WinGameEvent", {}, before),
+              run.game().Find("RestartEvent", {}, before));
     ASSERT_TRUE(run.game().RunUntilEvent("SkyBecomeClear", {}, 10.0, before));
     run.game().RunFor(1.0);
     EXPECT_EQ(run.game().Count("GameWinEvent", {}, before), 0u);

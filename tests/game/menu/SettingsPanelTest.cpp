@@ -16,7 +16,11 @@ namespace {
 
 std::string Value(FlowWorld& game, const std::string& entry) {
     engine::GameObject* button = game.world().Find("Setting_" + entry);
-    return button ? button->transform().GetChild(1)->gameObject().GetComponent<engine::ScreenText>()->text
+    return button ? button->transform()
+                        .GetChild(1)
+                        ->gameObject()
+                        .GetComponent<engine::ScreenText>()
+                        ->text
                   : "(no row)";
 }
 

@@ -7,11 +7,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
 #include "game/flow/GameManager.h"
-#include "engine/input/Input.h"
 #include "game/rules/ExtraStepsPanel.h"
 #include "game/rules/GameModeManager.h"
 #include "game/rules/GameOverDialog.h"
@@ -143,7 +143,7 @@ TEST(GameModeLevel, TheExtraStepsOfferIgnoresItsFirstMomentsAndSaysWhatItOffers)
     EXPECT_EQ(run.game().world().Find("Offer")->GetComponent<engine::ScreenText>()->text,
               "Five more turns?");
     EXPECT_EQ(run.game().world().Find("Rule")->GetComponent<engine::ScreenText>()->text,
-              "A level won with extra turns earns one star");
+              "A level won with extra turns earns one star at most");
 
     run.game().RunFor(ExtraStepsPanel::kDeafSeconds);
     run.game().world().input().KeyUp(engine::Key::Enter);

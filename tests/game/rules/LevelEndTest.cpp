@@ -233,8 +233,8 @@ TEST(LevelEnd, RestartWhileTheStarsPopInStopsThemAndHidesTheOnesShown) {
 // Next level on the win dialog goes straight on through the ordinary loading path, past the
 // menu: after a chapter's last level to the first level of the next chapter. Its key does the same.
 TEST(LevelEnd, NextLevelGoesStraightToTheNextLevelOnItsButtonAndItsKeys) {
-    for (const engine::Key* key : {static_cast<const engine::Key*>(nullptr), &kNextKeys[0],
-                                   &kNextKeys[1]}) {
+    for (const engine::Key* key :
+         {static_cast<const engine::Key*>(nullptr), &kNextKeys[0], &kNextKeys[1]}) {
         SCOPED_TRACE(key ? static_cast<int>(*key) : -1);
         LevelRun run("next-level", SteppedLevel(), ThreeOneLevelChapters());
         ASSERT_TRUE(run.StartPlay());
@@ -260,7 +260,8 @@ TEST(LevelEnd, NextLevelGoesStraightToTheNextLevelOnItsButtonAndItsKeys) {
 // its keys do nothing; a loss shows none either.
 TEST(LevelEnd, TheLastLevelOfTheLastChapterAndALossShowNoNextLevel) {
     const Json oneLevel = {
-        {"Chapters", {{{"name", "One"}, {"levelsCount", 1}, {"finalLevelCameraPos", {0, 14, -10}}}}}};
+        {"Chapters",
+         {{{"name", "One"}, {"levelsCount", 1}, {"finalLevelCameraPos", {0, 14, -10}}}}}};
     {
         LevelRun run("no-next-level", SteppedLevel(), oneLevel);
         ASSERT_TRUE(run.StartPlay());

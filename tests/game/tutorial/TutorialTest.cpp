@@ -168,8 +168,8 @@ TEST(Tutorial, TheLessonsLinesStandByTheGlowingPieceUntilTheLessonIsDone) {
     };
     EXPECT_EQ(text("TapLine"), "Tap a piece to turn it");
     EXPECT_EQ(text("WaterLine"), "Lead the water to the exit");
-    const glm::vec3 piece = engine::Camera::main()->WorldToScreenPoint(
-        run.ShapeAt(2)->transform().position());
+    const glm::vec3 piece =
+        engine::Camera::main()->WorldToScreenPoint(run.ShapeAt(2)->transform().position());
     const engine::ScreenRect::Rect placed = lines.ScreenRectangle();
     EXPECT_LT(placed.max.y, piece.y) << "just under the piece";
     EXPECT_GT(placed.max.y, piece.y - 100.0f);

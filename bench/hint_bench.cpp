@@ -1,5 +1,7 @@
-// The level screen's hint on the largest shipped boards: it is found within the frame that asks
-// for it, so it must stay well under a millisecond.
+// The level screen's hint on the largest shipped boards and on two larger generated ones. It is
+// found within the frame that asks for it: well under a millisecond on the shipped boards, a few
+// milliseconds on the generated ones, where the search's node budget bounds it.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,14 @@
 
 namespace {
 
-std::shared_ptr<aqueduct::LevelAsset> ShippedLevel(const std::string& name) {
-    const auto path = aqueduct::ContentRegistry::BuiltInFolder() / "Resources" / (name + ".json");
+std::filesystem::path LevelFile(const std::string& name) {
+    if (name.starts_with("Generated_"))
+        return std::filesystem::path(AQ_BENCH_BOARDS) / (name + ".json");
+    return aqueduct::ContentRegistry::BuiltInFolder() / "Resources" / (name + ".json");
+}
+
+std::shared_ptr<aqueduct::LevelAsset> ReadLevel(const std::string& name) {
+    const auto path = LevelFile(name);
     std::string error;
     const auto json = aqueduct::AssetReader::ParseFile(path.string(), error);
     return json ? aqueduct::LevelAsset::FromJson(*json, name, error) : nullptr;
@@ -22,7 +30,7 @@ std::shared_ptr<aqueduct::LevelAsset> ShippedLevel(const std::string& name) {
 // From the level's first layout (`every` 0) or with every `every`-th piece turned once, as a
 // player in the middle of the level leaves it.
 void BM_Hint(benchmark::State& state, const std::string& name, int every) {
-    const auto level = ShippedLevel(name);
+    const auto level = ReadLevel(name);
     if (!level) {
         state.SkipWithError(("cannot read " + name).c_str());
         return;
@@ -62,5 +70,11 @@ HINT_BENCH(Level_4_8);
 HINT_BENCH(Level_4_9);
 HINT_BENCH(Level_4_10);
 HINT_BENCH(Level_4_11);
+
+// Boards as large as later chapters may bring, from `aqueduct-levels generate --difficulty 9
+// --mode LimitedSteps`: 11 x 8 with seed 13 and 10 x 9 with seed 8, the slowest to solve of the
+// seeds tried.
+HINT_BENCH(Generated_11x8);
+HINT_BENCH(Generated_10x9);
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_P(ScreenTexts, TheLevelScreenTheDialogAndTheMenuShowOnlyTextsOfTheTable) {
     EXPECT_TRUE(KeysMissingFromATable(run.game().world()).empty());
     run.TurnAndWait(2);
     ASSERT_TRUE(run.AwaitDialogButtons());
-    const std::string title = language == "zh" ? "恭喜过关" : "Well done!";
+    const bool chinese = language != "en";
+    const std::string title = chinese ? "恭喜过关" : "Well done!";
     EXPECT_EQ(run.dialog().title->text, title);
     EXPECT_EQ(TextsNotFromTheTable(run.game().world()), std::vector<std::string>{});
 
@@ -91,12 +92,18 @@ TEST_P(ScreenTexts, TheLevelScreenTheDialogAndTheMenuShowOnlyTextsOfTheTable) {
     run.game().RunFor(2.0);
     EXPECT_EQ(TextsNotFromTheTable(run.game().world()), std::vector<std::string>{});
     EXPECT_EQ(KeysMissingFromATable(run.game().world()), std::vector<std::string>{});
-    const std::string privacy = language == "zh" ? "隐私" : "Privacy";
+    const std::string privacy = chinese ? "隐私" : "Privacy";
     EXPECT_EQ(run.game().world().Find("Caption")->GetComponent<engine::ScreenText>()->text,
               privacy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, testing::Values("en", "zh"));
+// "zh-Hans" is the table's own code, which once left the menu in English.
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, testing::Values("en", "zh", "zh-Hans"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace aqueduct

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/meshes/FlatMeshes.h"
+#include "content/scenes/ScreenParts.h"
 #include "content/templates/menu/MenuSprites.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
@@ -39,13 +40,9 @@ void Quad(engine::GameObject& object, const std::shared_ptr<engine::Material>& m
     object.AddComponent<engine::MeshRenderer>().sharedMaterial = material;
 }
 
-engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
-    return engine::World::Current().CreateObject(name, &parent.transform());
-}
-
 // The sign's symbol, painted (a font has no glyph for a water drop), just in front of its board.
 void Symbol(engine::GameObject& root, menu::MenuSprites::Sign sign) {
-    engine::GameObject& symbol = Child("Symbol", root);
+    engine::GameObject& symbol = ScreenParts::Child("Symbol", root);
     symbol.transform().localPosition = {0.0f, 0.0f, -0.01f};
     auto& sprite = symbol.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = menu::MenuSprites::SignSymbol(sign, 0.9f);
@@ -82,14 +79,14 @@ void AddTurnCounter(engine::Scene& scene) {
 void AddWaterGauge(engine::Scene& scene) {
     engine::GameObject& object = engine::World::Current().CreateObjectIn("WaterIndicator", scene);
     object.transform().localPosition = kCounterPosition;
-    engine::GameObject& frame = Child("Frame", object);
+    engine::GameObject& frame = ScreenParts::Child("Frame", object);
     frame.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     frame.transform().localScale = {0.34f, 2.05f, 1.0f};
     Quad(frame, Flat("WaterGaugeFrame", {0.2f, 0.25f, 0.3f, 0.6f}));
     // The bar runs along z (its depth) so that its fill fraction is its z scale.
-    engine::GameObject& bar = Child("Bar", object);
+    engine::GameObject& bar = ScreenParts::Child("Bar", object);
     bar.transform().localPosition = {0.0f, 0.01f, 0.0f};
-    engine::GameObject& quad = Child("Quad", bar);
+    engine::GameObject& quad = ScreenParts::Child("Quad", bar);
     quad.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     quad.transform().localScale = {0.28f, 2.0f, 1.0f};
     Quad(quad, Flat("WaterGaugeBar", {0.35f, 0.68f, 0.95f, 1.0f}));

@@ -83,7 +83,25 @@ const char* CommandLine::Usage() {
            "  --at T                time of the screenshot in seconds\n"
            "  --stats               print frame rate, draw calls and start-up time (window)\n"
            "  --size WxH            window size (default 1280x720)\n"
-           "  --daily               start today's daily puzzle (the date of --date or the clock)\n";
+           "  --daily               start today's daily puzzle (the date of --date or the clock)\n"
+           "  --level C:L           start that level (chapter and level, zero-based)\n";
+}
+
+bool CommandLine::LevelInChapters(const LevelAndChapterNum& level,
+                                  const std::vector<int>& levelsCounts, std::string& error) {
+    const auto chapters = static_cast<std::int32_t>(levelsCounts.size());
+    if (level.ChapterNum >= chapters) {
+        error = "--level " + level.ToText() + ": Chapters.json has chapters 0 .. " +
+                std::to_string(chapters - 1);
+        return false;
+    }
+    const int levels = levelsCounts[static_cast<std::size_t>(level.ChapterNum)];
+    if (level.LevelNum >= levels) {
+        error = "--level " + level.ToText() + ": chapter " + std::to_string(level.ChapterNum) +
+                " has levels 0 .. " + std::to_string(levels - 1);
+        return false;
+    }
+    return true;
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -158,6 +176,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.date = date;
+        } else if (a == "--level") {
+            if (!value(v))
+                return std::nullopt;
+            cl.level = LevelAndChapterNum::FromText(v);
+            if (!cl.level) {
+                error = "--level takes CHAPTER:LEVEL, both zero-based, not \"" + v + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--size") {
             if (!value(v))
                 return std::nullopt;

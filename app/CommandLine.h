@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "game/board/LevelAsset.h"
 
 namespace aqueduct {
 
@@ -25,12 +26,18 @@ struct CommandLine {
     double screenshotAt = 0.0;
     bool stats = false;
     bool daily = false;
+    // The level to open at start (zero-based chapter and level); checked against the chapters
+    // once the content is known.
+    std::optional<LevelAndChapterNum> level;
     int width = 1280;
     int height = 720;
 
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
                                             std::string& error);
     static const char* Usage();
+    // Whether the chapters hold the level `--level` names; if not, why, in `error`.
+    static bool LevelInChapters(const LevelAndChapterNum& level,
+                                const std::vector<int>& levelsCounts, std::string& error);
 };
 
 }  // namespace aqueduct

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -15,11 +16,13 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "frontends/headless/EventStream.h"
 #include "frontends/headless/HeadlessRunner.h"
 #include "frontends/headless/ScriptPlayer.h"
 #include "game/board/BoardManager.h"
+#include "game/board/ChaptersAsset.h"
 #include "game/board/Tags.h"
 #ifdef AQ_HAVE_DESKTOP
 #include "frontends/sdl/DesktopRunner.h"
@@ -91,6 +94,46 @@ int RunInWindow(engine::World& world, const aqueduct::CommandLine& cl,
 }
 #endif
 
+// A level the command line names must be one of the chapters of the content in use, which may
+// be a designer's own.
+bool LevelInContent(engine::World& world, const aqueduct::LevelAndChapterNum& level,
+                    std::string& error) {
+    const auto chapters = world.resources().Load<aqueduct::ChaptersAsset>("Chapters");
+    std::vector<int> counts;
+    if (chapters)
+        for (const auto& chapter : chapters->Chapters)
+            counts.push_back(chapter.levelsCount);
+    return aqueduct::CommandLine::LevelInChapters(level, counts, error);
+}
+
+int RunGame(const aqueduct::CommandLine& cl, aqueduct::HeadlessOptions headless) {
+    engine::World world;
+    Configure(world, cl);
+    aqueduct::ContentRegistry::Register(
+        world, cl.contentDir ? std::optional<std::filesystem::path>(*cl.contentDir) : std::nullopt);
+    if (cl.level) {
+        std::string error;
+        if (!LevelInContent(world, *cl.level, error)) {
+            std::cerr << "aqueduct: " << error << "\n";
+            return 2;
+        }
+        world.app().launchOptions["level"] = cl.level->ToText();
+    }
+    world.scenes().LoadSceneAsync("MainScene");
+    headless.seconds = cl.seconds;
+    headless.dt = cl.dt;
+    headless.printEvents = cl.events;
+    headless.cells = aqueduct::BoardManager::CellColliderObject;
+#ifdef AQ_HAVE_DESKTOP
+    if (!cl.headless)
+        return RunInWindow(world, cl, headless);
+#else
+    if (!cl.headless)
+        std::cerr << "aqueduct: this build has no desktop front end; running the headless game\n";
+#endif
+    return aqueduct::HeadlessRunner::Run(world, headless, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,29 +159,7 @@ int main(int argc, char** argv) {
         if (isError)
             std::cerr << text << '\n';
     });
-    int status = 0;
-    {
-        engine::World world;
-        Configure(world, *cl);
-        aqueduct::ContentRegistry::Register(
-            world,
-            cl->contentDir ? std::optional<std::filesystem::path>(*cl->contentDir) : std::nullopt);
-        world.scenes().LoadSceneAsync("MainScene");
-        headless.seconds = cl->seconds;
-        headless.dt = cl->dt;
-        headless.printEvents = cl->events;
-        headless.cells = aqueduct::BoardManager::CellColliderObject;
-#ifdef AQ_HAVE_DESKTOP
-        if (!cl->headless)
-            status = RunInWindow(world, *cl, headless);
-        else
-#else
-        if (!cl->headless)
-            std::cerr
-                << "aqueduct: this build has no desktop front end; running the headless game\n";
-#endif
-            status = aqueduct::HeadlessRunner::Run(world, headless, std::cout, std::cerr);
-    }
+    const int status = RunGame(*cl, std::move(headless));
     engine::Log::RemoveSink(errorSink);
     return status;
 }

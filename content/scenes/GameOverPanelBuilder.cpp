@@ -19,6 +19,7 @@
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
+#include "game/localization/LocalizedScreenText.h"
 #include "game/rules/CommercialBreak.h"
 #include "game/rules/GameOverDialog.h"
 #include "game/rules/Star.h"
@@ -27,45 +28,45 @@ namespace aqueduct {
 namespace {
 
 using Property = engine::AnimationClip::Property;
+using P = ScreenParts;
 
 constexpr float kShowSeconds = 0.4f;
 // Longer than a star's fade, so the stars have faded out before the content is switched off.
 constexpr float kHideSeconds = 0.5f;
-const glm::vec4 kInk{0.22f, 0.3f, 0.42f, 1.0f};
 
 engine::ScreenText& Text(engine::GameObject& object, float fontSize, bool bold) {
     auto& text = object.AddComponent<engine::ScreenText>();
-    text.color = kInk;
+    text.color = P::kInk;
     text.fontSize = fontSize;
     text.bold = bold;
     return text;
 }
 
 engine::ScreenButton& Button(engine::GameObject& parent, const std::string& name, glm::vec2 offset,
-                             const std::string& caption) {
-    engine::GameObject& object = ScreenParts::Child(name, parent);
-    ScreenParts::Place(object, offset, {180.0f, 84.0f});
+                             glm::vec2 size, const std::string& captionKey) {
+    engine::GameObject& object = P::Child(name, parent);
+    P::Place(object, offset, size);
     auto& image = object.AddComponent<engine::Image>();
     image.color = {0.36f, 0.62f, 0.86f, 1.0f};
     image.cornerRadius = 20.0f;
     auto& button = object.AddComponent<engine::ScreenButton>();
     button.interactable = false;  // until the show animation has ended
     ScreenButtonPress::Add(object, {0.24f, 0.45f, 0.68f, 1.0f}, image.cornerRadius);
-    engine::GameObject& label = ScreenParts::Child("Label", object);
-    ScreenParts::Stretch(label);
-    Text(label, 34.0f, true).color = glm::vec4(1.0f);
-    label.GetComponent<engine::ScreenText>()->text = caption;
+    engine::GameObject& label = P::Child("Label", object);
+    P::Stretch(label);
+    Text(label, 32.0f, true).color = glm::vec4(1.0f);
+    label.AddComponent<LocalizedScreenText>().localizedKey = captionKey;
     return button;
 }
 
 engine::GameObject& AddStars(engine::GameObject& content) {
-    engine::GameObject& stars = ScreenParts::Child("StarsBg", content);
-    ScreenParts::Place(stars, {0.0f, 10.0f}, {360.0f, 110.0f});
+    engine::GameObject& stars = P::Child("StarsBg", content);
+    P::Place(stars, {0.0f, 28.0f}, {360.0f, 110.0f});
     const AudioClipEnum sounds[] = {AudioClipEnum::FirstStar, AudioClipEnum::SecondStar,
                                     AudioClipEnum::ThirdStar};
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject& object = ScreenParts::Child("Star" + std::to_string(i + 1), stars);
-        ScreenParts::Place(object, {(i - 1) * 120.0f, i == 1 ? 12.0f : 0.0f}, {100.0f, 100.0f});
+        engine::GameObject& object = P::Child("Star" + std::to_string(i + 1), stars);
+        P::Place(object, {(i - 1) * 120.0f, i == 1 ? 12.0f : 0.0f}, {100.0f, 100.0f});
         auto& image = object.AddComponent<engine::Image>();
         image.sprite = menu::MenuSprites::DialogStar();
         image.color = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -111,8 +112,8 @@ std::shared_ptr<engine::AnimatorController> PanelAnimation() {
 }
 
 CommercialBreak& AddCommercialBreak(engine::GameObject& panel) {
-    engine::GameObject& notice = ScreenParts::Child("CommercialBreak", panel);
-    ScreenParts::Place(notice, {0.0f, 0.0f}, {520.0f, 120.0f});
+    engine::GameObject& notice = P::Child("CommercialBreak", panel);
+    P::Place(notice, {0.0f, 0.0f}, {520.0f, 120.0f});
     auto clip = Clip("commercial", 1.2f);
     clip->loop = true;
     clip->tracks = {
@@ -121,14 +122,15 @@ CommercialBreak& AddCommercialBreak(engine::GameObject& panel) {
              {{0.0f, 1.0f, 0.0f, 0.0f}, {0.6f, 1.2f, 0.0f, 0.0f}, {1.2f, 1.0f, 0.0f, 0.0f}})}};
     notice.AddComponent<engine::Animation>().clip = clip;
     auto& cover = notice.AddComponent<CommercialBreak>();
-    engine::GameObject& line = ScreenParts::Child("Text", notice);
-    ScreenParts::Place(line, {0.0f, 20.0f}, {520.0f, 50.0f});
-    Text(line, 34.0f, false).text = "广告即将开始";
+    engine::GameObject& line = P::Child("Text", notice);
+    P::Place(line, {0.0f, 20.0f}, {520.0f, 50.0f});
+    Text(line, 34.0f, false);
+    line.AddComponent<LocalizedScreenText>().localizedKey = "Commercial break";
     cover.text = line.GetComponent<engine::ScreenText>();
-    engine::GameObject& dots = ScreenParts::Child("Dots", notice);
-    ScreenParts::Place(dots, {0.0f, -34.0f}, {60.0f, 14.0f});
+    engine::GameObject& dots = P::Child("Dots", notice);
+    P::Place(dots, {0.0f, -34.0f}, {60.0f, 14.0f});
     auto& image = dots.AddComponent<engine::Image>();
-    image.color = kInk;
+    image.color = P::kInk;
     image.cornerRadius = 7.0f;
     cover.images.emplace_back(&image);
     return cover;
@@ -140,40 +142,42 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
     engine::GameObject& layer = world.CreateObjectIn("GameOverCanvas", scene);
     layer.AddComponent<engine::Canvas>().sortingOrder = 20;
-    ScreenParts::Stretch(layer);
+    P::Stretch(layer);
 
-    engine::GameObject& panel = ScreenParts::Child("GameOverDialog", layer);
-    ScreenParts::Place(panel, {0.0f, 0.0f}, {640.0f, 440.0f});
+    engine::GameObject& panel = P::Child("GameOverDialog", layer);
+    P::Place(panel, {0.0f, 0.0f}, {640.0f, 480.0f});
     auto& group = panel.AddComponent<engine::CanvasGroup>();
     group.alpha = 0.0f;
     panel.AddComponent<engine::Animator>().controller = PanelAnimation();
     auto& dialog = panel.AddComponent<GameOverDialog>();
 
-    engine::GameObject& content = ScreenParts::Child("Content", panel);
-    ScreenParts::Stretch(content);
+    engine::GameObject& content = P::Child("Content", panel);
+    P::Stretch(content);
     auto& background = content.AddComponent<engine::Image>();
     background.color = {0.97f, 0.96f, 0.92f, 0.97f};
     background.cornerRadius = 36.0f;
-    engine::GameObject& title = ScreenParts::Child("Title", content);
-    ScreenParts::Place(title, {0.0f, 160.0f}, {600.0f, 64.0f});
+    engine::GameObject& title = P::Child("Title", content);
+    P::Place(title, {0.0f, 185.0f}, {600.0f, 64.0f});
     dialog.title = &Text(title, 52.0f, true);
-    engine::GameObject& line = ScreenParts::Child("ChapterAndLevel", content);
-    ScreenParts::Place(line, {0.0f, 100.0f}, {600.0f, 44.0f});
+    engine::GameObject& line = P::Child("ChapterAndLevel", content);
+    P::Place(line, {0.0f, 128.0f}, {600.0f, 44.0f});
     dialog.chapterAndLevel = &Text(line, 34.0f, false);
     dialog.starsBg = &AddStars(content);
-    const float x = GameOverDialog::kTwoButtonsX;
-    engine::ScreenButton& restart = Button(content, "RestartButton", {-x, -150.0f}, "↺");
-    restart.onClick.Add(&dialog, &GameOverDialog::OnClickRestart);
-    engine::ScreenButton& next = Button(content, "ContinueButton", {x, -150.0f}, "▶");
-    next.onClick.Add(&dialog, &GameOverDialog::OnClickContinue);
-    // Shown after a quick play win only.
-    engine::ScreenButton& newPuzzle = Button(content, "NewPuzzleButton", {0.0f, -150.0f}, "✚");
+    // After a win the next level is the big choice; restart and the menu stand below it.
+    engine::ScreenButton& next =
+        Button(content, "NextButton", {0.0f, -88.0f}, {300.0f, 76.0f}, "Next level");
+    next.onClick.Add(&dialog, &GameOverDialog::OnClickNext);
+    dialog.nextButton = &next.gameObject();
+    Button(content, "RestartButton", {-130.0f, -180.0f}, {220.0f, 70.0f}, "Restart")
+        .onClick.Add(&dialog, &GameOverDialog::OnClickRestart);
+    Button(content, "ContinueButton", {130.0f, -180.0f}, {220.0f, 70.0f}, "Menu")
+        .onClick.Add(&dialog, &GameOverDialog::OnClickContinue);
+    // A quick play win has no next level: a new puzzle takes its place.
+    engine::ScreenButton& newPuzzle =
+        Button(content, "NewPuzzleButton", {0.0f, -88.0f}, {300.0f, 76.0f}, "New puzzle");
     newPuzzle.onClick.Add(&dialog, &GameOverDialog::OnClickNewPuzzle);
-    newPuzzle.gameObject().GetComponentInChildren<engine::ScreenText>()->fontSize = 26.0f;
     newPuzzle.gameObject().SetActive(false);
-    dialog.restartButton = restart.gameObject().GetComponent<engine::ScreenRect>();
-    dialog.continueButton = next.gameObject().GetComponent<engine::ScreenRect>();
-    dialog.newPuzzleButton = newPuzzle.gameObject().GetComponent<engine::ScreenRect>();
+    dialog.newPuzzleButton = &newPuzzle.gameObject();
     content.SetActive(false);
     dialog.commercialBreak = &AddCommercialBreak(panel);
     return dialog;

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "content/meshes/FlatMeshes.h"
+#include "content/templates/menu/MenuSprites.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/resources/Template.h"
 #include "game/hud/CountersStand.h"
@@ -66,24 +68,26 @@ void Label(engine::GameObject& counter, const char* key) {
     object.AddComponent<LocalizedTextMesh>().localizedKey = key;
 }
 
-void SignFace(engine::GameObject& root, const char* name, glm::vec4 colour, const char* glyph) {
+// The sign's board with its symbol painted just in front of it (a font may have no glyph for a
+// water drop).
+void SignFace(engine::GameObject& root, const char* name, glm::vec4 colour,
+              menu::MenuSprites::Sign sign) {
     root.transform().SetLocalEulerAngles({kLevelCameraPitch, 0.0f, 0.0f});
     root.transform().localScale = glm::vec3(kSignScale);
     Quad(root, Flat(name, colour));
-    engine::GameObject& mark = Child("Mark", root);
-    mark.transform().localPosition = {0.0f, 0.0f, -0.01f};
-    auto& text = mark.AddComponent<engine::TextLabel>();
-    text.text = glyph;
-    text.characterSize = 0.7f;
-    text.color = {0.3f, 0.22f, 0.1f, 1.0f};
+    engine::GameObject& symbol = Child("Symbol", root);
+    symbol.transform().localPosition = {0.0f, 0.0f, -0.01f};
+    auto& sprite = symbol.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = menu::MenuSprites::SignSymbol(sign, 0.9f);
+    sprite.castShadows = false;
 }
 
 void StepsSign(engine::GameObject& root) {
-    SignFace(root, "StepsSign", {0.95f, 0.78f, 0.35f, 1.0f}, "↻");
+    SignFace(root, "StepsSign", {0.95f, 0.78f, 0.35f, 1.0f}, menu::MenuSprites::Sign::Turns);
 }
 
 void WaterSign(engine::GameObject& root) {
-    SignFace(root, "WaterSign", {0.4f, 0.7f, 0.95f, 1.0f}, "≈");
+    SignFace(root, "WaterSign", {0.4f, 0.7f, 0.95f, 1.0f}, menu::MenuSprites::Sign::Water);
 }
 
 void AddPlate(engine::GameObject& stand) {

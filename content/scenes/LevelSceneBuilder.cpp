@@ -4,6 +4,7 @@
 
 #include "content/scenes/ExtraStepsPanelBuilder.h"
 #include "content/scenes/GameOverPanelBuilder.h"
+#include "content/scenes/LevelControlsBuilder.h"
 #include "content/scenes/LevelCountersBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/SeasonalSceneParts.h"
@@ -28,6 +29,7 @@
 #include "game/hud/LevelScreenLayout.h"
 #include "game/rules/GameModeManager.h"
 #include "game/rules/GameOverDialog.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/water/AfterRotateDust.h"
 #include "game/water/ConnectionManager.h"
 
@@ -107,8 +109,11 @@ AfterRotateDust& AddDust(engine::Scene& scene) {
 //   the game manager's;
 // - the game-over dialog, the counters and the mode sign after the game-mode manager, whose
 //   first frame sets the maxima the counters show;
-// - the snow and the tutorial (with its hint effect) last: the tutorial reads the board's cells
-//   and subscribes to the connection manager on its first frame.
+// - the snow and the tutorial (with its hint effect): the tutorial reads the board's cells and
+//   subscribes to the connection manager on its first frame;
+// - the level screen's controls after them: the hint, like the tutorial, subscribes to the
+//   connection manager, and the controls place the tutorial's lines; the offer of extra turns
+//   is the screen's last child, so that it covers every other control.
 void LevelSceneBuilder::Build(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
     engine::GameObject& managers = world.CreateObjectIn("GameManager", scene);
@@ -124,8 +129,9 @@ void LevelSceneBuilder::Build(engine::Scene& scene) {
     game.gameOverDialog = &dialog;
     LevelCountersBuilder::Build(scene);
     engine::GameObject& screen = AddLevelScreen(scene);
+    TutorialManager& tutorial = SeasonalSceneParts::AddToLevelScene(scene);
+    LevelControlsBuilder::Build(scene, screen, game, referee, tutorial);
     referee.videoPanel = &ExtraStepsPanelBuilder::Build(screen, referee);
-    SeasonalSceneParts::AddToLevelScene(scene);
 }
 
 }  // namespace aqueduct

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/audio/SoundManager.h"
+#include "game/device/FullScreenSwitch.h"
 #include "game/device/PerformanceStats.h"
 #include "game/device/PowerManager.h"
 #include "game/device/ReleaseManager.h"
@@ -79,6 +80,7 @@ void MainServicesBuilder::Build(engine::Scene& scene) {
     AddAds(scene);
     PersistentObject(scene, "ReleaseManager").AddComponent<ReleaseManager>();
     PersistentObject(scene, "LocalizationManager").AddComponent<LocalizationManager>();
+    PersistentObject(scene, "FullScreenSwitch").AddComponent<FullScreenSwitch>();
 }
 
 }  // namespace aqueduct

@@ -8,6 +8,7 @@
 
 #include "content/looks/ChapterLooks.h"
 #include "content/meshes/FlatMeshes.h"
+#include "content/scenes/MenuPanelsBuilder.h"
 #include "content/scenes/PuzzleEntriesBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/templates/menu/ChapterIslandTemplate.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
 #include "game/board/ChaptersAsset.h"
+#include "game/localization/LocalizedScreenText.h"
 #include "game/localization/LocalizedTextMesh.h"
 #include "game/menu/AnimUtils.h"
 #include "game/menu/BackgroundGradient.h"
@@ -204,7 +206,6 @@ void AddRateTitle(engine::Transform& buttons) {
     title.transform().localPosition = {7.1f, 0.6f, 4.35f};
     SpriteButtonBuilder::FaceCamera(title);
     auto& label = title.AddComponent<engine::TextLabel>();
-    label.text = "Rate the game";
     label.characterSize = 0.34f;
     label.bold = true;
     label.color = {1.0f, 0.92f, 0.55f, 1.0f};
@@ -245,9 +246,9 @@ void AddPrivacyButton(engine::GameObject& screen) {
     captionRect.anchorMin = {0.0f, 0.0f};
     captionRect.anchorMax = {1.0f, 1.0f};
     auto& text = caption.AddComponent<engine::ScreenText>();
-    text.text = "Privacy";
     text.fontSize = 24.0f;
     text.color = {0.1f, 0.3f, 0.5f, 1.0f};
+    caption.AddComponent<LocalizedScreenText>().localizedKey = "Privacy";
 }
 
 }  // namespace
@@ -281,6 +282,7 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     engine::GameObject& screen = AddScreenLayer(scene);
     AddPrivacyButton(screen);
     PuzzleEntriesBuilder::Build(screen);
+    MenuPanelsBuilder::Build(scene, screen);
     world.CreateObjectIn("AnimUtils", scene).AddComponent<AnimUtils>();
 }
 

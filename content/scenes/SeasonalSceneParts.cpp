@@ -96,12 +96,13 @@ engine::ParticleSystem& AddHintEffect(engine::GameObject& tutorial) {
     return sparkles;
 }
 
-void AddTutorial(engine::Scene& scene) {
+TutorialManager& AddTutorial(engine::Scene& scene) {
     engine::GameObject& object = engine::World::Current().CreateObjectIn("Tutorial", scene);
     engine::ParticleSystem& hint = AddHintEffect(object);
     auto& tutorial = object.AddComponent<TutorialManager>();
     tutorial.sluvetIndex = kFirstLessonCells;
     tutorial.tutorialPs = &hint;
+    return tutorial;
 }
 
 }  // namespace
@@ -111,9 +112,9 @@ void SeasonalSceneParts::AddToMainScene(engine::Scene& scene) {
     AddConfetti(scene);
 }
 
-void SeasonalSceneParts::AddToLevelScene(engine::Scene& scene) {
+TutorialManager& SeasonalSceneParts::AddToLevelScene(engine::Scene& scene) {
     AddSnow(scene);
-    AddTutorial(scene);
+    return AddTutorial(scene);
 }
 
 }  // namespace aqueduct

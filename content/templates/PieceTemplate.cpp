@@ -20,6 +20,7 @@
 #include "game/board/Shape.h"
 #include "game/board/ShapeClick.h"
 #include "game/board/ShapeMesh.h"
+#include "game/tutorial/ShapeTutorialAnimator.h"
 #include "game/water/CornerWaterMeshAnim.h"
 #include "game/water/CrossWaterMeshAnim.h"
 #include "game/water/ModuleConnector.h"
@@ -90,6 +91,8 @@ void PieceTemplate::BuildInterior(engine::GameObject& root, ShapeTypeEnum type) 
     auto& shape = root.AddComponent<Shape>();
     shape.ShapeType = type;
     shape.meshFilter = &AddChannel(root, look);
+    // The glow of the first lesson and of a hint.
+    shape.meshFilter->gameObject().AddComponent<ShapeTutorialAnimator>();
     AddWater(root, look, AddConnectors(root, look), shape);
     AddShadow(root);
     if (type == ShapeTypeEnum::Watermill)

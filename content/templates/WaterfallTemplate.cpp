@@ -14,29 +14,33 @@
 namespace aqueduct {
 namespace {
 
+constexpr float kWidening = 1.3f;
+
 std::shared_ptr<engine::Material> SheetMaterial() {
     static const auto material = [] {
         auto m = std::make_shared<engine::Material>("Waterfall", "water");
         m->transparent = true;
-        m->SetColor("_Color", glm::vec4(0.62f, 0.82f, 0.95f, 1.0f));
+        // Paler and brighter than the channels' water, so that a spilling end stands out.
+        m->SetColor("_Color", glm::vec4(0.8f, 0.94f, 1.0f, 1.0f));
         return m;
     }();
     return material;
 }
 
+// A splash big and white enough to find a spilling end by.
 void AddSpray(engine::GameObject& spray) {
     auto& ps = spray.AddComponent<engine::ParticleSystem>();
-    ps.rateOverTime = 24.0f;
-    ps.startLifetime = 0.45f;
-    ps.startSpeed = 0.35f;
-    ps.startSize = 0.05f;
-    ps.startColor = glm::vec4(0.9f, 0.96f, 1.0f, 0.8f);
-    ps.emitBox = glm::vec3(0.3f, 0.01f, 0.05f);
+    ps.rateOverTime = 40.0f;
+    ps.startLifetime = 0.55f;
+    ps.startSpeed = 0.5f;
+    ps.startSize = 0.08f;
+    ps.startColor = glm::vec4(0.97f, 0.99f, 1.0f, 0.95f);
+    ps.emitBox = glm::vec3(0.4f, 0.01f, 0.08f);
     ps.direction = glm::vec3(0.0f, 1.0f, 0.3f);
     ps.spread = 0.5f;
     ps.gravity = glm::vec3(0.0f, -2.0f, 0.0f);
     ps.endSizeFactor = 0.3f;
-    ps.maxParticles = 120;
+    ps.maxParticles = 200;
     ps.worldSpace = true;
 }
 
@@ -49,7 +53,8 @@ std::shared_ptr<engine::Template> WaterfallTemplate::Make() {
 void WaterfallTemplate::Build(engine::GameObject& root) {
     engine::World& world = engine::World::Current();
     root.name = kName;
-    root.transform().localScale = content::meshes::kWaterfallRootScale;
+    // A little wider than the channel it pours from, so that it shows beside the piece.
+    root.transform().localScale = content::meshes::kWaterfallRootScale * glm::vec3(kWidening, 1, 1);
 
     engine::GameObject& sheet = world.CreateObject("Sheet", &root.transform());
     auto& filter = sheet.AddComponent<engine::MeshFilter>();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,10 @@ class Application {
     // What the game was asked to open when it was launched (an app link, a notification, an
     // option of the command line); empty for the usual start.
     std::string launchLink;
+    // What the command line asks of the game when it starts, by name ("level" -> "2:3").
+    std::map<std::string, std::string, std::less<>> launchOptions;
+    // Whether the game wants the whole screen; the window front end follows it.
+    bool fullScreen = false;
     // The publisher's advertising layer, where the platform brings one (the browser page's ad
     // hook); none in the desktop and headless builds, where the game stands in for it.
     std::shared_ptr<PlatformChannel> adLayer;

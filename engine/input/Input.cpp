@@ -82,12 +82,18 @@ void Input::PointerMove(int id, glm::vec2 position) {
 void Input::PointerUp(int id, glm::vec2 position) {
     raw_.push_back({RawEvent::Kind::Up, id, position});
 }
-void Input::KeyUp(Key key) {
-    raw_.push_back({RawEvent::Kind::KeyUp, 0, {}, key});
+void Input::KeyUp(Key key, bool control) {
+    raw_.push_back({RawEvent::Kind::KeyUp, 0, {}, key, control});
 }
 
 bool Input::GetKeyUp(Key key) const {
-    return std::find(keysUp_.begin(), keysUp_.end(), key) != keysUp_.end();
+    return std::any_of(keysUp_.begin(), keysUp_.end(),
+                       [key](const KeyRelease& k) { return k.key == key; });
+}
+
+bool Input::GetKeyUpWithControl(Key key) const {
+    return std::any_of(keysUp_.begin(), keysUp_.end(),
+                       [key](const KeyRelease& k) { return k.key == key && k.control; });
 }
 
 void Input::ApplyRaw() {
@@ -101,7 +107,7 @@ void Input::ApplyRaw() {
         auto touch = std::find_if(touches_.begin(), touches_.end(),
                                   [&](const Touch& t) { return t.fingerId == e.id; });
         if (e.kind == RawEvent::Kind::KeyUp) {
-            keysUp_.push_back(e.key);
+            keysUp_.push_back({e.key, e.control});
         } else if (e.kind == RawEvent::Kind::Down) {
             if (touch != touches_.end())
                 break;  // the earlier touch with this id ends first

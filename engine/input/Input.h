@@ -23,7 +23,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Escape };
+// The keys the game answers to. Escape is also the phone's back key.
+enum class Key { Escape, U, Z, R, H, N, Space, Enter, Left, Right, Up, Down, F11 };
 
 // Touches and keys. Front ends (and scripts) report raw pointer and key events; the input phase
 // of the next frame turns them into this frame's touches and delivers the first touch as a
@@ -34,12 +35,16 @@ class Input {
     void PointerDown(int id, glm::vec2 position);
     void PointerMove(int id, glm::vec2 position);
     void PointerUp(int id, glm::vec2 position);
-    void KeyUp(Key key);
+    // A key released; `control` when a Control key was held with it.
+    void KeyUp(Key key, bool control = false);
 
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
     const std::vector<Touch>& touches() const { return touches_; }
+    // Whether the key was released this frame (with or without Control).
     bool GetKeyUp(Key key) const;
+    // Whether the key was released this frame with Control held.
+    bool GetKeyUpWithControl(Key key) const;
     // The collider under a screen point, as a tap would find it (none if the screen layer
     // takes the point first).
     Collider* ColliderAt(World& world, glm::vec2 position) const;
@@ -54,6 +59,11 @@ class Input {
         int id = 0;
         glm::vec2 position{0.0f};
         Key key = Key::Escape;
+        bool control = false;
+    };
+    struct KeyRelease {
+        Key key = Key::Escape;
+        bool control = false;
     };
     void ApplyRaw();
     void DeliverPrimary(World& world);
@@ -62,7 +72,7 @@ class Input {
 
     std::deque<RawEvent> raw_;
     std::vector<Touch> touches_;
-    std::vector<Key> keysUp_;
+    std::vector<KeyRelease> keysUp_;
     std::optional<int> primary_;
     Ref<GameObject> pressedElement_;
     bool pressedElementInside_ = false;

@@ -11,6 +11,21 @@
 namespace aqueduct {
 namespace {
 
+struct NamedKey {
+    const char* name;
+    engine::Key key;
+    bool control;
+};
+
+constexpr NamedKey kKeys[] = {
+    {"escape", engine::Key::Escape, false}, {"u", engine::Key::U, false},
+    {"ctrl+z", engine::Key::Z, true},       {"r", engine::Key::R, false},
+    {"h", engine::Key::H, false},           {"n", engine::Key::N, false},
+    {"space", engine::Key::Space, false},   {"enter", engine::Key::Enter, false},
+    {"left", engine::Key::Left, false},     {"right", engine::Key::Right, false},
+    {"up", engine::Key::Up, false},         {"down", engine::Key::Down, false},
+    {"f11", engine::Key::F11, false}};
+
 bool PositiveNumber(const nlohmann::json& v) {
     return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0.0;
 }
@@ -41,7 +56,7 @@ bool ParseTap(const nlohmann::json& tap, ScriptStep& step, std::string& why) {
     }
     if (auto it = tap.find("screen"); it != tap.end()) {
         if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
-            why = "\"screen\" must be [x, y] in pixels";
+            why = "\"screen\" must be [x, y] in pixels from the top left corner";
             return false;
         }
         step.target = ScriptStep::Target::Screen;
@@ -95,12 +110,15 @@ bool ParseStep(const nlohmann::json& item, ScriptStep& step, std::string& why) {
         return ParseTap(*it, step, why);
     }
     if (auto it = item.find("key"); it != item.end()) {
-        if (!it->is_string() || it->get<std::string>() != "escape") {
-            why = "\"key\" must be \"escape\"";
+        const auto key = it->is_string() ? Script::KeyNamed(it->get<std::string>()) : std::nullopt;
+        if (!key) {
+            why = "\"key\" must be one of " + Script::KeyNames();
             return false;
         }
         step.kind = ScriptStep::Kind::Key;
-        step.key = "escape";
+        step.key = it->get<std::string>();
+        step.keyCode = key->first;
+        step.control = key->second;
         return true;
     }
     if (auto it = item.find("quit"); it != item.end()) {
@@ -112,6 +130,20 @@ bool ParseStep(const nlohmann::json& item, ScriptStep& step, std::string& why) {
 }
 
 }  // namespace
+
+std::optional<std::pair<engine::Key, bool>> Script::KeyNamed(std::string_view name) {
+    for (const NamedKey& k : kKeys)
+        if (name == k.name)
+            return std::make_pair(k.key, k.control);
+    return std::nullopt;
+}
+
+std::string Script::KeyNames() {
+    std::string names;
+    for (const NamedKey& k : kKeys)
+        names += (names.empty() ? "\"" : ", \"") + std::string(k.name) + "\"";
+    return names;
+}
 
 std::optional<Script> Script::Parse(const nlohmann::json& json, std::string& error) {
     if (!json.is_array()) {

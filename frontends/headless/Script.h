@@ -2,10 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+
+#include "engine/input/Input.h"
 
 namespace aqueduct {
 
@@ -22,9 +26,11 @@ struct ScriptStep {
     Target target = Target::Screen;  // tap
     int cell = -1;
     std::string object;
-    glm::vec2 screen{0.0f};
-    std::string key;   // key
-    std::string text;  // the step as written, for messages
+    glm::vec2 screen{0.0f};  // pixels from the top left corner, as in a screenshot
+    std::string key;         // key, by name
+    engine::Key keyCode = engine::Key::Escape;
+    bool control = false;  // "ctrl+z"
+    std::string text;      // the step as written, for messages
 };
 
 // A JSON array of steps, checked as a whole before anything runs.
@@ -34,6 +40,11 @@ class Script {
     static std::optional<Script> Load(const std::string& path, std::string& error);
 
     std::vector<ScriptStep> steps;
+
+    // The key a step names ("escape", "u", "space", "ctrl+z" ...), if the game answers to it.
+    static std::optional<std::pair<engine::Key, bool>> KeyNamed(std::string_view name);
+    // Every key name a step may use, for messages.
+    static std::string KeyNames();
 };
 
 }  // namespace aqueduct

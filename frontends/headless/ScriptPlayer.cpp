@@ -2,6 +2,7 @@
 
 #include "frontends/headless/ScriptPlayer.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -34,8 +35,10 @@ ScriptPlayer::Status ScriptPlayer::Update(engine::World& world) {
         }
         if (status_ != Status::Running || !Continue(world, step))
             break;
-        // The step is done: the next one starts now, its events counted from here.
-        eventsBefore_ = events_.Count();
+        // The step is done: the next one starts now, its events counted from the moment this
+        // one acted (a tap's release, a key), so that what it raised counts as coming after it.
+        eventsBefore_ = actionMark_.value_or(events_.Count());
+        actionMark_.reset();
         started_ = false;
         ++index_;
     }
@@ -53,7 +56,8 @@ bool ScriptPlayer::Begin(engine::World& world, const ScriptStep& step) {
             return false;
         case ScriptStep::Kind::Key:
             actionMark_ = events_.Count();
-            world.input().KeyUp(engine::Key::Escape);
+            world.input().KeyUp(step.keyCode, step.control);
+            keyFrame_ = world.clock().frameCount;
             return true;
         case ScriptStep::Kind::Quit:
             status_ = Status::Quit;
@@ -88,6 +92,9 @@ bool ScriptPlayer::Continue(engine::World& world, const ScriptStep& step) {
                 return false;
             }
             return true;
+        case ScriptStep::Kind::Key:
+            // One key a frame, as fingers press them: two keys of one frame would read as one.
+            return world.clock().frameCount > keyFrame_;
         default:
             return true;
     }
@@ -110,8 +117,10 @@ bool ScriptPlayer::EventSeen(const ScriptStep& step) const {
 }
 
 std::optional<glm::vec2> ScriptPlayer::TapPoint(engine::World& world, const ScriptStep& step) {
+    // A script counts from the top left, as a screenshot does; the engine from the bottom left.
     if (step.target == ScriptStep::Target::Screen)
-        return step.screen;
+        return glm::vec2(step.screen.x,
+                         static_cast<float>(world.app().screenHeight) - step.screen.y);
     engine::GameObject* target = nullptr;
     if (step.target == ScriptStep::Target::Cell) {
         target = cells_ ? cells_(step.cell) : nullptr;

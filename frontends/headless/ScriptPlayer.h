@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -50,6 +51,7 @@ class ScriptPlayer {
     std::size_t eventsBefore_ = 0;
     std::optional<std::size_t> actionMark_;
     int tapPhase_ = 0;
+    std::uint64_t keyFrame_ = 0;
     glm::vec2 tapPoint_{0.0f};
     std::string failure_;
     Status status_ = Status::Running;

@@ -129,6 +129,7 @@ int DesktopRunner::Run() {
         return 1;
     int status = 0;
     while (PollEvents()) {
+        window_->SetFullScreen(world_.app().fullScreen);
         const glm::ivec2 size = window_->DrawableSize();
         world_.app().screenWidth = std::max(1, size.x);
         world_.app().screenHeight = std::max(1, size.y);

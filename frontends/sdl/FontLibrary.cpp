@@ -99,6 +99,18 @@ bool FontLibrary::Covers(TTF_Font* font, std::string_view utf8) const {
     return true;
 }
 
+std::vector<std::uint32_t> FontLibrary::MissingGlyphs(std::string_view utf8, int pixelSize,
+                                                      bool bold) {
+    std::vector<std::uint32_t> missing;
+    TTF_Font* font = FontFor(utf8, pixelSize, bold);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Uint32 cp = NextCodePoint(utf8, i);
+        if (cp != '\n' && (!font || !TTF_GlyphIsProvided32(font, cp)))
+            missing.push_back(cp);
+    }
+    return missing;
+}
+
 TTF_Font* FontLibrary::FontFor(std::string_view utf8, int pixelSize, bool bold) {
     if (!ttfReady_)
         return nullptr;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL_ttf.h>
 
@@ -22,6 +24,9 @@ class FontLibrary {
     // The font that shows every character of `utf8`, or nullptr when no font can be opened.
     TTF_Font* FontFor(std::string_view utf8, int pixelSize, bool bold);
     bool ready() const { return ttfReady_; }
+    // The characters of `utf8` that the font FontFor picks has no glyph for (a drawn text shows
+    // a box for each).
+    std::vector<std::uint32_t> MissingGlyphs(std::string_view utf8, int pixelSize, bool bold);
 
   private:
     enum class Face { Latin, LatinBold, Cjk };

@@ -18,6 +18,20 @@ glm::vec2 InputTranslator::FromFinger(float x, float y, glm::ivec2 drawableSize)
     return {x * drawableSize.x, (1.0f - y) * drawableSize.y};
 }
 
+std::optional<engine::Key> InputTranslator::KeyOf(SDL_Keycode code) {
+    static const std::map<SDL_Keycode, engine::Key> keys{
+        {SDLK_ESCAPE, engine::Key::Escape}, {SDLK_AC_BACK, engine::Key::Escape},
+        {SDLK_u, engine::Key::U},           {SDLK_z, engine::Key::Z},
+        {SDLK_r, engine::Key::R},           {SDLK_h, engine::Key::H},
+        {SDLK_n, engine::Key::N},           {SDLK_SPACE, engine::Key::Space},
+        {SDLK_RETURN, engine::Key::Enter},  {SDLK_KP_ENTER, engine::Key::Enter},
+        {SDLK_LEFT, engine::Key::Left},     {SDLK_RIGHT, engine::Key::Right},
+        {SDLK_UP, engine::Key::Up},         {SDLK_DOWN, engine::Key::Down},
+        {SDLK_F11, engine::Key::F11}};
+    const auto found = keys.find(code);
+    return found != keys.end() ? std::optional<engine::Key>(found->second) : std::nullopt;
+}
+
 int InputTranslator::FingerId(SDL_FingerID finger) {
     auto found = fingers_.find(finger);
     if (found != fingers_.end())
@@ -67,8 +81,8 @@ void InputTranslator::Handle(const SDL_Event& event, engine::Input& input, glm::
             }
             break;
         case SDL_KEYUP:
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
-                input.KeyUp(engine::Key::Escape);
+            if (const auto key = KeyOf(event.key.keysym.sym))
+                input.KeyUp(*key, (event.key.keysym.mod & KMOD_CTRL) != 0);
             break;
         default:
             break;

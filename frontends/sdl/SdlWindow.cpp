@@ -2,6 +2,8 @@
 
 #include "frontends/sdl/SdlWindow.h"
 
+#include "engine/log/Log.h"
+
 #include <epoxy/gl.h>
 
 namespace desktop {
@@ -93,6 +95,15 @@ glm::ivec2 SdlWindow::WindowSize() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     return {w, h};
+}
+
+void SdlWindow::SetFullScreen(bool on) {
+    if (on == fullScreen_)
+        return;
+    // Asked once per change: a display that refuses keeps the window as it is.
+    fullScreen_ = on;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        engine::Log::Error(std::string("cannot change the full screen: ") + SDL_GetError());
 }
 
 void SdlWindow::SetVsync(bool on) {

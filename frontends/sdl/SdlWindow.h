@@ -28,6 +28,9 @@ class SdlWindow {
     glm::ivec2 DrawableSize() const;
     glm::ivec2 WindowSize() const;
     void SetVsync(bool on);
+    // The whole screen (at the desktop's resolution) or the window as it was.
+    void SetFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
     void Swap();
     bool isEs() const { return es_; }
 
@@ -38,6 +41,7 @@ class SdlWindow {
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool es_ = false;
+    bool fullScreen_ = false;
     bool videoInitialised_ = false;
 };
 

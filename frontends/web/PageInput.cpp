@@ -1,7 +1,7 @@
 // Mouse and keyboard of the page, handed to the engine's input.
 #include "frontends/web/PageInput.h"
 
-#include <cstring>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "frontends/web/PageCanvas.h"
@@ -58,10 +58,37 @@ EM_BOOL PageInput::OnMouse(int type, const EmscriptenMouseEvent* event, void* se
     return EM_FALSE;
 }
 
+// The game's keys by the page's names for them; F11 stays the browser's own.
+std::optional<engine::Key> PageInput::KeyOf(std::string_view name) {
+    static const std::pair<std::string_view, engine::Key> keys[] = {
+        {"Escape", engine::Key::Escape},
+        {"u", engine::Key::U},
+        {"U", engine::Key::U},
+        {"z", engine::Key::Z},
+        {"Z", engine::Key::Z},
+        {"r", engine::Key::R},
+        {"R", engine::Key::R},
+        {"h", engine::Key::H},
+        {"H", engine::Key::H},
+        {"n", engine::Key::N},
+        {"N", engine::Key::N},
+        {" ", engine::Key::Space},
+        {"Enter", engine::Key::Enter},
+        {"ArrowLeft", engine::Key::Left},
+        {"ArrowRight", engine::Key::Right},
+        {"ArrowUp", engine::Key::Up},
+        {"ArrowDown", engine::Key::Down}};
+    for (const auto& [page, key] : keys)
+        if (page == name)
+            return key;
+    return std::nullopt;
+}
+
 EM_BOOL PageInput::OnKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* self) {
-    if (std::strcmp(event->key, "Escape") != 0)
+    const auto key = KeyOf(event->key);
+    if (!key)
         return EM_FALSE;
-    static_cast<PageInput*>(self)->input_.KeyUp(engine::Key::Escape);
+    static_cast<PageInput*>(self)->input_.KeyUp(*key, event->ctrlKey);
     return EM_TRUE;
 }
 

@@ -3,9 +3,10 @@
 #include <emscripten/html5.h>
 #include <glm/glm.hpp>
 
-namespace engine {
-class Input;
-}
+#include <optional>
+#include <string_view>
+
+#include "engine/input/Input.h"
 
 namespace web {
 
@@ -13,7 +14,8 @@ class PageCanvas;
 
 // The page's mouse and keyboard as the window maps them: the left button is finger 0 (pressed,
 // dragged, released) at the canvas point under it, in drawing-buffer pixels with the origin at
-// the bottom left; the escape key is the back key.
+// the bottom left; the escape key is the back key, and the game's other keys by their names
+// (Control held or not).
 class PageInput {
   public:
     PageInput(engine::Input& input, const PageCanvas& canvas);
@@ -25,6 +27,8 @@ class PageInput {
     static glm::vec2 ToScreen(glm::vec2 css, const PageCanvas& canvas);
     // The other way round, for the page's test hook.
     static glm::vec2 ToPage(glm::vec2 screen, const PageCanvas& canvas);
+
+    static std::optional<engine::Key> KeyOf(std::string_view name);
 
   private:
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);

@@ -59,8 +59,36 @@ void SoundManager::SetSoundOn(bool on) {
     engine::World::Current().prefs().SetInt(Tags::SOUND_ON, on ? 1 : 0);
 }
 
+bool SoundManager::musicOn() const {
+    return engine::World::Current().prefs().GetInt(Tags::MUSIC_ON, 1) != 0;
+}
+
+bool SoundManager::effectsOn() const {
+    return engine::World::Current().prefs().GetInt(Tags::EFFECTS_ON, 1) != 0;
+}
+
+void SoundManager::SetMusicOn(bool on) {
+    engine::World::Current().prefs().SetInt(Tags::MUSIC_ON, on ? 1 : 0);
+    if (!on)
+        PlayClipAndFade(nullptr, AudioFade::FadeOut, MusicSource, false, 0.0f, 5.0f);
+    else
+        PlaySound(AudioClipEnum::MenuMusic);
+}
+
+void SoundManager::SetEffectsOn(bool on) {
+    engine::World::Current().prefs().SetInt(Tags::EFFECTS_ON, on ? 1 : 0);
+    if (on)
+        return;
+    StopEfxAudioSources();
+    for (const auto& source : {EfxSource, SluvetsSource, OtherSource})
+        PlayClipAndFade(nullptr, AudioFade::FadeOut, source, false, 0.0f, 5.0f);
+}
+
 void SoundManager::PlaySound(AudioClipEnum clipEnum) {
     if (!soundOn())
+        return;
+    const bool music = clipEnum == AudioClipEnum::MenuMusic || clipEnum == AudioClipEnum::GameMusic;
+    if (!(music ? musicOn() : effectsOn()))
         return;
     switch (clipEnum) {
         case AudioClipEnum::SluvetTap: {

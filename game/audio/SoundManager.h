@@ -22,8 +22,8 @@ namespace aqueduct {
 
 // Plays every sound of the game: the music, the looping water sounds and the one-shot effects.
 // Callers name a sound by AudioClipEnum; the manager picks the clip, the source, the volume and
-// the fade. The "sound" preference silences everything. One shared instance lives in the main
-// scene for the whole run.
+// the fade. The "sound" preference silences everything; "music" and "effects" each their part. One
+// shared instance lives in the main scene for the whole run.
 class SoundManager : public engine::Component, public engine::SharedInstance<SoundManager> {
   public:
     static constexpr const char* kMenuMusicPath = "Music/main";
@@ -57,6 +57,12 @@ class SoundManager : public engine::Component, public engine::SharedInstance<Sou
     void SetSoundOn(bool on);
 
     void PlaySound(AudioClipEnum clipEnum);
+    // The settings' music and sound effects, each on unless its preference holds 0; both under
+    // the sound switch.
+    bool musicOn() const;
+    bool effectsOn() const;
+    void SetMusicOn(bool on);
+    void SetEffectsOn(bool on);
     // Toggles the sound switch and answers the new state.
     bool SoundOnOff();
     // Fades out the water stream, water mill and waterfall.

@@ -147,6 +147,20 @@ void BoardBatching::InitialBatchBoard() {
         meshRenderer->SetEnabled(true);
     vertices = meshFilter->mesh->vertices;
     normals = meshFilter->mesh->normals;
+    colors = meshFilter->mesh->colors;
+}
+
+void BoardBatching::SetPieceBrightness(engine::GameObject* pieceMesh, float brightness) {
+    const int k = pieceMesh ? IndexOf(pieceMesh->GetComponentInChildren<ShapeMesh>()) : -1;
+    if (k < 0 || static_cast<std::size_t>(k) + 1 >= indicesGroups.size() || !meshFilter ||
+        !meshFilter->mesh)
+        return;
+    engine::Mesh& merged = *meshFilter->mesh;
+    const auto to = std::min(
+        {static_cast<std::size_t>(indicesGroups[k + 1]), colors.size(), merged.colors.size()});
+    for (auto i = static_cast<std::size_t>(indicesGroups[k]); i < to; ++i)
+        merged.colors[i] = engine::Color(glm::vec3(colors[i]) * brightness, colors[i].a);
+    merged.MarkChanged();
 }
 
 void BoardBatching::AddGroundTiles(std::vector<MergeInput>& inputs) {

@@ -47,6 +47,7 @@ class BoardBatching : public engine::Component {
     std::vector<std::int32_t> indicesGroups;
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
+    std::vector<engine::Color> colors;  // as merged, before any brightening
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -56,6 +57,9 @@ class BoardBatching : public engine::Component {
     void RotateShapeMesh(engine::GameObject* pieceMesh, bool clockwise);
     // The merged mesh already holds every piece, so nothing needs adding back.
     void AddToBatch(engine::GameObject* pieceMesh);
+    // Brightens that piece mesh's part of the merged mesh (1: as built), so a glow shows on a
+    // board whose pieces draw as one mesh.
+    void SetPieceBrightness(engine::GameObject* pieceMesh, float brightness);
     // Merges the pieces as they stand now.
     void InitialBatchBoard();
     // Gives every piece its own mesh back and hands `gos` to the engine's static batching.

@@ -2,6 +2,8 @@
 
 #include "game/board/LevelAsset.h"
 
+#include <charconv>
+
 #include "game/board/AssetReader.h"
 
 namespace aqueduct {
@@ -68,6 +70,29 @@ nlohmann::ordered_json LevelAsset::ToJson() const {
              {{"GameMode", engine::EnumNames<GameModesEnum>::Name(Features.GameMode)},
               {"StepsNum", Features.StepsNum},
               {"WaterNum", Features.WaterNum}}}};
+}
+
+std::optional<LevelAndChapterNum> LevelAndChapterNum::FromText(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const auto number = [](std::string_view part) -> std::optional<std::int32_t> {
+        std::int32_t value = 0;
+        const char* end = part.data() + part.size();
+        auto [ptr, error] = std::from_chars(part.data(), end, value);
+        if (part.empty() || error != std::errc() || ptr != end || value < 0)
+            return std::nullopt;
+        return value;
+    };
+    const auto chapter = number(text.substr(0, colon));
+    const auto level = number(text.substr(colon + 1));
+    if (!chapter || !level)
+        return std::nullopt;
+    return LevelAndChapterNum{*chapter, *level};
+}
+
+std::string LevelAndChapterNum::ToText() const {
+    return std::to_string(ChapterNum) + ":" + std::to_string(LevelNum);
 }
 
 std::string LevelAsset::ResourceName(int chapter, int level) {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,6 +17,10 @@ namespace aqueduct {
 struct LevelAndChapterNum {
     std::int32_t ChapterNum = 0;
     std::int32_t LevelNum = 0;
+
+    // "C:L", both zero-based and non-negative, as the command line names a level.
+    static std::optional<LevelAndChapterNum> FromText(std::string_view text);
+    std::string ToText() const;
 };
 
 // One cell of a level: grid coordinate (x column, z row, border cells on the ring around the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 
 #include "engine/core/FrameClock.h"
@@ -27,6 +28,13 @@ std::mt19937& MirrorRandom() {
 
 void Shape::SeedMirrorRandom(std::uint32_t seed) {
     MirrorRandom().seed(seed);
+}
+
+Shape::Shape() {
+    // The start line says whether the turn is the player's or an undo.
+    RotateStartEvent.SetLogExtra([this](nlohmann::ordered_json& line) {
+        line["type"] = performingUndo ? "Undo" : "Normal";
+    });
 }
 
 void Shape::OnCreate() {
@@ -56,12 +64,31 @@ AbstractCell* Shape::Cell() {
 }
 
 void Shape::OnClick() {
-    if (rotating)
-        return;
     // Any tap counts as the player being busy, even one the checks below then refuse.
     if (PowerManager* governor = PowerManager::Instance.get())
         governor->Action();
+    if (rotating) {
+        ++queuedTaps_;
+        return;
+    }
     StartRotating();
+}
+
+// A kept tap is checked like a fresh one when its turn comes: once the level has stopped
+// running, it and the taps after it are dropped.
+void Shape::TakeQueuedTap() {
+    if (queuedTaps_ == 0)
+        return;
+    --queuedTaps_;
+    StartRotating();
+    if (!rotating)
+        queuedTaps_ = 0;
+}
+
+int Shape::SettledQuarterTurns() const {
+    const float angle = rotating ? turnEndAngle_ : transform().localEulerAngles().y;
+    const int quarters = static_cast<int>(std::lround(angle / 90.0f)) + queuedTaps_;
+    return ((quarters % 4) + 4) % 4;
 }
 
 void Shape::StartRotating() {
@@ -85,6 +112,7 @@ bool Shape::Undo() {
 
 void Shape::BeginTurn(bool undo) {
     performingUndo = undo;
+    turnEndAngle_ = transform().localEulerAngles().y + (undo ? -90.0f : 90.0f);
     StartSetStaticTask(false, !undo);
     StartRotateEvent(this);
     rotationTask_ = StartTask(Rotation());
@@ -134,6 +162,7 @@ engine::Task Shape::Rotation() {
     rotating = false;
     FireRotateFinishEvent();
     performingUndo = false;
+    TakeQueuedTap();
 }
 
 void Shape::StartSetStaticTask(bool enable, bool clockwise) {

@@ -16,9 +16,13 @@ class AbstractCell;
 class BoardBatching;
 
 // A piece the player can turn. A tap turns it a quarter turn clockwise (seen from above) while
-// it lifts a little and its ground shadow fades; undo turns it back the other way.
+// it lifts a little and its ground shadow fades; undo turns it back the other way. A tap that
+// comes while the piece still turns is kept and carried out when the turn ends, so quick taps
+// are never lost.
 class Shape : public AbstractShape {
   public:
+    Shape();
+
     engine::Ref<engine::MeshFilter> meshFilter;  // the piece's visible mesh object
     bool rotating = false;
     bool performingUndo = false;
@@ -30,13 +34,20 @@ class Shape : public AbstractShape {
     void OnCreate() override;
     void OnFirstFrame() override;
 
-    // The player tapped the piece.
+    // The player tapped the piece: it turns now, or once the turn under way (and the taps kept
+    // before this one) have ended.
     void OnClick();
     // Starts a player's turn unless the piece is fixed, sits in a source or exit cell, the game
     // is not running or a turn is under way.
     void StartRotating();
     // Turns the piece back a quarter turn; false (and nothing changes) while a turn is running.
     bool Undo();
+
+    // Taps kept for after the running turn.
+    int queuedTaps() const { return queuedTaps_; }
+    // The quarter turns (0 .. 3) the piece stands at from its cell's orientation once its
+    // running turn and its kept taps are done.
+    int SettledQuarterTurns() const;
 
     // A turn driven from outside the frame task.
     void StartRotate() { rotating = true; }
@@ -57,7 +68,12 @@ class Shape : public AbstractShape {
     AbstractCell* Cell();
     static BoardBatching* Batching();
 
+    void TakeQueuedTap();
+
     engine::TaskHandle rotationTask_;
+    int queuedTaps_ = 0;
+    // The y angle the running turn ends at.
+    float turnEndAngle_ = 0.0f;
 };
 
 }  // namespace aqueduct

@@ -20,7 +20,7 @@ void ShapeClick::OnFirstFrame() {
 
 // While the offer of extra turns is up, taps are meant for it and the board takes none, not even
 // as activity; the panel's own layout must not be what keeps them off the pieces.
-void ShapeClick::OnTap() {
+void ShapeClick::Forward() {
     if (OfferShown())
         return;
     if (Shape* target = shape.get())

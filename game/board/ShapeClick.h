@@ -16,9 +16,12 @@ class ShapeClick : public engine::Component {
     engine::Ref<Shape> shape;
 
     void OnFirstFrame() override;
-    void OnTap() override;
+    void OnTap() override { Forward(); }
 
-  private:
+    // Hands a tap (or the keyboard's turn key) to the piece, unless the offer of extra turns is
+    // up.
+    void Forward();
+    // Whether the offer of extra turns is up, so that the board takes no input.
     static bool OfferShown();
 };
 

@@ -15,6 +15,13 @@ struct Tags {
     static constexpr const char* SESSIONS_COUNT = "Session count";
     static constexpr const char* QUALITY_LEVEL = "QualityLevel";
     static constexpr const char* SOUND_ON = "sound";
+    // The settings panel's choices: music and sound effects each on or off under the sound
+    // switch, the language chosen (its place in the language list plus one; 0 or none: the
+    // device's), and the whole screen.
+    static constexpr const char* MUSIC_ON = "music";
+    static constexpr const char* EFFECTS_ON = "effects";
+    static constexpr const char* LANGUAGE = "language";
+    static constexpr const char* FULL_SCREEN = "fullscreen";
     static constexpr const char* TUTORIAL = "tutorial";
     static constexpr const char* CURRENT_LEVEL = "Current level";
     static constexpr const char* CURRENT_CHAPTER = "Current chapter";

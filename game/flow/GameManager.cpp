@@ -102,6 +102,8 @@ void GameManager::OnWinGame(GameModesEnum /*gameMode*/) {
 }
 
 void GameManager::OnWinGame() {
+    if (resetPending_)
+        return;
     if (PowerManager* governor = PowerManager::Instance.get())
         governor->OnGameEnd();
     winGame_ = true;
@@ -154,6 +156,8 @@ void GameManager::SaveResult() {
 }
 
 void GameManager::OnGameLoose() {
+    if (resetPending_)
+        return;
     if (PowerManager* governor = PowerManager::Instance.get())
         governor->OnGameEnd();
     if (AdManager* ads = AdManager::Instance.get())
@@ -187,6 +191,7 @@ void GameManager::Restart() {
     if (LeavingLevel())
         return;
     StopTask(restartTask_);
+    resetPending_ = true;
     restartTask_ = StartTask(FadeForRestart());
     if (AdManager* ads = AdManager::Instance.get())
         ads->OnGameStart();
@@ -197,10 +202,31 @@ void GameManager::OnClickRestart() {
         Restart();
 }
 
+void GameManager::RestartWhileRunning() {
+    if (!gameRunning || LeavingLevel() || restartTask_.Running())
+        return;
+    gameRunning = false;
+    if (GameModeManager* referee = gameModeManager.get())
+        referee->StopPlay();
+    Restart();
+}
+
+void GameManager::OnClickNextLevel() {
+    if (LeavingLevel() || restartTask_.Running())
+        return;
+    LevelLoader* loader = LevelLoader::Instance.get();
+    if (!loader || !loader->NextLevel()) {
+        OnClickContinue();
+        return;
+    }
+    loader->StartNextLevel();
+}
+
 engine::Task GameManager::FadeForRestart() {
     if (SceneController* controller = SceneController::Instance.get())
         co_await controller->Fade(1.0f);
     ResetBehindCover();
+    resetPending_ = false;
     co_await engine::WaitSeconds{kRestartPause};
     if (CameraMan* director = Director())
         director->OnClickRestart();

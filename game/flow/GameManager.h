@@ -41,6 +41,12 @@ class GameManager : public engine::Component, public engine::SharedInstance<Game
     void Restart();
     // The same as Restart, refused while the level runs.
     void OnClickRestart();
+    // The level screen's restart: the same fade, reset and counters as the dialog's, while the
+    // level runs (refused otherwise). The pieces take no taps from its start.
+    void RestartWhileRunning();
+    // The win dialog's next level: straight to the level after this one through the ordinary
+    // loading path, or back to the menu after the last level of the last chapter.
+    void OnClickNextLevel();
     // Leaves the level for the menu, once: while the switch to the menu is under way, or while a
     // restart runs, a continue or the back key changes nothing.
     void OnClickContinue();
@@ -62,6 +68,9 @@ class GameManager : public engine::Component, public engine::SharedInstance<Game
     bool LeavingLevel() const;
 
     bool winGame_ = false;
+    // From a restart's request until the reset behind the cover: a verdict the water still
+    // brings in that time belongs to the play being thrown away.
+    bool resetPending_ = false;
     bool subscribed_ = false;
     engine::TaskHandle restartTask_;
 };

@@ -22,6 +22,7 @@
 #include "game/flow/CameraMan.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneController.h"
+#include "game/menu/QuitConfirm.h"
 #include "game/progress/SaveManager.h"
 #include "game/puzzles/CalendarDays.h"
 #include "game/puzzles/DailyPuzzle.h"
@@ -131,11 +132,7 @@ std::string LevelLoader::PlayableScene(const std::string& sceneName) const {
 
 void LevelLoader::StartLevel(engine::Transform* levelButton, std::int32_t chapter,
                              std::int32_t level) {
-    playKind_ = PlayKind::Chapter;
-    puzzle_.reset();
-    levelNumber_ = level;
-    if (SaveManager* save = SaveManager::Instance.get())
-        save->SetCurrentChapterNum(chapter);
+    ChooseLevel(chapter, level);
     if (CameraMan* director = cameraMan_.get())
         director->BeforeLoadLevel(levelButton);
     StartSwitch(Tags::SCENE_GAME);
@@ -190,17 +187,44 @@ void LevelLoader::BackToMenu() {
     StartSwitch(Tags::SCENE_MENU);
 }
 
+std::optional<LevelAndChapterNum> LevelLoader::NextLevel() const {
+    if (!PlayingChapterLevel())
+        return std::nullopt;
+    const std::int32_t chapter = CurrentChapterNum();
+    if (HasLevel(chapter, levelNumber_ + 1))
+        return LevelAndChapterNum{chapter, levelNumber_ + 1};
+    if (HasLevel(chapter + 1, 0))
+        return LevelAndChapterNum{chapter + 1, 0};
+    return std::nullopt;
+}
+
+void LevelLoader::StartNextLevel() {
+    if (const auto next = NextLevel())
+        StartLevel(nullptr, next->ChapterNum, next->LevelNum);
+}
+
+void LevelLoader::ChooseLevel(std::int32_t chapter, std::int32_t level) {
+    playKind_ = PlayKind::Chapter;
+    puzzle_.reset();
+    levelNumber_ = level;
+    if (SaveManager* save = SaveManager::Instance.get())
+        save->SetCurrentChapterNum(chapter);
+}
+
+bool LevelLoader::HasLevel(std::int32_t chapter, std::int32_t level) const {
+    if (!chaptersAsset || chapter < 0 || level < 0 ||
+        chapter >= static_cast<std::int32_t>(chaptersAsset->Chapters.size()))
+        return false;
+    return level < chaptersAsset->Chapters[static_cast<std::size_t>(chapter)].levelsCount;
+}
+
 bool LevelLoader::SwitchUnderWay() const {
     const SceneController* controller = SceneController::Instance.get();
     return switchTask_.Running() || (controller && controller->Switching());
 }
 
 void LevelLoader::FirstStartScene() {
-    playKind_ = PlayKind::Chapter;
-    puzzle_.reset();
-    levelNumber_ = 0;
-    if (SaveManager* save = SaveManager::Instance.get())
-        save->SetCurrentChapterNum(0);
+    ChooseLevel(0, 0);
     StartSwitch(Tags::SCENE_GAME);
 }
 
@@ -264,13 +288,21 @@ void LevelLoader::OnBackKey() {
             game->OnClickContinue();
         return;
     }
+    // In the menu it quits the game, once the player has said yes to the question.
     if (active->name() == Tags::SCENE_MENU) {
-        try {
-            engine::World::Current().app().Quit();
-        } catch (const std::exception& e) {
-            engine::Log::Error("Crashed on back button press");
-            engine::Log::Error(e.what());
-        }
+        if (QuitConfirm* question = QuitConfirm::Instance.get())
+            question->OnBackKey();
+        else
+            QuitGame();
+    }
+}
+
+void LevelLoader::QuitGame() {
+    try {
+        engine::World::Current().app().Quit();
+    } catch (const std::exception& e) {
+        engine::Log::Error("Crashed on back button press");
+        engine::Log::Error(e.what());
     }
 }
 

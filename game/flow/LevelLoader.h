@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -13,6 +14,7 @@
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskHandle.h"
+#include "game/board/LevelAsset.h"
 #include "game/puzzles/QuickPlay.h"
 
 namespace engine {
@@ -25,7 +27,6 @@ namespace aqueduct {
 class CameraMan;
 struct ChapterStruct;
 struct ChaptersAsset;
-struct LevelAsset;
 
 // Knows which level is to be played and moves the player between the menu and the level scene.
 // One shared instance lives for the whole run and survives every scene switch. The current
@@ -64,10 +65,21 @@ class LevelLoader : public engine::Component, public engine::SharedInstance<Leve
     const engine::CalendarDate& dailyDate() const { return dailyDate_; }
     const QuickPlay::Choice& quickChoice() const { return quickChoice_; }
     void BackToMenu();
+    // The level after the current chapter level: the next of its chapter, or the first of the next
+    // chapter after a chapter's last; none after the last level of the last chapter.
+    std::optional<LevelAndChapterNum> NextLevel() const;
+    // Starts the next level from the level scene, through the ordinary switch.
+    void StartNextLevel();
+    // Makes that chapter level the current one (for a start straight into it).
+    void ChooseLevel(std::int32_t chapter, std::int32_t level);
+    // Whether Chapters.json holds that level.
+    bool HasLevel(std::int32_t chapter, std::int32_t level) const;
     // True from a request to switch scenes until the scene controller's switch has ended; a
     // request the controller dropped (it came during a fade) is no longer under way.
     bool SwitchUnderWay() const;
     void FirstStartScene();
+    // Quits the application (the menu's back key, once confirmed).
+    static void QuitGame();
     void LoadEnvironment();
 
     // The chapter structure, from the chapters asset and the current chapter.

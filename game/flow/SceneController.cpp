@@ -10,6 +10,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/Waits.h"
@@ -19,6 +20,7 @@
 #include "game/flow/CameraMan.h"
 #include "game/flow/CloudsParticles.h"
 #include "game/flow/LevelLoader.h"
+#include "game/localization/LanguageManager.h"
 #include "game/progress/SaveManager.h"
 
 namespace aqueduct {
@@ -65,18 +67,37 @@ engine::Task SceneController::StartUp() {
         fader->alpha = 1.0f;
     // No AfterSceneLoad at start-up: the content scene simply arrives behind the fader. Asked
     // for the daily puzzle, the game opens it as it opens the first level on a first start
-    // (which then still comes at the next usual start).
+    // (which then still comes at the next usual start); a level the command line names opens
+    // the same way.
     LevelLoader* loader = LevelLoader::Instance.get();
+    const auto requested = RequestedLevel();
     if (engine::World::Current().app().launchLink == Tags::LINK_DAILY && loader &&
         loader->PrepareDaily()) {
         co_await FirstStartTask();
-    } else if (save && save->FirstStart()) {
+    } else if (requested || (save && save->FirstStart())) {
+        if (requested && loader)
+            loader->ChooseLevel(requested->ChapterNum, requested->LevelNum);
         co_await FirstStartTask();
         if (SaveManager* store = SaveManager::Instance.get())
             store->SetFirstStart(false);
     } else {
         co_await LoadSceneAndSetActive(StartingSceneName);
     }
+}
+
+std::optional<LevelAndChapterNum> SceneController::RequestedLevel() {
+    const auto& options = engine::World::Current().app().launchOptions;
+    const auto found = options.find("level");
+    if (found == options.end())
+        return std::nullopt;
+    const auto level = LevelAndChapterNum::FromText(found->second);
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    if (!level || !loader || !loader->HasLevel(level->ChapterNum, level->LevelNum)) {
+        engine::Log::Error("Level " + found->second +
+                           " is not in Chapters.json; starting as usual");
+        return std::nullopt;
+    }
+    return level;
 }
 
 engine::Task SceneController::FirstStartTask() {
@@ -100,7 +121,7 @@ engine::Task SceneController::FirstStartTask() {
 
 engine::Task SceneController::LoadSceneAndSetActive(std::string sceneName) {
     co_await engine::NextFrame{};
-    ShowProgress("Loading 0");
+    ShowProgress(LoadingText(0.0f, LoadingWord()));
     if (!hookRegistered_) {
         Scenes().sceneLoaded.Add(this, &SceneController::OnSceneLoaded);
         hookRegistered_ = true;
@@ -114,7 +135,7 @@ engine::Task SceneController::LoadSceneAndSetActive(std::string sceneName) {
         co_return;
     }
     while (!load->isDone()) {
-        ShowProgress(LoadingText(load->progress()));
+        ShowProgress(LoadingText(load->progress(), LoadingWord()));
         co_await engine::NextFrame{};
     }
     HideProgress();
@@ -186,8 +207,13 @@ int SceneController::LoadingPercent(float progress) {
     return static_cast<int>(progress * 100.0f) * 100 / 89;
 }
 
-std::string SceneController::LoadingText(float progress) {
-    return "Loading " + std::to_string(LoadingPercent(progress));
+std::string SceneController::LoadingText(float progress, const std::string& word) {
+    return word + " " + std::to_string(LoadingPercent(progress));
+}
+
+std::string SceneController::LoadingWord() {
+    const LanguageManager& texts = LanguageManager::Instance();
+    return texts.HasKey("Loading") ? texts.GetTextValue("Loading") : "Loading";
 }
 
 void SceneController::ShowProgress(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -8,6 +9,7 @@
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskHandle.h"
+#include "game/board/LevelAsset.h"
 #include "game/flow/SceneLoadingInProgressSlot.h"
 
 namespace engine {
@@ -49,7 +51,8 @@ class SceneController : public engine::Component, public engine::SharedInstance<
     // The progress text's number for a load progress: whole percent, scaled so that the 0.9 an
     // unfinished load reports reads just over 100.
     static int LoadingPercent(float progress);
-    static std::string LoadingText(float progress);
+    // "<word> <percent>"; the word is the text table's "Loading" on screen.
+    static std::string LoadingText(float progress, const std::string& word = "Loading");
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -58,7 +61,10 @@ class SceneController : public engine::Component, public engine::SharedInstance<
   private:
     engine::Task StartUp();
     engine::Task FirstStartTask();
+    // The level the command line asks to open at start-up ("level" launch option), if any.
+    static std::optional<LevelAndChapterNum> RequestedLevel();
     void OnSceneLoaded(engine::Scene* scene);
+    static std::string LoadingWord();
     void ShowProgress(const std::string& text);
     void HideProgress();
 

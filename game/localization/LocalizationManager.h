@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,8 @@
 
 namespace aqueduct {
 
-// Picks the device's language once at start-up (or keeps the default one) and keeps the list of
-// keys of the current language.
+// Picks the language once at start-up: the one the player chose in the settings, else the
+// device's (or keeps the default one); keeps the list of keys of the current language.
 class LocalizationManager : public engine::Component {
   public:
     static constexpr const char* kFallbackLine =
@@ -24,6 +25,11 @@ class LocalizationManager : public engine::Component {
     engine::Ref<LanguageManager> languageManager;
 
     void OnLanguageChanged(LanguageManager& manager);
+
+    // The player's choice from the settings: made current now and kept for later starts.
+    static void ChooseLanguage(const Language& language);
+    // The language the player chose, if it is still supported.
+    static std::optional<Language> ChosenLanguage(const LanguageManager& manager);
 
     void OnFirstFrame() override;
     void OnDestroy() override;

@@ -8,17 +8,32 @@ namespace aqueduct {
 
 void LocalizedScreenText::OnFirstFrame() {
     LanguageManager& manager = LanguageManager::Instance();
-    manager.LanguageChangedEvent.Add(this, &LocalizedScreenText::OnChangeLanguage);
-    OnChangeLanguage(manager);
+    if (!subscribed_) {
+        manager.LanguageChangedEvent.Add(this, &LocalizedScreenText::OnChangeLanguage);
+        subscribed_ = true;
+    }
+    Show(manager);
 }
 
 void LocalizedScreenText::OnChangeLanguage(LanguageManager& manager) {
-    if (auto* text = GetComponent<engine::ScreenText>())
-        text->text = manager.GetTextValue(localizedKey);
+    Show(manager);
+}
+
+void LocalizedScreenText::ChangeText(const std::string& key) {
+    localizedKey = key;
+    Show(LanguageManager::Instance());
+}
+
+void LocalizedScreenText::Show(LanguageManager& manager) {
+    if (!textObject)
+        textObject = GetComponent<engine::ScreenText>();
+    if (engine::ScreenText* text = textObject.get())
+        text->text =
+            manager.HasKey(localizedKey) ? manager.GetTextValue(localizedKey) : localizedKey;
 }
 
 void LocalizedScreenText::OnDestroy() {
-    if (LanguageManager::HasInstance())
+    if (subscribed_ && LanguageManager::HasInstance())
         LanguageManager::Instance().LanguageChangedEvent.Remove(
             this, &LocalizedScreenText::OnChangeLanguage);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Waits.h"
+#include "engine/ui/ScreenButton.h"
 #include "game/board/Style.h"
 #include "game/device/PowerManager.h"
 
@@ -23,7 +24,10 @@ void ButtonUI::OnFirstFrame() {
         normalStockColor = normal->color;
 }
 
+// A button that takes no presses (greyed out, or not yet shown whole) does not sink either.
 void ButtonUI::OnPointerDown() {
+    if (const auto* button = GetComponent<engine::ScreenButton>(); button && !button->interactable)
+        return;
     if (PowerManager* power = PowerManager::Instance.get())
         power->Action();
     hold = true;

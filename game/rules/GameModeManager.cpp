@@ -98,6 +98,8 @@ void GameModeManager::Subscribe(bool subscribe) {
 // ---- Queries ----------------------------------------------------------------------------------
 
 LevelStateEnum GameModeManager::GetLevelState() const {
+    if (extraStepsTaken && GameMode == GameModesEnum::LimitedSteps)
+        return LevelStateEnum::OneStar;
     switch (GameMode) {
         case GameModesEnum::LimitedSteps:
             if (StepsCounter >= 7)
@@ -255,6 +257,7 @@ void GameModeManager::OnExitLost() {
 
 void GameModeManager::VideoGetSteps() {
     StepsCounter += kExtraSteps;
+    extraStepsTaken = true;
     RaiseStepTick();
     ShowVideoPanel(false);
 }
@@ -267,6 +270,7 @@ void GameModeManager::NoPlayVideo() {
 
 void GameModeManager::OnRestart() {
     exitFound = false;
+    extraStepsTaken = false;
     StopTask(simpleFinishChecker_);
     if (GameMode == GameModesEnum::LimitedSteps && StepTickEvent.HasSubscribers())
         StepTickEvent.Invoke(stepsCounterMax, stepsCounterMax);
@@ -274,6 +278,17 @@ void GameModeManager::OnRestart() {
         WaterTickEvent.Invoke(waterCounterMax, waterCounterMax);
     StepsCounter = stepsCounterMax;
     WaterCounter = waterCounterMax;
+}
+
+void GameModeManager::StopPlay() {
+    StopTask(waterCoroutine_);
+    StopTask(stepsFinishChecker_);
+    StopTask(simpleFinishChecker_);
+    ShowVideoPanel(false);
+}
+
+bool GameModeManager::SpillKeepsWinBack() const {
+    return GameMode != GameModesEnum::Simple && exitFound && waterMultiplier > 0;
 }
 
 }  // namespace aqueduct

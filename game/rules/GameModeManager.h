@@ -44,6 +44,9 @@ class GameModeManager : public engine::Component {
     // How often the player declined the extra-steps offer in this level ("NoNum").
     std::int32_t noNum = 0;
     engine::Ref<engine::GameObject> videoPanel;
+    // The player took the extra turns since the level (re)started: a win then earns one star at
+    // most, since the turns were free.
+    bool extraStepsTaken = false;
 
     GameModeManager();
 
@@ -55,6 +58,12 @@ class GameModeManager : public engine::Component {
     void NoPlayVideo();
     // Behind the covered screen of a restart, after the board is reset and the water drained.
     void OnRestart();
+    // Ends the checks of a level left in the middle of play (a restart while it runs): no win
+    // or loss is decided until the sky clears again, and the offer goes away.
+    void StopPlay();
+    // The exit holds water but an end still spills, which in the limited modes keeps the win
+    // back.
+    bool SpillKeepsWinBack() const;
 
     void OnFirstFrame() override;
     void OnDisable() override;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -105,19 +106,9 @@ std::string GameOverDialog::LevelLineText(std::int32_t chapter, std::int32_t lev
     return ChapterAndLevelText(chapter, level);
 }
 
-// A quick play win offers a new puzzle between restart and continue.
-void GameOverDialog::ArrangeButtons(bool newPuzzle) {
-    const float x = newPuzzle ? kThreeButtonsX : kTwoButtonsX;
-    if (engine::ScreenRect* rect = restartButton.get())
-        rect->offset.x = -x;
-    if (engine::ScreenRect* rect = continueButton.get())
-        rect->offset.x = x;
-    engine::ScreenRect* rect = newPuzzleButton.get();
-    if (!rect)
-        return;
-    rect->gameObject().SetActive(newPuzzle);
-    if (auto* label = rect->gameObject().GetComponentInChildren<engine::ScreenText>())
-        label->text = LanguageManager::Instance().GetTextValue("New puzzle");
+void GameOverDialog::ShowNewPuzzleButton(bool shown) {
+    if (engine::GameObject* button = newPuzzleButton.get())
+        button->SetActive(shown);
 }
 
 float GameOverDialog::DelayBeforeShowing() {
@@ -126,34 +117,49 @@ float GameOverDialog::DelayBeforeShowing() {
     return loader && loader->IsLastLevelAtChapter() ? 3.0f * delay : delay;
 }
 
+std::string GameOverDialog::Title(bool won) {
+    return LanguageManager::Instance().GetTextValue(won ? kWinTitleKey : kLooseTitleKey);
+}
+
+// After the last level of the last chapter there is no next level to go to.
+void GameOverDialog::ShowNextButton(bool won) {
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    if (engine::GameObject* next = nextButton.get())
+        next->SetActive(won && loader && loader->NextLevel());
+}
+
 void GameOverDialog::ShowWinDialog(std::int32_t chapter, std::int32_t level, std::int32_t pStars) {
     const engine::Scene* active = engine::World::Current().scenes().GetActiveScene();
     if (active && active->name() == Tags::SCENE_GENERATION_ROOM)
         return;
     starsCount = pStars;
+    won_ = true;
+    ShowNextButton(true);
     if (engine::GameObject* stars = starsBg.get())
         stars->SetActive(true);
     if (engine::ScreenRect* rect = rectTransform.get())
         rect->offset = originalPosition;
     if (engine::ScreenText* line = title.get())
-        line->text = kWinTitle;
+        line->text = Title(true);
     if (engine::ScreenText* line = chapterAndLevel.get())
         line->text = LevelLineText(chapter, level);
     const LevelLoader* loader = LevelLoader::Instance.get();
-    ArrangeButtons(loader && loader->playKind() == LevelLoader::PlayKind::Quick);
+    ShowNewPuzzleButton(loader && loader->playKind() == LevelLoader::PlayKind::Quick);
     StartShowing(true);
 }
 
 void GameOverDialog::ShowLooseDialog(std::int32_t chapter, std::int32_t level) {
+    won_ = false;
+    ShowNextButton(false);
     if (engine::GameObject* stars = starsBg.get())
         stars->SetActive(false);
     if (engine::ScreenRect* rect = rectTransform.get())
         rect->offset = originalPosition + glm::vec2(0.0f, kLooseRaise);
     if (engine::ScreenText* line = title.get())
-        line->text = kLooseTitle;
+        line->text = Title(false);
     if (engine::ScreenText* line = chapterAndLevel.get())
         line->text = LevelLineText(chapter, level);
-    ArrangeButtons(false);
+    ShowNewPuzzleButton(false);
     StartShowing(false);
 }
 
@@ -220,6 +226,25 @@ void GameOverDialog::OnClickRestart() {
     if (game && !game->gameRunning)
         game->Restart();
     LeavePanel();
+}
+
+void GameOverDialog::OnClickNext() {
+    if (GameManager* game = gameManager.get())
+        game->OnClickNextLevel();
+    LeavePanel();
+}
+
+bool GameOverDialog::buttonsTakePresses() const {
+    return !buttons.empty() && buttons.front() && buttons.front()->interactable;
+}
+
+// The keyboard's next level: N or Enter, once the win panel takes presses.
+void GameOverDialog::OnFrame() {
+    const engine::Input& input = engine::World::Current().input();
+    if (!won_ || !buttonsTakePresses() || !nextButton || !nextButton->activeInHierarchy())
+        return;
+    if (input.GetKeyUp(engine::Key::N) || input.GetKeyUp(engine::Key::Enter))
+        OnClickNext();
 }
 
 void GameOverDialog::OnClickContinue() {

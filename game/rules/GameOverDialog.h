@@ -25,13 +25,15 @@ class GameManager;
 
 // The screen panel shown when a level ends: a title, the chapter and level (or the daily puzzle's
 // date, or quick play's size), up to three stars popping in one after another after a win, and
-// the restart and continue buttons; after a quick play win a new puzzle button between them.
+// the restart and continue buttons; after a chapter level's win also the next-level button (and
+// the N and Enter keys) while there is a next level, after a quick play win a new puzzle button.
 class GameOverDialog : public engine::Component {
   public:
     using Dialog = std::function<void()>;
 
-    static constexpr const char* kWinTitle = "恭喜过关";
-    static constexpr const char* kLooseTitle = "游戏失败";
+    // The titles' keys in the text tables ("恭喜过关" and "游戏失败" in Chinese).
+    static constexpr const char* kWinTitleKey = "Well done!";
+    static constexpr const char* kLooseTitleKey = "Level failed";
     static constexpr const char* kBackMainLine = "BackMain==================";
     // A lost level's panel stands this much higher than a won one's.
     static constexpr float kLooseRaise = 100.0f;
@@ -50,13 +52,11 @@ class GameOverDialog : public engine::Component {
     engine::Ref<engine::ScreenRect> rectTransform;
     glm::vec2 originalPosition{0.0f};
     std::vector<engine::Ref<engine::ScreenButton>> buttons;
+    // Shown in the win variant only.
+    engine::Ref<engine::GameObject> nextButton;
     Dialog targetDialog;
-    // The three buttons' places, with and without the new puzzle button between the others.
-    engine::Ref<engine::ScreenRect> restartButton;
-    engine::Ref<engine::ScreenRect> continueButton;
-    engine::Ref<engine::ScreenRect> newPuzzleButton;
-    static constexpr float kTwoButtonsX = 140.0f;
-    static constexpr float kThreeButtonsX = 200.0f;
+    // Shown after a quick play win only, where the next-level button stands otherwise.
+    engine::Ref<engine::GameObject> newPuzzleButton;
 
     void ShowAdThenDialog(Dialog dialog);
     void ShowWinDialog(std::int32_t chapter, std::int32_t level, std::int32_t pStars);
@@ -64,6 +64,8 @@ class GameOverDialog : public engine::Component {
     void OnClickRestart();
     void OnClickContinue();
     void OnClickNewPuzzle();
+    // The next-level button: straight on to the next level.
+    void OnClickNext();
     void HideDialog();
     void HideStars();
     void ShowAnimEnd();
@@ -80,13 +82,19 @@ class GameOverDialog : public engine::Component {
     bool showing() const { return showTask_.Running(); }
     bool starsShowing() const { return starsTask_.Running(); }
 
+    // The title of the variant in the current language.
+    static std::string Title(bool won);
+    bool buttonsTakePresses() const;
+
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnDisable() override;
     void OnAnimationEvent(std::string_view name) override;
 
   private:
     void StartShowing(bool withStars);
-    void ArrangeButtons(bool newPuzzle);
+    void ShowNewPuzzleButton(bool shown);
+    void ShowNextButton(bool won);
     void SetButtonsInteractable(bool interactable);
     void LeavePanel();
     void Hide();
@@ -98,6 +106,7 @@ class GameOverDialog : public engine::Component {
     engine::TaskHandle showTask_;
     engine::TaskHandle starsTask_;
     bool listeningForAd_ = false;
+    bool won_ = false;
 };
 
 }  // namespace aqueduct

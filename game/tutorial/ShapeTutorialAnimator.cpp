@@ -6,16 +6,34 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/tasks/Waits.h"
+#include "game/board/BoardBatching.h"
+#include "game/board/BoardManager.h"
 #include "game/board/Style.h"
 
 namespace aqueduct {
+
+namespace {
+
+// A board drawn as one merged mesh does not show the piece's own material; its part of the
+// merged mesh brightens with the pulse instead, a little less than the light does.
+void BrightenInBoard(engine::GameObject& pieceMesh, float pulse) {
+    constexpr float kShare = 0.8f;
+    BoardManager* board = BoardManager::Instance.get();
+    if (BoardBatching* batching = board ? board->boardBatching.get() : nullptr)
+        batching->SetPieceBrightness(&pieceMesh, 1.0f + (pulse - 1.0f) * kShare);
+}
+
+}  // namespace
 
 engine::Material* ShapeTutorialAnimator::OwnMaterial() {
     engine::MeshRenderer* renderer = GetComponent<engine::MeshRenderer>();
     return renderer ? &renderer->OwnMaterial() : nullptr;
 }
 
+// A glow stopped before starts again repeating: the hint and the lesson light the same piece
+// more than once.
 void ShapeTutorialAnimator::StartPulseAnimation() {
+    continuePulse = true;
     StopTask(pulseTask);
     pulseTask = StartTask(Pulse());
 }
@@ -24,6 +42,7 @@ void ShapeTutorialAnimator::StopImmediatelyPulseAnimation() {
     continuePulse = false;
     if (engine::Material* material = OwnMaterial())
         material->SetFloat(kLightAttenuation, kRestingAttenuation);
+    BrightenInBoard(gameObject(), 1.0f);
     StopTask(pulseTask);
 }
 
@@ -33,14 +52,20 @@ engine::Task ShapeTutorialAnimator::Pulse() {
         co_return;
     renderer->OwnMaterial();
     const std::shared_ptr<engine::Material> material = renderer->sharedMaterial;
-    const float base = material->GetFloat(kLightAttenuation, 1.0f);
+    // The light as it was before the first pulse: a pulse started over another one must not
+    // take the brightened light as its base.
+    if (!base_)
+        base_ = material->GetFloat(kLightAttenuation, 1.0f);
+    const float base = *base_;
     const engine::Curve& curve = Style::Asset().tutorialPulseCurve;
     const float duration = curve.LastKeyTime();
     float progress = 0.0f;
     while (true) {
         progress += engine::Time::smoothDeltaTime();
         const float t = duration > 0.0f ? progress / duration : 1.0f;
-        material->SetFloat(kLightAttenuation, base * curve.Evaluate(t));
+        const float pulse = curve.Evaluate(t);
+        material->SetFloat(kLightAttenuation, base * pulse);
+        BrightenInBoard(gameObject(), pulse);
         if (progress >= duration) {
             if (!continuePulse)
                 co_return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskHandle.h"
@@ -33,6 +35,8 @@ class ShapeTutorialAnimator : public engine::Component {
   private:
     engine::Task Pulse();
     engine::Material* OwnMaterial();
+
+    std::optional<float> base_;
 };
 
 }  // namespace aqueduct

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/events/EventLog.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/tasks/Waits.h"
 #include "game/board/BoardManager.h"
 #include "game/board/Shape.h"
@@ -18,6 +19,7 @@
 #include "game/flow/LevelLoader.h"
 #include "game/flow/SceneController.h"
 #include "game/progress/SaveManager.h"
+#include "game/tutorial/PieceGlow.h"
 #include "game/tutorial/ShapeTutorialAnimator.h"
 #include "game/water/ConnectionManager.h"
 
@@ -47,6 +49,8 @@ CloudsParticles* TutorialManager::Clouds() {
 void TutorialManager::OnFirstFrame() {
     for (std::int32_t cell : sluvetIndex)
         tutorialSegments[cell] = true;
+    if (engine::ScreenRect* lines = lessonLines.get())
+        lines->gameObject().SetActive(false);
     if (IsTutorialLevel())
         Subscribe(true);
 }
@@ -54,6 +58,10 @@ void TutorialManager::OnFirstFrame() {
 void TutorialManager::OnDisable() {
     Subscribe(false);
     StopAllTasks();
+}
+
+void TutorialManager::OnFrame() {
+    PlaceLines();
 }
 
 void TutorialManager::Subscribe(bool subscribe) {
@@ -89,12 +97,59 @@ void TutorialManager::OnFinishRotateEvent(Shape* shape, RotationType /*rotationT
     const std::int32_t key = shape->CellIndex();
     if (std::find(sluvetIndex.begin(), sluvetIndex.end(), key) != sluvetIndex.end())
         tutorialSegments[key] = false;
+    if (IsTutorialLevel())
+        PointAtFirstUntouched();
+}
+
+void TutorialManager::PointAtFirstUntouched() {
+    int first = -1;
+    for (std::int32_t cell : sluvetIndex)
+        if (first < 0 && tutorialSegments[cell])
+            first = cell;
+    if (first == glowingCell_)
+        return;
+    if (glowingCell_ >= 0)
+        PieceGlow::Stop(glowingCell_);
+    glowingCell_ = first >= 0 && PieceGlow::Start(first) ? first : -1;
+    if (engine::ScreenRect* lines = lessonLines.get())
+        lines->gameObject().SetActive(first >= 0);
+    PlaceLines();
+}
+
+void TutorialManager::EndLesson() {
+    if (glowingCell_ >= 0)
+        PieceGlow::Stop(glowingCell_);
+    glowingCell_ = -1;
+    if (engine::ScreenRect* lines = lessonLines.get())
+        lines->gameObject().SetActive(false);
+}
+
+// Just under the piece on the screen, following the camera as it moves; on the first level's
+// single row they cover no other piece there.
+void TutorialManager::PlaceLines() {
+    engine::ScreenRect* lines = lessonLines.get();
+    const BoardManager* board = BoardManager::Instance.get();
+    engine::Camera* camera = engine::Camera::main();
+    if (!lines || glowingCell_ < 0 || !board || !camera ||
+        static_cast<std::size_t>(glowingCell_) >= board->boardCellList.size())
+        return;
+    const engine::GameObject* cell =
+        board->boardCellList[static_cast<std::size_t>(glowingCell_)].get();
+    if (!cell)
+        return;
+    const glm::vec3 at = camera->WorldToScreenPoint(cell->transform().position());
+    lines->anchorMin = lines->anchorMax = {0.0f, 0.0f};
+    lines->pivot = {0.5f, 1.0f};
+    lines->offset =
+        glm::vec2(at.x, at.y) / engine::ScreenRect::Scale() - glm::vec2(0.0f, kLinesBelow);
 }
 
 void TutorialManager::OnSkyBecomeClear() {
     // A restart clears the sky again; its hints run beside any earlier ones still going.
-    if (IsTutorialLevel())
+    if (IsTutorialLevel()) {
         StartTask(ShowHints());
+        PointAtFirstUntouched();
+    }
 }
 
 engine::Task TutorialManager::ShowHints() {
@@ -144,6 +199,7 @@ void TutorialManager::OnWaterConnected() {
             glow->SetEnabled(false);
         }
     }
+    EndLesson();
     SetTutorial(false);
 }
 

@@ -56,7 +56,51 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--date", "2023-02-29"}, "2023-02-29"},
         BadArguments{{"--date", "24-12-2026"}, "--date"},
         BadArguments{{"--size", "huge"}, "--size"},
-        BadArguments{{"--data-dir", "--events"}, "--data-dir"}));
+        BadArguments{{"--data-dir", "--events"}, "--data-dir"},
+        BadArguments{{"--level", "3"}, "CHAPTER:LEVEL"}, BadArguments{{"--level", "1:-2"}, "1:-2"},
+        BadArguments{{"--level", "a:b"}, "a:b"}, BadArguments{{"--level", "1:2:3"}, "1:2:3"}));
+
+// A level the command line names must lie within the chapters in use; the message says what
+// they hold.
+TEST(CommandLine, TheLevelToOpenMustLieWithinTheChapters) {
+    std::string error;
+    auto cl = CommandLine::Parse({"--level", "1:11"}, error);
+    ASSERT_TRUE(cl && cl->level) << error;
+    EXPECT_EQ(cl->level->ChapterNum, 1);
+    EXPECT_EQ(cl->level->LevelNum, 11);
+    const std::vector<int> chapters{12, 12};
+    EXPECT_TRUE(CommandLine::LevelInChapters(*cl->level, chapters, error)) << error;
+    const struct {
+        aqueduct::LevelAndChapterNum level;
+        const char* mentions;
+    } outside[] = {{{2, 0}, "chapters 0 .. 1"}, {{1, 12}, "levels 0 .. 11"}};
+    for (const auto& c : outside) {
+        EXPECT_FALSE(CommandLine::LevelInChapters(c.level, chapters, error));
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
+
+// The game itself: the level opens straight away, on a first start as later; outside the
+// chapters the program stops with status 2 and names the problem.
+TEST(CommandLine, LevelOpensThatLevelAndRefusesOneOutsideTheChapters) {
+    const auto dir = testing_support::TempFolder("open-level");
+    const std::string game = std::string(AQ_BINARY_DIR) + "/app/aqueduct --headless --events" +
+                             " --data-dir " + (dir / "data").string() + " --seconds 6";
+    const std::string out = (dir / "out.txt").string();
+    ASSERT_EQ(WEXITSTATUS(std::system((game + " --level 1:4 > " + out + " 2>&1").c_str())), 0);
+    std::ifstream in(out);
+    const std::string lines((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(lines.find(R"("event":"BoardLoadingFinishedEvent","cells":6)"), std::string::npos)
+        << "Level_1_4 is a 2 x 2 board with its source and exit";
+    EXPECT_NE(lines.find(R"("event":"SkyBecomeClear")"), std::string::npos);
+
+    EXPECT_EQ(WEXITSTATUS(std::system((game + " --level 12:0 > " + out + " 2>&1").c_str())), 2);
+    std::ifstream refused(out);
+    const std::string message((std::istreambuf_iterator<char>(refused)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_NE(message.find("--level 12:0: Chapters.json has chapters 0 .. 11"), std::string::npos)
+        << message;
+}
 
 TEST(DeviceLocale, LanguageAndRegionComeFromTheLocaleName) {
     EXPECT_EQ(aqueduct::DeviceLocale::Parse("zh_CN.UTF-8").language, "zh");

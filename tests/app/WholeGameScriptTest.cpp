@@ -9,6 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/board/AssetReader.h"
+#include "game/board/LevelAsset.h"
+#include "game/board/LevelModel.h"
+#include "game/board/LevelSolver.h"
+#include "game/tutorial/HintFinder.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -70,6 +75,84 @@ TEST(WholeGame, AtFiveFramesASecondATurnFinishesOneFrameAfterItStarts) {
     ASSERT_EQ(starts.size(), 1u);
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(finishes[0], starts[0] + 1);
+}
+
+std::vector<nlohmann::json> Matching(const std::vector<nlohmann::json>& lines,
+                                     const std::string& event) {
+    std::vector<nlohmann::json> found;
+    for (const auto& line : lines)
+        if (line["event"] == event)
+            found.push_back(line);
+    return found;
+}
+
+// The shipped first level played with the keyboard alone: the first arrow shows the cursor on
+// the first piece, the next moves it onto the piece to turn, Space turns it, and the level is won.
+TEST(WholeGame, TheFirstLevelIsWonWithTheArrowKeysAndSpaceAlone) {
+    int status = -1;
+    const auto lines = PlayScript("first-level-by-keyboard.json", status);
+    ASSERT_EQ(status, 0);
+    const auto turns = Matching(lines, "RotateStartEvent");
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_EQ(turns[0]["cell"], 2);
+    EXPECT_EQ(Matching(lines, "WinGameEvent").size(), 1u);
+}
+
+// Undo turns the last piece back with an undo turn, restart starts the level again while it
+// runs, and the hint names a piece whose turn is part of a fewest-turns way to win: turned once,
+// the board needs one turn fewer.
+TEST(WholeGame, UndoRestartAndTheHintOnTheirKeys) {
+    int status = -1;
+    const auto lines = PlayScript("undo-restart-hint.json", status, "--level 0:3");
+    ASSERT_EQ(status, 0);
+    const auto starts = Matching(lines, "RotateStartEvent");
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_EQ(starts[1]["type"], "Undo");
+    EXPECT_EQ(starts[1]["cell"], 4);
+    EXPECT_EQ(Matching(lines, "RestartEvent").size(), 1u);
+    const auto hints = Matching(lines, "HintShown");
+    ASSERT_EQ(hints.size(), 1u);
+
+    std::string error;
+    const auto json = aqueduct::AssetReader::ParseFile(
+        std::string(AQ_SOURCE_DIR) + "/content/Resources/Level_0_3.json", error);
+    ASSERT_TRUE(json) << error;
+    const auto level = aqueduct::LevelAsset::FromJson(*json, "Level_0_3", error);
+    ASSERT_TRUE(level) << error;
+    const auto fewest = [&](const std::vector<int>& turns) {
+        const auto model =
+            aqueduct::LevelModel::Build(aqueduct::HintFinder::AsItStands(*level, turns));
+        return aqueduct::LevelSolver(model).Solve(false).solution->turns;
+    };
+    std::vector<int> turned(level->LevelGrid.size(), 0);
+    turned.at(hints[0]["cell"].get<std::size_t>()) = 1;
+    EXPECT_EQ(fewest(turned), fewest({}) - 1) << "cell " << hints[0]["cell"];
+}
+
+// Three taps 50 ms apart on one piece, all during its first turn, give three whole turns.
+TEST(WholeGame, ThreeQuickTapsOnAPieceGiveThreeTurns) {
+    int status = -1;
+    const auto lines = PlayScript("three-quick-taps.json", status);
+    ASSERT_EQ(status, 0);
+    const auto finishes = Matching(lines, "RotateFinishEvent");
+    ASSERT_EQ(finishes.size(), 3u);
+    for (const auto& line : finishes)
+        EXPECT_EQ(line["cell"], 1);
+}
+
+// The extra turns are free, so a level won after taking them earns one star at most, in the
+// event line and in the save.
+TEST(WholeGame, ALevelWonAfterTakingTheExtraTurnsEarnsOneStarAtMost) {
+    int status = -1;
+    const auto lines = PlayScript("win-after-extra-turns.json", status, "--level 0:1");
+    ASSERT_EQ(status, 0);
+    const auto wins = Matching(lines, "WinGameEvent");
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins[0]["stars"], 1);
+    const auto saves = Matching(lines, "SaveWritten");
+    ASSERT_EQ(saves.size(), 1u);
+    const auto saved = nlohmann::json::parse(saves[0]["chapters"].get<std::string>());
+    EXPECT_EQ(saved["Items"][0]["LevelsState"][1], 1) << saved;
 }
 
 }  // namespace

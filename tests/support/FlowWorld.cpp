@@ -6,9 +6,11 @@
 
 #include "content/ContentRegistry.h"
 #include "engine/app/Application.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScreenRect.h"
 #include "game/flow/CameraMan.h"
 #include "game/flow/CloudsParticles.h"
 #include "game/flow/SceneController.h"
@@ -33,6 +35,19 @@ FlowWorld::FlowWorld(const std::filesystem::path& dataDir, BeforeContent beforeC
         beforeContent(*world_);
     ContentRegistry::Register(*world_, contentDir);
     world_->scenes().LoadSceneAsync("MainScene");
+}
+
+bool FlowWorld::TapScreenObject(const std::string& name) {
+    engine::GameObject* object = world_->Find(name);
+    auto* rect = object ? object->GetComponent<engine::ScreenRect>() : nullptr;
+    if (!rect)
+        return false;
+    const glm::vec2 centre = rect->ScreenRectangle().Center();
+    world_->input().PointerDown(1, centre);
+    Step();
+    world_->input().PointerUp(1, centre);
+    Step();
+    return true;
 }
 
 FlowWorld::~FlowWorld() {

@@ -35,6 +35,9 @@ class FlowWorld {
     // Steps until a line with this event (and these fields) has come after line `from`.
     bool RunUntilEvent(const std::string& event, const nlohmann::ordered_json& with = {},
                        double timeoutSeconds = 20.0, std::size_t from = 0);
+    // Presses and releases a finger on the middle of the named screen control (false when there
+    // is no such control).
+    bool TapScreenObject(const std::string& name);
     // Starts the game and waits until the ordinary start has shown the menu and its fade ended.
     bool SettleInMenu();
     // Steps until the fader is clear and no fade runs: until then it takes every touch.

@@ -14,6 +14,7 @@
 #include "game/board/BoardManager.h"
 #include "game/board/Shape.h"
 #include "game/flow/GameManager.h"
+#include "game/rules/ExtraStepsPanel.h"
 #include "game/rules/GameModeManager.h"
 #include "game/rules/GameOverDialog.h"
 #include "support/FingerTap.h"
@@ -59,16 +60,14 @@ double LevelRun::Time() {
 }
 
 bool LevelRun::TapScreenObject(const std::string& name) {
-    engine::GameObject* object = game_->world().Find(name);
-    auto* rect = object ? object->GetComponent<engine::ScreenRect>() : nullptr;
-    if (!rect)
-        return false;
-    const glm::vec2 centre = rect->ScreenRectangle().Center();
-    game_->world().input().PointerDown(1, centre);
-    game_->Step();
-    game_->world().input().PointerUp(1, centre);
-    game_->Step();
-    return true;
+    return game_->TapScreenObject(name);
+}
+
+bool LevelRun::TapOfferChoice(const std::string& name) {
+    engine::GameObject* panel = referee().videoPanel.get();
+    const auto* offer = panel ? panel->GetComponent<ExtraStepsPanel>() : nullptr;
+    return offer && game_->RunUntil([offer] { return offer->listening(); }, 5.0) &&
+           TapScreenObject(name);
 }
 
 bool LevelRun::AwaitDialogButtons(double timeoutSeconds) {

@@ -36,6 +36,8 @@ class LevelRun {
     double Time();
     // Presses and releases a finger on the middle of the named screen control.
     bool TapScreenObject(const std::string& name);
+    // Waits until the offer of extra turns takes presses, then taps the named choice.
+    bool TapOfferChoice(const std::string& name);
     // Waits until the game-over dialog's buttons take presses (false when they never do).
     bool AwaitDialogButtons(double timeoutSeconds = 10.0);
     // Waits until the game-over dialog's buttons take presses, then taps the named one.

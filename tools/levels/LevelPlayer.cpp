@@ -18,6 +18,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScreenButton.h"
 #include "frontends/headless/EventStream.h"
 #include "frontends/headless/Script.h"
 #include "frontends/headless/ScriptPlayer.h"
@@ -74,6 +75,13 @@ std::vector<nlohmann::json> Actions(const std::vector<LevelSolver::Tap>& taps, i
 
 bool IsDecline(const nlohmann::json& action) {
     return action["tap"].value("object", "") == kDeclineButton;
+}
+
+// The offer shows, and its first moments, when it takes no presses, are over.
+bool DeclineTakesPresses(engine::World& world) {
+    const engine::GameObject* button = world.Find(kDeclineButton);
+    const auto* choice = button ? button->GetComponent<engine::ScreenButton>() : nullptr;
+    return choice && choice->interactable;
 }
 
 // Frames from the clear sky to the release of action k. The actions are laid on the clock, not
@@ -153,10 +161,11 @@ LevelPlayer::Result LevelPlayer::Play(const std::optional<std::filesystem::path>
             break;
         }
         // A tap presses in one frame and releases in the next, so it is begun two frames before
-        // the frame of its release; the offer is declined once it shows, as a player would.
+        // the frame of its release; the offer is declined once it shows and takes presses, as a
+        // player would.
         if (!tapping && clearFrame && nextAction < actions.size() &&
             world.clock().frameCount + 2 >= *clearFrame + ReleaseFrame(nextAction, dt) &&
-            (!IsDecline(actions[nextAction]) || world.Find(kDeclineButton))) {
+            (!IsDecline(actions[nextAction]) || DeclineTakesPresses(world))) {
             std::string error;
             auto tap = Script::Parse(nlohmann::json::array({actions[nextAction]}), error);
             if (!tap) {

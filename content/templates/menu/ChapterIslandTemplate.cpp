@@ -16,6 +16,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/resources/Resources.h"
 #include "game/board/Style.h"
+#include "game/localization/LocalizedTextMesh.h"
 #include "game/menu/Chapter.h"
 #include "game/menu/MenuLevelButton.h"
 
@@ -64,10 +65,11 @@ void AddTitle(engine::GameObject& island, const std::string& title, glm::vec2 ha
     label.transform().localPosition = {0.0f, 0.6f, halfSize.y + 0.5f};
     SpriteButtonBuilder::FaceCamera(label);
     auto& text = label.AddComponent<engine::TextLabel>();
-    text.text = title;
     text.characterSize = 0.62f;
     text.bold = true;
     text.color = {1.0f, 1.0f, 1.0f, 0.95f};
+    // The chapter's name is its key in the text tables.
+    label.AddComponent<LocalizedTextMesh>().localizedKey = title;
 }
 
 engine::GameObject& AddLevelButton(engine::GameObject& island, std::int32_t chapter,

@@ -12,6 +12,7 @@
 
 #include "content/templates/menu/DigitFont.h"
 #include "content/templates/menu/SpritePainter.h"
+#include "content/templates/menu/ToolIcons.h"
 
 namespace aqueduct::menu {
 namespace {
@@ -30,8 +31,9 @@ const glm::vec4 kGold{1.0f, 0.8f, 0.2f, 1.0f};
 const glm::vec4 kGoldEdge{0.78f, 0.5f, 0.08f, 1.0f};
 
 constexpr std::array<const char*, 3> kLookNames{"Open", "Passed", "Locked"};
-constexpr std::array<const char*, 7> kIconNames{"Prev", "Next",  "MusicOn", "MusicOff",
-                                                "Rate", "Cloud", "Privacy"};
+constexpr std::array<const char*, 11> kIconNames{"Prev",    "Next",  "MusicOn", "MusicOff",
+                                                 "Rate",    "Cloud", "Privacy", "Undo",
+                                                 "Restart", "Hint",  "Settings"};
 
 std::optional<int> NumberAfter(std::string_view text, std::string_view prefix) {
     if (!text.starts_with(prefix))
@@ -182,7 +184,42 @@ void PaintIcon(SpritePainter& p, MenuSprites::Icon icon, bool pressed) {
         case Icon::Privacy:
             Shield(p, ink);
             break;
+        case Icon::Undo:
+            ToolIcons::Undo(p, c, ink);
+            break;
+        case Icon::Restart:
+            ToolIcons::Restart(p, c, ink);
+            break;
+        case Icon::Hint:
+            ToolIcons::Hint(p, c, ink);
+            break;
+        case Icon::Settings:
+            ToolIcons::Settings(p, c, ink);
+            break;
     }
+}
+
+// Four rounded corners of a square, bright enough to read over water, stone and grass.
+void PaintCursorFrame(SpritePainter& p) {
+    const glm::vec4 edge{1.0f, 0.85f, 0.25f, 1.0f};
+    const glm::vec4 shade{0.25f, 0.15f, 0.0f, 0.55f};
+    for (const glm::vec4& colour : {shade, edge}) {
+        const float w = colour == shade ? 10.0f : 6.0f;
+        for (float x : {8.0f, 88.0f})
+            for (float y : {8.0f, 88.0f}) {
+                const float dx = x < 48.0f ? 22.0f : -22.0f, dy = y < 48.0f ? 22.0f : -22.0f;
+                p.Stroke({x, y}, {x + dx, y}, w, colour);
+                p.Stroke({x, y}, {x, y + dy}, w, colour);
+            }
+    }
+}
+
+void PaintSignSymbol(SpritePainter& p, MenuSprites::Sign sign) {
+    const glm::vec2 c{kIconPixels * 0.5f, kIconPixels * 0.5f};
+    if (sign == MenuSprites::Sign::Water)
+        ToolIcons::Drop(p, c, kDeepWater);
+    else
+        ToolIcons::Turn(p, c, {0.3f, 0.22f, 0.1f, 1.0f});
 }
 
 // The picture a name stands for, its pixels still to be painted; none for other names.
@@ -207,6 +244,8 @@ std::shared_ptr<engine::Sprite> Make(std::string_view path) {
     if (path == "Dialog/Star")
         return SpritePainter::Later(name, kDialogStarPixels, kDialogStarPixels, 1.0f,
                                     PaintDialogStar);
+    if (path == "Cursor/Frame")
+        return SpritePainter::Later(name, kIconPixels, kIconPixels, 1.0f, PaintCursorFrame);
     for (std::size_t icon = 0; icon < kIconNames.size(); ++icon)
         for (bool pressed : {false, true})
             if (path == MenuSprites::IconName(static_cast<MenuSprites::Icon>(icon), pressed))
@@ -248,6 +287,16 @@ std::shared_ptr<engine::Sprite> MenuSprites::PathLine(bool walked) {
 
 std::shared_ptr<engine::Sprite> MenuSprites::IconPicture(Icon icon, bool pressed) {
     return Named(IconName(icon, pressed));
+}
+
+std::shared_ptr<engine::Sprite> MenuSprites::CursorFrame() {
+    return Named("Cursor/Frame");
+}
+
+std::shared_ptr<engine::Sprite> MenuSprites::SignSymbol(Sign sign, float worldWidth) {
+    return SpritePainter::Later(sign == Sign::Water ? "Signs/Drop" : "Signs/Turn", kIconPixels,
+                                kIconPixels, worldWidth,
+                                [sign](SpritePainter& p) { PaintSignSymbol(p, sign); });
 }
 
 // One picture a name for the whole process: every world (a level check plays dozens) shares

@@ -15,7 +15,21 @@ namespace aqueduct::menu {
 class MenuSprites {
   public:
     enum class BadgeLook { Open, Passed, Locked };
-    enum class Icon { Prev, Next, MusicOn, MusicOff, Rate, Cloud, Privacy };
+    enum class Icon {
+        Prev,
+        Next,
+        MusicOn,
+        MusicOff,
+        Rate,
+        Cloud,
+        Privacy,
+        Undo,
+        Restart,
+        Hint,
+        Settings
+    };
+    // The symbols of the counters' signs.
+    enum class Sign { Water, Turns };
 
     // World sizes.
     static constexpr float kBadgeSize = 1.3f;
@@ -29,6 +43,10 @@ class MenuSprites {
     static std::shared_ptr<engine::Sprite> DialogStar();
     static std::shared_ptr<engine::Sprite> PathLine(bool walked);
     static std::shared_ptr<engine::Sprite> IconPicture(Icon icon, bool pressed);
+    // The keyboard cursor's frame around a piece, one unit wide.
+    static std::shared_ptr<engine::Sprite> CursorFrame();
+    // A sign's symbol on a clear ground, `worldWidth` units wide.
+    static std::shared_ptr<engine::Sprite> SignSymbol(Sign sign, float worldWidth);
 
     // A picture by resource name: "Menu/Level/<Open|Passed|Locked>_<level>", "Menu/Stars_<1..3>",
     // "Menu/Line_<0|1>", "Dialog/Star", "Menu/Icon/<name>" and "Menu/Icon/<name>_Pressed". None

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 namespace aqueduct::menu {
 namespace {
 
@@ -64,6 +66,22 @@ void SpritePainter::Ring(const glm::vec2& centre, float inner, float outer,
         [=](glm::vec2 p) {
             const float d = glm::length(p - centre);
             return d <= outer && d >= inner;
+        },
+        colour);
+}
+
+void SpritePainter::Arc(const glm::vec2& centre, float inner, float outer, float fromDegrees,
+                        float toDegrees, const glm::vec4& colour) {
+    const float from = glm::radians(fromDegrees);
+    const float span = glm::radians(toDegrees - fromDegrees);
+    Fill(
+        centre - outer, centre + outer,
+        [=](glm::vec2 p) {
+            const glm::vec2 d = p - centre;
+            const float r = glm::length(d);
+            const float turned = std::fmod(std::atan2(d.y, d.x) - from + 4.0f * glm::pi<float>(),
+                                           2.0f * glm::pi<float>());
+            return r <= outer && r >= inner && turned <= span;
         },
         colour);
 }

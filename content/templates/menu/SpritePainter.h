@@ -25,6 +25,9 @@ class SpritePainter {
               const glm::vec4& colour);
     void Circle(const glm::vec2& centre, float radius, const glm::vec4& colour);
     void Ring(const glm::vec2& centre, float inner, float outer, const glm::vec4& colour);
+    // A piece of ring from `fromDegrees` to `toDegrees`, counter-clockwise from +x.
+    void Arc(const glm::vec2& centre, float inner, float outer, float fromDegrees, float toDegrees,
+             const glm::vec4& colour);
     // A polygon given by its corners in order (either winding).
     void Polygon(const std::vector<glm::vec2>& corners, const glm::vec4& colour);
     // A bar of the given thickness between two points, with round ends.

@@ -34,7 +34,7 @@ int RunGame(const std::filesystem::path& dir, const char* script, std::string& o
     return status;
 }
 
-TEST(HeadlessRun, TheBackKeyInTheMenuEndsTheProgramWithStatusZero) {
+TEST(HeadlessRun, TheBackKeyInTheMenuEndsTheProgramWithStatusZeroOnceConfirmed) {
     const auto dir = FlowWorld::FreshDataDir("back-key-quits");
     std::string events;
     // The first launch plays the first level; the second opens the menu.
@@ -43,10 +43,23 @@ TEST(HeadlessRun, TheBackKeyInTheMenuEndsTheProgramWithStatusZero) {
                 R"([{"waitFor": "SceneLoaded", "with": {"scene": "LevelScene"}}, {"wait": 1}])",
                 events),
         0);
-    const char* quit = R"([{"waitFor": "SceneLoaded", "with": {"scene": "Menu"}}, {"wait": 0.5},
-                           {"key": "escape"}, {"wait": 30}, {"waitFor": "NeverRaised"}])";
+    const char* quit = R"([{"waitFor": "SceneLoaded", "with": {"scene": "Menu"}}, {"wait": 2},
+                           {"key": "escape"}, {"waitFor": "QuitAsked"},
+                           {"tap": {"object": "QuitYesButton"}},
+                           {"wait": 30}, {"waitFor": "NeverRaised"}])";
     EXPECT_EQ(RunGame(dir, quit, events), 0);
     EXPECT_NE(events.find(R"("event":"SceneLoaded","scene":"Menu")"), std::string::npos);
+}
+
+// A tap on a screen point counts from the top left corner, as a screenshot does: 70 pixels in
+// from the top left is the level's back button, which leaves for the menu.
+TEST(HeadlessRun, ATapOnAScreenPointCountsFromTheTopLeftCorner) {
+    const auto dir = FlowWorld::FreshDataDir("tap-screen-origin");
+    std::string events;
+    const char* script = R"([{"waitFor": "SkyBecomeClear", "timeout": 30}, {"wait": 1.5},
+                             {"tap": {"screen": [70, 70]}},
+                             {"waitFor": "MenuLoadedEvent", "timeout": 10}])";
+    EXPECT_EQ(RunGame(dir, script, events), 0);
 }
 
 }  // namespace

@@ -23,5 +23,31 @@ TEST(Script, ACellIndexMustFitWithoutWrapping) {
     EXPECT_EQ(script->steps.at(0).cell, 2147483647);
 }
 
+// Every key the game answers to has its name; Control with Z is "ctrl+z". Any other name is
+// refused, and the message lists the names there are.
+TEST(Script, KeysAreNamedAndAnUnknownOneIsRefused) {
+    const struct {
+        const char* name;
+        engine::Key key;
+        bool control;
+    } keys[] = {{"escape", engine::Key::Escape, false}, {"u", engine::Key::U, false},
+                {"ctrl+z", engine::Key::Z, true},       {"r", engine::Key::R, false},
+                {"h", engine::Key::H, false},           {"n", engine::Key::N, false},
+                {"space", engine::Key::Space, false},   {"enter", engine::Key::Enter, false},
+                {"left", engine::Key::Left, false},     {"right", engine::Key::Right, false},
+                {"up", engine::Key::Up, false},         {"down", engine::Key::Down, false},
+                {"f11", engine::Key::F11, false}};
+    for (const auto& k : keys) {
+        std::string error;
+        auto script = Script::Parse(nlohmann::json::array({{{"key", k.name}}}), error);
+        ASSERT_TRUE(script) << k.name << ": " << error;
+        EXPECT_EQ(script->steps.at(0).keyCode, k.key) << k.name;
+        EXPECT_EQ(script->steps.at(0).control, k.control) << k.name;
+    }
+    std::string error;
+    EXPECT_FALSE(Script::Parse(nlohmann::json::parse(R"([{"key": "q"}])"), error));
+    EXPECT_NE(error.find("\"ctrl+z\""), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace aqueduct

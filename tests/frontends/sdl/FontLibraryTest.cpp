@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "frontends/sdl/FontLibrary.h"
 
 namespace desktop::testing {
@@ -45,6 +50,40 @@ TEST(FontLibrarySizeTest, OneFontAFaceAtTheSizeAskedFor) {
     EXPECT_GT(TTF_FontHeight(large), 2 * smallHeight);
     EXPECT_EQ(TTF_FontHeight(fonts.FontFor("Level 1", 16, false)), smallHeight);
     EXPECT_NE(fonts.FontFor("Level 1", 16, true), small) << "bold is a face of its own";
+}
+
+// Every text of every table, and every language's own name, drawn with the shipped fonts: no
+// character shows as a missing-glyph box.
+TEST(FontLibraryTablesTest, EveryTextOfTheTablesHasAGlyphForEachCharacter) {
+    FontLibrary fonts;
+    if (!fonts.ready())
+        GTEST_SKIP() << "SDL_ttf cannot start here";
+    const std::filesystem::path folder =
+        std::filesystem::path(AQ_SOURCE_DIR) / "content/Localization";
+    std::vector<std::string> texts;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        const auto json = nlohmann::json::parse(std::ifstream(file.path()));
+        if (file.path().stem() == "Languages") {
+            for (const auto& language : json["languages"])
+                texts.push_back(language["name"]);
+            continue;
+        }
+        for (const auto& [key, text] : json.items())
+            texts.push_back(text);
+    }
+    ASSERT_GT(texts.size(), 40u);
+    for (const std::string& text : texts)
+        for (bool bold : {false, true})
+            EXPECT_EQ(fonts.MissingGlyphs(text, 32, bold), std::vector<std::uint32_t>{}) << text;
+}
+
+// The water drop the water-limit sign once showed as a text has no glyph in the shipped fonts:
+// the check above would have caught it.
+TEST(FontLibraryTablesTest, AWaterDropIsNoTextTheFontsCanShow) {
+    FontLibrary fonts;
+    if (!fonts.ready())
+        GTEST_SKIP() << "SDL_ttf cannot start here";
+    EXPECT_EQ(fonts.MissingGlyphs("💧", 32, false), std::vector<std::uint32_t>{0x1F4A7});
 }
 
 TEST(FontLibraryMalformedTest, BrokenUtf8StillGetsAFont) {

@@ -33,7 +33,7 @@ TEST(ShapeClick, ATapOnAPieceWhileTheExtraTurnsOfferIsUpDoesNothingAtAll) {
     EXPECT_EQ(run.game().Count("RotateStartEvent", {}, before), 0u);
     EXPECT_EQ(run.game().world().app().targetFrameRate, PowerManager::kDeepIdleFrameRate);
 
-    ASSERT_TRUE(run.TapScreenObject("NoPlayVideoButton"));
+    ASSERT_TRUE(run.TapOfferChoice("NoPlayVideoButton"));
     ASSERT_FALSE(offer.activeInHierarchy());
     run.TurnAndWait(3);
     EXPECT_EQ(run.game().Count("RotateStartEvent", {{"cell", 3}}, before), 1u);

@@ -107,16 +107,37 @@ TEST_F(ShapeTurnTest, RefusedTapsTurnNothingButStillWakeTheGovernor) {
     }
 }
 
-TEST_F(ShapeTurnTest, SecondTapDuringATurnIsIgnored) {
+// Quick taps are never lost: each tap that comes while the piece still turns is kept and turns
+// it once the turn before has ended, one after another, each a whole quarter turn.
+TEST_F(ShapeTurnTest, TapsDuringATurnAreKeptAndTurnThePieceAfterwardsInOrder) {
     TurnLog log;
     Shape* shape = &RunningStraight(log);
     Tap(*shape);
-    Step(1);
+    Tap(*shape);
     Tap(*shape);
     EXPECT_TRUE(shape->rotating);
-    RunSeconds(0.3f);
+    EXPECT_EQ(shape->queuedTaps(), 2);
+    EXPECT_EQ(shape->SettledQuarterTurns(), 3);
     EXPECT_EQ(log.starts, 1);
-    EXPECT_EQ(log.finishes.size(), 1u);
+    RunSeconds(0.6f);
+    EXPECT_EQ(log.starts, 3);
+    EXPECT_EQ(log.finishes, std::vector<RotationType>(3, RotationType::Normal));
+    EXPECT_NEAR(YAngle(shape->transform()), 270.0f, 1e-3f);
+    EXPECT_EQ(shape->queuedTaps(), 0);
+}
+
+// A kept tap is checked when its turn comes: once the level has stopped running (a win, a
+// restart) it turns nothing, and nor do the taps after it.
+TEST_F(ShapeTurnTest, KeptTapsAreDroppedOnceTheGameStopsRunning) {
+    TurnLog log;
+    Shape* shape = &RunningStraight(log);
+    Tap(*shape);
+    Tap(*shape);
+    Tap(*shape);
+    game->gameRunning = false;
+    RunSeconds(0.6f);
+    EXPECT_EQ(log.starts, 1);
+    EXPECT_EQ(shape->queuedTaps(), 0);
     EXPECT_NEAR(YAngle(shape->transform()), 90.0f, 1e-3f);
 }
 

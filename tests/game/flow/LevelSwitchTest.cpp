@@ -19,6 +19,7 @@
 #include "game/flow/CameraMan.h"
 #include "game/flow/LevelLoader.h"
 #include "game/flow/SceneController.h"
+#include "game/menu/QuitConfirm.h"
 #include "game/progress/SaveManager.h"
 #include "support/FlowWorld.h"
 
@@ -161,10 +162,33 @@ TEST_F(LevelSwitch, TheBackKeyInTheLevelGoesBackToTheMenuWithoutQuitting) {
     EXPECT_EQ(game_->Count("BeforeSceneUnload", {{"scene", "LevelScene"}}, from), 1u);
 }
 
-TEST_F(LevelSwitch, TheBackKeyInTheMenuQuits) {
-    game_->world().input().KeyUp(engine::Key::Escape);
-    game_->Step();
-    EXPECT_TRUE(game_->world().app().QuitRequested());
+// The back key in the menu asks first: the back key again or "No" stays in the game, "Yes" or
+// Enter quits. An open settings panel is closed by the back key before anything is asked.
+TEST_F(LevelSwitch, TheBackKeyInTheMenuAsksBeforeItQuits) {
+    engine::World& world = game_->world();
+    const auto press = [&](engine::Key key) {
+        world.input().KeyUp(key);
+        game_->Step();
+    };
+    const auto asking = [] { return QuitConfirm::Instance && QuitConfirm::Instance->asking(); };
+    press(engine::Key::Escape);
+    EXPECT_TRUE(asking());
+    press(engine::Key::Escape);
+    EXPECT_FALSE(asking());
+    press(engine::Key::Escape);
+    ASSERT_TRUE(game_->TapScreenObject("QuitNoButton"));
+    EXPECT_FALSE(asking());
+
+    ASSERT_TRUE(game_->TapScreenObject("SettingsButton"));
+    ASSERT_TRUE(world.Find("SettingsPanel"));
+    press(engine::Key::Escape);
+    EXPECT_FALSE(world.Find("SettingsPanel"));
+    EXPECT_FALSE(asking());
+    EXPECT_FALSE(world.app().QuitRequested());
+
+    press(engine::Key::Escape);
+    press(engine::Key::Enter);
+    EXPECT_TRUE(world.app().QuitRequested());
 }
 
 // Two requests in the same frame load the scene once, whether the fader still has to cover

@@ -10,6 +10,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "game/device/PowerManager.h"
 #include "game/menu/ButtonUI.h"
+#include "game/rules/ExtraStepsPanel.h"
 #include "game/rules/GameModeManager.h"
 #include "support/LevelRun.h"
 
@@ -44,25 +45,30 @@ void ExpectPressFeel(LevelRun& run, const std::string& name) {
     EXPECT_FALSE(pressed->enabled());
 }
 
-// The level's back button, both choices of the extra-turns offer and both buttons of the
-// game-over dialog.
+// The level's back button and tools, both choices of the extra-turns offer and the buttons of
+// the game-over dialog.
 TEST(ScreenButtonPress, EveryButtonOfTheLevelScreenCountsAsActivityAndLooksPressed) {
     LevelRun run("press-feel", LevelRun::Row({0, 90, 0, 90}, "LimitedSteps", 11, 0));
     ASSERT_TRUE(run.StartPlay());
     ASSERT_TRUE(run.game().RunUntilFaded());
     run.game().RunFor(1.0);  // the back button fades in after the camera's flight
     ExpectPressFeel(run, "BackToMenuButton");
+    ExpectPressFeel(run, "RestartLevelButton");
+    ExpectPressFeel(run, "HintButton");
 
     run.TurnAndWait(1);
     ASSERT_TRUE(run.referee().videoPanel->activeInHierarchy());
+    run.game().RunFor(ExtraStepsPanel::kDeafSeconds);  // the offer takes no presses at first
     ExpectPressFeel(run, "VideoGetStepsButton");
     ExpectPressFeel(run, "NoPlayVideoButton");
-    ASSERT_TRUE(run.TapScreenObject("VideoGetStepsButton"));
+    ASSERT_TRUE(run.TapOfferChoice("VideoGetStepsButton"));
     EXPECT_EQ(run.referee().StepsCounter, 15);
+    ExpectPressFeel(run, "UndoButton");
 
     run.TurnAndWait(3);
     ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
     ASSERT_TRUE(run.AwaitDialogButtons());
+    ExpectPressFeel(run, "NextButton");
     ExpectPressFeel(run, "RestartButton");
     ExpectPressFeel(run, "ContinueButton");
 }

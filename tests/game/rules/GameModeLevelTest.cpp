@@ -7,10 +7,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
 #include "game/flow/GameManager.h"
+#include "game/rules/ExtraStepsPanel.h"
 #include "game/rules/GameModeManager.h"
 #include "game/rules/GameOverDialog.h"
 #include "game/water/ConnectionManager.h"
@@ -70,7 +72,7 @@ TEST(GameModeLevel, ATurnLimitedLevelWithTooFewTurnsIsLostAndShowsTheLossPanel) 
     EXPECT_EQ(run.game().Count("WinGameEvent"), 0u);
     EXPECT_EQ(run.game().Count("SaveWritten"), 0u);
     GameOverDialog& dialog = run.dialog();
-    EXPECT_EQ(dialog.title->text, GameOverDialog::kLooseTitle);
+    EXPECT_EQ(dialog.title->text, "Level failed");
     EXPECT_FALSE(dialog.starsBg->activeSelf());
     EXPECT_EQ(dialog.rectTransform->offset, winPosition + glm::vec2(0.0f, 100.0f));
     EXPECT_FALSE(run.manager().WinGame());
@@ -104,7 +106,7 @@ TEST(GameModeLevel, TheExtraStepsOfferComesAtTenTurnsOrFewerAndStaysAwayOnceDecl
     EXPECT_EQ(run.referee().StepsCounter, 10);
     EXPECT_TRUE(panel.activeSelf());
 
-    ASSERT_TRUE(run.TapScreenObject("VideoGetStepsButton"));
+    ASSERT_TRUE(run.TapOfferChoice("VideoGetStepsButton"));
     EXPECT_EQ(run.referee().StepsCounter, 15);
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_EQ(run.game().Count("StepTickEvent", {{"max", 12}, {"count", 15}}), 1u);
@@ -115,7 +117,7 @@ TEST(GameModeLevel, TheExtraStepsOfferComesAtTenTurnsOrFewerAndStaysAwayOnceDecl
     run.TurnAndWait(spinning);
     EXPECT_TRUE(panel.activeSelf());
 
-    ASSERT_TRUE(run.TapScreenObject("NoPlayVideoButton"));
+    ASSERT_TRUE(run.TapOfferChoice("NoPlayVideoButton"));
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_EQ(run.referee().noNum, 1);
     EXPECT_EQ(run.game().world().prefs().GetInt("NoNum", -1), 1);
@@ -123,6 +125,53 @@ TEST(GameModeLevel, TheExtraStepsOfferComesAtTenTurnsOrFewerAndStaysAwayOnceDecl
     run.TurnAndWait(spinning);
     EXPECT_EQ(run.referee().StepsCounter, 8);
     EXPECT_FALSE(panel.activeSelf());
+}
+
+// For its first moments the offer takes no press, so a tap meant for a piece lands on nothing;
+// then its choices and their keys work. Its lines say what it gives and what taking it costs.
+TEST(GameModeLevel, TheExtraStepsOfferIgnoresItsFirstMomentsAndSaysWhatItOffers) {
+    LevelRun run("offer-deaf", LevelRun::Row({0, 90, 0, 90}, "LimitedSteps", 11, 0));
+    ASSERT_TRUE(run.StartPlay());
+    run.Turn(kFirstPiece + 1);
+    engine::GameObject& panel = *run.referee().videoPanel;
+    ASSERT_TRUE(run.game().RunUntil([&] { return panel.activeSelf(); }, 1.0));
+    ASSERT_TRUE(run.TapScreenObject("VideoGetStepsButton"));
+    run.game().world().input().KeyUp(engine::Key::Enter);
+    run.game().Step();
+    EXPECT_EQ(run.referee().StepsCounter, 10);
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(run.game().world().Find("Offer")->GetComponent<engine::ScreenText>()->text,
+              "Five more turns?");
+    EXPECT_EQ(run.game().world().Find("Rule")->GetComponent<engine::ScreenText>()->text,
+              "A level won with extra turns earns one star at most");
+
+    run.game().RunFor(ExtraStepsPanel::kDeafSeconds);
+    run.game().world().input().KeyUp(engine::Key::Enter);
+    run.game().Step();
+    EXPECT_EQ(run.referee().StepsCounter, 15);
+    EXPECT_FALSE(panel.activeSelf());
+}
+
+// The extra turns are free: a win after taking them earns one star at most, though fourteen
+// turns are left; after a restart the level is rated as usual again.
+TEST(GameModeLevel, AWinAfterTakingTheExtraTurnsEarnsOneStarUntilTheLevelRestarts) {
+    LevelRun run("offer-one-star", LevelRun::Row({0, 90, 0, 90}, "LimitedSteps", 11, 0));
+    ASSERT_TRUE(run.StartPlay());
+    run.TurnAndWait(kFirstPiece);
+    ASSERT_TRUE(run.TapOfferChoice("VideoGetStepsButton"));
+    run.TurnAndWait(kFirstPiece + 2);
+    ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
+    EXPECT_EQ(run.referee().StepsCounter, 14);
+    EXPECT_EQ(run.game().Lines()[run.game().Find("WinGameEvent")]["stars"], 1);
+
+    ASSERT_TRUE(run.TapDialogButton("RestartButton"));
+    const std::size_t before = run.game().LineCount();
+    ASSERT_TRUE(run.game().RunUntilEvent("SkyBecomeClear", {}, 10.0, before));
+    run.TurnAndWait(kFirstPiece);
+    ASSERT_TRUE(run.TapOfferChoice("NoPlayVideoButton"));
+    run.TurnAndWait(kFirstPiece + 2);
+    ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent", {}, 10.0, before));
+    EXPECT_EQ(run.game().Lines()[run.game().Find("WinGameEvent", {}, before)]["stars"], 3);
 }
 
 TEST(GameModeLevel, AWaterLimitedLevelLeftPouringTicksEveryHalfSecondAndIsDrainedWhenDry) {

@@ -16,6 +16,7 @@
 #include "game/board/Shape.h"
 #include "game/board/Style.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelLoader.h"
 #include "game/flow/SceneController.h"
 #include "game/progress/SaveManager.h"
 #include "game/rules/GameModeManager.h"
@@ -27,9 +28,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json SteppedLevel() {
-    return LevelRun::Row({0, 90, 0, 90}, "LimitedSteps", 12, 0);
+Json SteppedLevel(int steps = 12) {
+    return LevelRun::Row({0, 90, 0, 90}, "LimitedSteps", steps, 0);
 }
+
+constexpr engine::Key kNextKeys[] = {engine::Key::N, engine::Key::Enter};
 
 void Solve(LevelRun& run) {
     run.TurnAndWait(1);
@@ -53,7 +56,7 @@ TEST(LevelEnd, RestartFadesOutResetsBoardWaterAndCountersFadesInAndClearsTheWinO
     Solve(run);
     ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
     ASSERT_TRUE(run.game().RunUntil([&] { return ButtonsReady(run.dialog()); }, 10.0));
-    EXPECT_EQ(run.dialog().title->text, GameOverDialog::kWinTitle);
+    EXPECT_EQ(run.dialog().title->text, "Well done!");
 
     const std::size_t before = run.game().LineCount();
     ASSERT_TRUE(run.TapScreenObject("RestartButton"));
@@ -225,6 +228,58 @@ TEST(LevelEnd, RestartWhileTheStarsPopInStopsThemAndHidesTheOnesShown) {
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(starImage(i)->enabled()) << "star " << i;
     EXPECT_EQ(dialog.animator->currentState(), "hide");
+}
+
+// Next level on the win dialog goes straight on through the ordinary loading path, past the
+// menu: after a chapter's last level to the first level of the next chapter. Its key does the same.
+TEST(LevelEnd, NextLevelGoesStraightToTheNextLevelOnItsButtonAndItsKeys) {
+    for (const engine::Key* key :
+         {static_cast<const engine::Key*>(nullptr), &kNextKeys[0], &kNextKeys[1]}) {
+        SCOPED_TRACE(key ? static_cast<int>(*key) : -1);
+        LevelRun run("next-level", SteppedLevel(), ThreeOneLevelChapters());
+        ASSERT_TRUE(run.StartPlay());
+        Solve(run);
+        ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
+        ASSERT_TRUE(run.AwaitDialogButtons());
+        const std::size_t before = run.game().LineCount();
+        if (key) {
+            run.game().world().input().KeyUp(*key);
+            run.game().Step();
+        } else {
+            ASSERT_TRUE(run.TapScreenObject("NextButton"));
+        }
+        ASSERT_TRUE(run.game().RunUntilEvent("LevelSceneLoadedEvent", {}, 10.0, before));
+        EXPECT_EQ(run.game().Count("MenuLoadedEvent", {}, before), 0u);
+        EXPECT_EQ(SaveManager::Instance->CurrentChapterNum(), 1);
+        EXPECT_EQ(LevelLoader::Instance->LevelNumber(), 0);
+        EXPECT_TRUE(run.game().RunUntilEvent("SkyBecomeClear", {}, 20.0, before));
+    }
+}
+
+// After the last level of the last chapter there is nowhere further: no next-level button, and
+// its keys do nothing; a loss shows none either.
+TEST(LevelEnd, TheLastLevelOfTheLastChapterAndALossShowNoNextLevel) {
+    const Json oneLevel = {
+        {"Chapters",
+         {{{"name", "One"}, {"levelsCount", 1}, {"finalLevelCameraPos", {0, 14, -10}}}}}};
+    {
+        LevelRun run("no-next-level", SteppedLevel(), oneLevel);
+        ASSERT_TRUE(run.StartPlay());
+        Solve(run);
+        ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
+        ASSERT_TRUE(run.AwaitDialogButtons());
+        EXPECT_FALSE(run.dialog().nextButton->activeSelf());
+        const std::size_t before = run.game().LineCount();
+        run.game().world().input().KeyUp(engine::Key::Enter);
+        run.game().RunFor(2.0);
+        EXPECT_EQ(run.game().Count("BeforeSceneUnload", {}, before), 0u);
+    }
+    LevelRun lost("no-next-after-loss", SteppedLevel(1));
+    ASSERT_TRUE(lost.StartPlay());
+    lost.TurnAndWait(2);
+    ASSERT_TRUE(lost.game().RunUntilEvent("GameOverEvent"));
+    ASSERT_TRUE(lost.AwaitDialogButtons());
+    EXPECT_FALSE(lost.dialog().nextButton->activeSelf());
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/ScreenText.h"
 #include "game/board/Shape.h"
 #include "game/board/Tags.h"
 #include "game/flow/LevelLoader.h"
@@ -132,12 +135,12 @@ TEST(Tutorial, ADoneLessonShowsNoHints) {
     EXPECT_TRUE(HintTimes(run.game(), 2).empty());
 }
 
+// The lesson lights the piece to turn as play begins; the first connection puts it out.
 TEST(Tutorial, TheFirstConnectionStopsTheFirstPiecesGlow) {
     LevelRun run("tutorial-glow", FirstLevel());
     ASSERT_TRUE(run.StartPlay());
     engine::GameObject& mesh = run.ShapeAt(2)->meshFilter->gameObject();
-    auto& glow = mesh.AddComponent<ShapeTutorialAnimator>();
-    glow.StartPulseAnimation();
+    auto& glow = *mesh.GetComponent<ShapeTutorialAnimator>();
     // The turn lets water in once the water pours at the piece's end.
     ASSERT_TRUE(run.game().RunUntilEvent("WaterFallTurnedOnEvent", {{"cell", 1}}, 5.0));
     ASSERT_TRUE(glow.pulseTask.Running());
@@ -148,6 +151,35 @@ TEST(Tutorial, TheFirstConnectionStopsTheFirstPiecesGlow) {
     auto* renderer = mesh.GetComponent<engine::MeshRenderer>();
     EXPECT_FLOAT_EQ(renderer->sharedMaterial->GetFloat(ShapeTutorialAnimator::kLightAttenuation),
                     ShapeTutorialAnimator::kRestingAttenuation);
+}
+
+// The lesson's two lines stand by the glowing piece from the moment play begins, and go
+// with the glow once the lesson is done.
+TEST(Tutorial, TheLessonsLinesStandByTheGlowingPieceUntilTheLessonIsDone) {
+    LevelRun run("tutorial-lines", FirstLevel());
+    ASSERT_TRUE(run.StartPlay());
+    run.game().Step();
+    auto& tutorial = *run.game().world().FindComponent<TutorialManager>();
+    engine::ScreenRect& lines = *tutorial.lessonLines;
+    ASSERT_TRUE(lines.gameObject().activeSelf());
+    EXPECT_EQ(tutorial.glowingCell(), 2);
+    const auto text = [&](const char* name) {
+        return lines.transform().Find(name)->gameObject().GetComponent<engine::ScreenText>()->text;
+    };
+    EXPECT_EQ(text("TapLine"), "Tap a piece to turn it");
+    EXPECT_EQ(text("WaterLine"), "Lead the water to the exit");
+    const glm::vec3 piece =
+        engine::Camera::main()->WorldToScreenPoint(run.ShapeAt(2)->transform().position());
+    const engine::ScreenRect::Rect placed = lines.ScreenRectangle();
+    EXPECT_LT(placed.max.y, piece.y) << "just under the piece";
+    EXPECT_GT(placed.max.y, piece.y - 100.0f);
+    EXPECT_NEAR(placed.Center().x, piece.x, 1.0f);
+
+    ASSERT_TRUE(run.game().RunUntilEvent("WaterFallTurnedOnEvent", {{"cell", 1}}, 5.0));
+    run.TurnAndWait(2);
+    ASSERT_TRUE(run.game().RunUntilEvent("WaterConnected", {{"cell", 2}}, 2.0));
+    EXPECT_FALSE(lines.gameObject().activeSelf());
+    EXPECT_EQ(tutorial.glowingCell(), -1);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_P(LevelReplay, TheGameFindsTheExitWhenTheModelSaysTheWaterReachesIt) {
     // The offer of extra turns covers the board when it comes up; the player declines it.
     auto turnAndWait = [&run](int cell) {
         if (run.referee().videoPanel && run.referee().videoPanel->activeInHierarchy()) {
-            ASSERT_TRUE(run.TapScreenObject("NoPlayVideoButton"));
+            ASSERT_TRUE(run.TapOfferChoice("NoPlayVideoButton"));
         }
         run.TurnAndWait(cell);
     };

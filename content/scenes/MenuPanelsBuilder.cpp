@@ -1,0 +1,113 @@
+// MenuPanelsBuilder: the menu's settings button and panel, and the question before quitting.
+
+#include "content/scenes/MenuPanelsBuilder.h"
+
+#include <string>
+
+#include "content/scenes/ScreenButtonPress.h"
+#include "content/scenes/ScreenParts.h"
+#include "content/templates/menu/MenuSprites.h"
+#include "engine/core/World.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenButton.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/ScreenText.h"
+#include "game/localization/LocalizedScreenText.h"
+#include "game/menu/QuitConfirm.h"
+#include "game/menu/SettingsEntries.h"
+#include "game/menu/SettingsPanel.h"
+
+namespace aqueduct {
+namespace {
+
+using menu::MenuSprites;
+using P = ScreenParts;
+
+constexpr float kRowHeight = 84.0f;
+constexpr float kCardWidth = 620.0f;
+
+// A panel over the whole menu: a dimmed cover that takes the taps meant for what lies below.
+engine::GameObject& Cover(const std::string& name, engine::GameObject& screen) {
+    engine::GameObject& cover = P::Child(name, screen);
+    P::Stretch(cover);
+    cover.AddComponent<engine::Image>().color = {0.1f, 0.14f, 0.2f, 0.45f};
+    return cover;
+}
+
+// In the lower right corner: the top right holds the menu's own buttons.
+engine::ScreenButton& SettingsButton(engine::GameObject& screen) {
+    engine::GameObject& object = P::Child("SettingsButton", screen);
+    auto& rect = object.AddComponent<engine::ScreenRect>();
+    rect.anchorMin = rect.anchorMax = {1.0f, 0.0f};
+    rect.offset = {-64.0f, 64.0f};
+    rect.size = {88.0f, 88.0f};
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = MenuSprites::IconPicture(MenuSprites::Icon::Settings, false);
+    ScreenButtonPress::Add(object, glm::vec4(1.0f), 0.0f,
+                           MenuSprites::IconPicture(MenuSprites::Icon::Settings, true));
+    return object.AddComponent<engine::ScreenButton>();
+}
+
+// One row: the entry's label on the left, its value on a button on the right.
+void AddRow(engine::GameObject& card, SettingsPanel& panel, std::size_t index, float y) {
+    const SettingsPanel::Entry& entry = panel.entries[index];
+    engine::GameObject& label = P::Child("Label_" + entry.labelKey, card);
+    P::Place(label, {-120.0f, y}, {300.0f, 56.0f});
+    P::Line(label, entry.labelKey, 30.0f).align = engine::TextAlign::Left;
+    // The value is the entry's to say, not a key: the panel sets the button's caption.
+    engine::ScreenButton& button =
+        P::Button(card, "Setting_" + entry.labelKey, {160.0f, y}, {240.0f, 64.0f}, P::kNoCaption);
+    engine::GameObject& caption = button.transform().GetChild(1)->gameObject();
+    button.onClick.Add(
+        &panel, [&panel, index] { panel.Press(index); }, panel.Life());
+    panel.rows.push_back(
+        {label.GetComponent<LocalizedScreenText>(), caption.GetComponent<engine::ScreenText>()});
+}
+
+engine::GameObject& AddSettingsPanel(engine::GameObject& screen) {
+    engine::GameObject& cover = Cover("SettingsPanel", screen);
+    auto& panel = cover.AddComponent<SettingsPanel>();
+    panel.entries = SettingsEntries::Standard();
+    const float rows = static_cast<float>(panel.entries.size());
+    const float height = 200.0f + rows * kRowHeight;
+    engine::GameObject& card = P::Card("Card", cover, {0.0f, 0.0f}, {kCardWidth, height});
+    engine::GameObject& title = P::Child("Title", card);
+    P::Place(title, {0.0f, height * 0.5f - 50.0f}, {560.0f, 56.0f});
+    P::Line(title, "Settings", 40.0f).bold = true;
+    for (std::size_t i = 0; i < panel.entries.size(); ++i)
+        AddRow(card, panel, i, height * 0.5f - 120.0f - kRowHeight * static_cast<float>(i));
+    P::Button(card, "SettingsCloseButton", {0.0f, -height * 0.5f + 50.0f}, {220.0f, 64.0f}, "Close")
+        .onClick.Add(&panel, &SettingsPanel::Close);
+    cover.SetActive(false);
+    return cover;
+}
+
+engine::GameObject& AddQuitPanel(engine::GameObject& screen, QuitConfirm& question) {
+    engine::GameObject& cover = Cover("QuitPanel", screen);
+    engine::GameObject& card = P::Card("Card", cover, {0.0f, 0.0f}, {560.0f, 240.0f});
+    engine::GameObject& line = P::Child("Question", card);
+    P::Place(line, {0.0f, 50.0f}, {520.0f, 56.0f});
+    P::Line(line, "Quit the game?", 38.0f).bold = true;
+    P::Button(card, "QuitYesButton", {-125.0f, -50.0f}, {210.0f, 70.0f}, "Yes")
+        .onClick.Add(&question, &QuitConfirm::OnClickYes);
+    P::Button(card, "QuitNoButton", {125.0f, -50.0f}, {210.0f, 70.0f}, "No", P::kGrey)
+        .onClick.Add(&question, &QuitConfirm::OnClickNo);
+    cover.SetActive(false);
+    return cover;
+}
+
+}  // namespace
+
+// The panels come after the button, so that they cover it.
+void MenuPanelsBuilder::Build(engine::Scene& scene, engine::GameObject& screen) {
+    engine::ScreenButton& open = SettingsButton(screen);
+    engine::GameObject& settings = AddSettingsPanel(screen);
+    open.onClick.Add(settings.GetComponent<SettingsPanel>(), &SettingsPanel::Open);
+    auto& question =
+        engine::World::Current().CreateObjectIn("QuitConfirm", scene).AddComponent<QuitConfirm>();
+    question.panel = &AddQuitPanel(screen, question);
+    question.closeFirst = {&settings};
+}
+
+}  // namespace aqueduct

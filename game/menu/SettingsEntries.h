@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "game/menu/SettingsPanel.h"
+
+namespace aqueduct {
+
+// The rows of the settings panel: music, sound effects, language and full screen, each kept in
+// the preferences.
+class SettingsEntries {
+  public:
+    static std::vector<SettingsPanel::Entry> Standard();
+
+  private:
+    static SettingsPanel::Entry Music();
+    static SettingsPanel::Entry Effects();
+    static SettingsPanel::Entry Language();
+    static SettingsPanel::Entry FullScreen();
+    // "On" or "Off" in the current language.
+    static std::string OnOff(bool on);
+};
+
+}  // namespace aqueduct

@@ -12,9 +12,10 @@ namespace aqueduct {
 // here, and of its pieces to turn the one the water meets first on that way.
 class HintFinder {
   public:
-    // The largest shipped boards need about 2 000 nodes (a third of a millisecond); ten times
-    // that bounds the search at a few milliseconds on any board, so no hint stalls a frame.
-    static constexpr std::uint64_t kNodeBudget = 20'000;
+    // The hardest shipped board from its start (Level_7_3, 9 x 8) needs about 154 000 nodes,
+    // about 2 ms in a release build; most need a few thousand. Two and a half times the hardest
+    // bounds the search at about 5 ms, so no hint stalls a frame.
+    static constexpr std::uint64_t kNodeBudget = 400'000;
 
     struct Hint {
         enum class Kind {

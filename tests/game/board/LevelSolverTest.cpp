@@ -17,6 +17,7 @@
 #include "game/board/LevelModel.h"
 #include "game/board/LevelSolver.h"
 #include "game/water/ModuleConnector.h"
+#include "support/ShippedLevels.h"
 
 namespace aqueduct {
 namespace {
@@ -275,24 +276,7 @@ void ExpectSweptDistances(const LevelModel& model, const std::string& name) {
             << name << ": piece " << state / 4 << ", entry " << state % 4;
 }
 
-// Every shipped level by file name.
-std::vector<std::pair<std::string, std::shared_ptr<LevelAsset>>> ShippedLevels() {
-    std::vector<std::pair<std::string, std::shared_ptr<LevelAsset>>> levels;
-    for (const auto& item : std::filesystem::directory_iterator(
-             std::filesystem::path(AQ_SOURCE_DIR) / "content/Resources")) {
-        const std::string name = item.path().filename().string();
-        if (name.rfind("Level_", 0) != 0)
-            continue;
-        std::string error;
-        const auto json = AssetReader::ParseFile(item.path().string(), error);
-        auto level = json ? LevelAsset::FromJson(*json, name, error) : nullptr;
-        if (!level)
-            ADD_FAILURE() << name << ": " << error;
-        else
-            levels.emplace_back(name, std::move(level));
-    }
-    return levels;
-}
+using testing_support::ShippedLevels;
 
 TEST(LevelSolver, BucketSearchFindsTheSweptDistancesOnShippedAndRandomBoards) {
     for (const auto& [name, level] : ShippedLevels())

@@ -76,10 +76,11 @@ TEST(SharedAssets, HeadlessStartsPaintNoPictureAndRenderNoSoundThatDidNotPlay) {
 
 TEST(SharedAssets, ALaterPictureKnowsItsSizeAtOnceAndPaintsOnceWhenRead) {
     std::atomic<int> paintings{0};
-    const auto sprite = menu::SpritePainter::Later("Test/Dot", 8, 4, 2.0f, [&](menu::SpritePainter& p) {
-        ++paintings;
-        p.Circle({4.0f, 2.0f}, 1.5f, {1.0f, 0.0f, 0.0f, 1.0f});
-    });
+    const auto sprite =
+        menu::SpritePainter::Later("Test/Dot", 8, 4, 2.0f, [&](menu::SpritePainter& p) {
+            ++paintings;
+            p.Circle({4.0f, 2.0f}, 1.5f, {1.0f, 0.0f, 0.0f, 1.0f});
+        });
     EXPECT_EQ(sprite->width, 8);
     EXPECT_EQ(sprite->height, 4);
     EXPECT_FLOAT_EQ(sprite->pixelsPerUnit, 4.0f);

@@ -156,5 +156,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_progress() {
     const aqueduct::SaveManager* store = aqueduct::SaveManager::Instance.get();
     if (!aqueduct::PageGame::Running() || !store || !store->ChaptersData)
         return Answer(nullptr);
-    return Answer(aqueduct::JsonHelper::ToJson(*store->ChaptersData));
+    return Answer(JsonHelper::ToJson(*store->ChaptersData));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/meshes/FlatMeshes.h"
+#include "content/scenes/ProgressSettingsBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/templates/menu/ChapterIslandTemplate.h"
 #include "content/templates/menu/MenuMaterials.h"
@@ -41,6 +42,7 @@
 #include "game/menu/MusicButton.h"
 #include "game/menu/RateButton.h"
 #include "game/menu/RateGameTitle.h"
+#include "game/progress/ProgressTransfer.h"
 #include "game/services/Yinsi.h"
 
 namespace aqueduct {
@@ -213,8 +215,9 @@ void AddRateTitle(engine::Transform& buttons) {
     rate.animation = &animation;
 }
 
-// The privacy-policy button in the lower left corner of the screen layer.
-void AddPrivacyButton(engine::Scene& scene) {
+// The privacy-policy button in the lower left corner of the screen layer, and where the
+// platform hands files to the player (the browser page), the settings in the lower right.
+void AddScreenLayer(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
     engine::GameObject& screen = world.CreateObjectIn("MenuUI", scene);
     screen.AddComponent<engine::Canvas>().sortingOrder = 10;
@@ -242,6 +245,8 @@ void AddPrivacyButton(engine::Scene& scene) {
     text.text = "Privacy";
     text.fontSize = 24.0f;
     text.color = {0.1f, 0.3f, 0.5f, 1.0f};
+    if (ProgressTransfer::Offered())
+        ProgressSettingsBuilder::Build(screen);
 }
 
 }  // namespace
@@ -272,7 +277,7 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     AddBackdropColours(backdrop, selector, count);
 
     AddRateTitle(AddCornerButtons(scene).transform());
-    AddPrivacyButton(scene);
+    AddScreenLayer(scene);
     world.CreateObjectIn("AnimUtils", scene).AddComponent<AnimUtils>();
 }
 

@@ -34,7 +34,6 @@ class ProgressSettings : public engine::Component {
 
     void OnFirstFrame() override;
     void OnDestroy() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     static std::string Text(const std::string& key);

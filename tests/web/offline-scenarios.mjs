@@ -59,8 +59,9 @@ export async function offlineScenarios(browser, options, figures) {
   cpSync(options.site, site, {recursive: true});
   let server = await startSiteServer(site, 0);
   const port = new URL(server.url).port;
-  const context = await browser.createBrowserContext();
-  const game = await GamePage.open(context, server.url + pageQuery, options.out, viewport);
+  // The browser's own profile: a context made for the test counts as incognito, where no page
+  // installs. The site's port is its own, so nothing of another scenario is kept under it.
+  const game = await GamePage.open(browser.defaultBrowserContext(), server.url + pageQuery, options.out, viewport);
   const first = workerVersion(site);
   await game.waitFor('SceneLoaded', {scene: 'LevelScene'});
   await keptVersion(game, first);
@@ -77,7 +78,9 @@ export async function offlineScenarios(browser, options, figures) {
   check(true, 'with the server stopped, a reload starts the game and the first level is played and won');
 
   // A new build: the same site with one file changed, and its worker made anew.
-  writeFileSync(join(site, 'index.html'), readFileSync(join(site, 'index.html'), 'utf8') + '<!-- the next build -->\n');
+  // The mark goes inside the body: a comment after </html> is the document's, outside its element.
+  writeFileSync(join(site, 'index.html'),
+    readFileSync(join(site, 'index.html'), 'utf8').replace('</body>', '<!-- the next build -->\n</body>'));
   execFileSync(process.execPath, [makeOffline, site]);
   const next = workerVersion(site);
   check(next !== first, `a changed file makes a new version (${first} -> ${next})`);
@@ -91,5 +94,5 @@ export async function offlineScenarios(browser, options, figures) {
   const html = await game.page.evaluate(() => document.documentElement.outerHTML);
   check(html.includes('the next build'),
     'the next visit fetched the new build, dropped the kept one, and the page now starts the new one offline');
-  await context.close();
+  await game.page.close();
 }

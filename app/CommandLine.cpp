@@ -82,7 +82,8 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE     write the frame at time --at T to a PNG and exit (window)\n"
            "  --at T                time of the screenshot in seconds\n"
            "  --stats               print frame rate, draw calls and start-up time (window)\n"
-           "  --size WxH            window size (default 1280x720)\n";
+           "  --size WxH            window size (default 1280x720)\n"
+           "  --daily               start today's daily puzzle (the date of --date or the clock)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -107,6 +108,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.events = true;
         } else if (a == "--stats") {
             cl.stats = true;
+        } else if (a == "--daily") {
+            cl.daily = true;
         } else if (a == "--data-dir" || a == "--content" || a == "--script" || a == "--lang" ||
                    a == "--screenshot" || a == "--cloud-dir") {
             if (!value(v))

@@ -24,6 +24,7 @@ struct CommandLine {
     std::optional<std::string> screenshot;
     double screenshotAt = 0.0;
     bool stats = false;
+    bool daily = false;
     int width = 1280;
     int height = 720;
 

@@ -20,6 +20,7 @@
 #include "frontends/headless/HeadlessRunner.h"
 #include "frontends/headless/ScriptPlayer.h"
 #include "game/board/BoardManager.h"
+#include "game/board/Tags.h"
 #ifdef AQ_HAVE_DESKTOP
 #include "frontends/sdl/DesktopRunner.h"
 #endif
@@ -44,6 +45,8 @@ void Configure(engine::World& world, const aqueduct::CommandLine& cl) {
         app.cloudFolder = *cl.cloudDir;
     if (cl.date)
         app.localDate = *cl.date;
+    if (cl.daily)
+        app.launchLink = aqueduct::Tags::LINK_DAILY;
     const auto locale = aqueduct::DeviceLocale::FromEnvironment();
     app.language = cl.lang ? *cl.lang : locale.language;
     app.region = locale.region;

@@ -1,7 +1,6 @@
 // The level solver on the shipped levels (every solve must stay well under 100 ms) and on large
 // generated boards, laid out and shuffled as the generator does it, without limits.
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -11,8 +10,9 @@
 #include "game/board/AssetReader.h"
 #include "game/board/LevelModel.h"
 #include "game/board/LevelSolver.h"
-#include "tools/levels/LevelLayout.h"
-#include "tools/levels/QuickShuffle.h"
+#include "game/puzzles/LevelLayout.h"
+#include "game/puzzles/LevelShuffle.h"
+#include "game/puzzles/PuzzleRandom.h"
 
 namespace {
 
@@ -47,16 +47,21 @@ BENCHMARK_CAPTURE(BM_SolveShippedLevel, Level_4_10, std::string("Level_4_10"))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SolveShippedLevel, Level_4_11, std::string("Level_4_11"))
     ->Unit(benchmark::kMillisecond);
+// The largest board and the most turns of the last chapters.
+BENCHMARK_CAPTURE(BM_SolveShippedLevel, Level_11_5, std::string("Level_11_5"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveShippedLevel, Level_10_13, std::string("Level_10_13"))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Solve(benchmark::State& state, int side) {
-    std::mt19937 random(1);
-    const aqueduct::levels::LayoutRequest request{side, side, aqueduct::GameModesEnum::Simple, 5};
-    const auto layout = aqueduct::levels::LevelLayout::Make(request, random);
-    if (!layout) {
+    aqueduct::PuzzleRandom random(1);
+    const aqueduct::LayoutRequest request{side, side, aqueduct::GameModesEnum::Simple, 5};
+    const auto level = aqueduct::LevelLayout::Make(request, random);
+    if (!level) {
         state.SkipWithError("no layout");
         return;
     }
-    const auto level = aqueduct::levels::QuickShuffle::Shuffled(*layout, random());
+    aqueduct::LevelShuffle::Shuffle(*level, random);
     const aqueduct::LevelModel model = aqueduct::LevelModel::Build(*level);
     int turns = -1;
     for (auto _ : state) {

@@ -10,3 +10,15 @@ function(aq_warnings target)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
 endfunction()
+
+# The standard and third-party headers nearly every source includes, compiled once a target
+# instead of once a file (most of a build's time is spent parsing them). The web build, whose
+# compiler is started per file anyway, goes without.
+option(AQ_PCH "Precompile the common headers" ON)
+function(aq_common_headers target)
+  if(AQ_PCH AND NOT EMSCRIPTEN)
+    target_precompile_headers(${target} PRIVATE
+      <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
+      <string_view> <unordered_map> <utility> <vector> <glm/glm.hpp> ${ARGN})
+  endif()
+endfunction()

@@ -2,9 +2,11 @@
 # Installs what the tests need and runs every check of the tree:
 #   1. the format of every source (clang-format);
 #   2. g++, Debug, with AddressSanitizer and UndefinedBehaviorSanitizer: every test, and every
-#      shipped level played to its win;
-#   3. clang, Release: every test again (an optimised build and a second compiler), and the
-#      clang-tidy checks over the sources with that build's compile commands;
+#      shipped level played to its win (side by side, a worker a core, at the check's step);
+#   3. clang, Release: every test again (an optimised build and a second compiler), every
+#      shipped level played again at the check's step and at the game's own 1/60 s with their
+#      results compared, and the clang-tidy checks over the sources with that build's compile
+#      commands;
 #   4. a short fuzz run of the save reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +30,8 @@ cmake --build build/ci -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 "${run_display[@]}" ctest --test-dir build/ci -j"$jobs" --output-on-failure --timeout 600
-# Every shipped level must load, be winnable within its limits and be won in the headless game.
+# Every shipped level must load, keep its plan, be winnable within its limits and be won in the
+# headless game.
 build/ci/tools/aqueduct-levels check content --play
 
 stage "clang Release"
@@ -37,6 +40,8 @@ CXX=clang++ CC=clang cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=Relea
     -DAQ_BENCH=OFF >/dev/null
 cmake --build build/clang -j"$jobs"
 "${run_display[@]}" ctest --test-dir build/clang -j"$jobs" --output-on-failure --timeout 600
+# The check's coarse step changes no result of any shipped level.
+build/clang/tools/aqueduct-levels check content --play --compare-steps
 stage "clang-tidy"
 scripts/tidy.sh build/clang
 

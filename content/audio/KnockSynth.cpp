@@ -59,6 +59,19 @@ std::vector<float> KnockSynth::Settle() {
     return Render(knock);
 }
 
+std::vector<float> KnockSynth::Locked() {
+    Knock knock;
+    knock.frequency = 170.0;
+    knock.modeRatios = {1.0, 1.9};
+    knock.modeDecays = {0.05, 0.025};
+    knock.contactHz = 700.0;
+    knock.contactGain = 0.6f;
+    knock.lengthSeconds = 0.32;
+    knock.strikes = {{0.0, 0.8f}, {0.11, 0.6f}};
+    knock.seed = 0x10C4ED;
+    return Render(knock);
+}
+
 std::vector<float> KnockSynth::Render(const Knock& knock) {
     SynthRandom random(knock.seed);
     std::vector<Partial> modes;

@@ -14,6 +14,8 @@ class KnockSynth {
 
     static std::vector<float> Tap(int variant);
     static std::vector<float> Settle();
+    // Two muffled, low knocks: the answer of a level that is not open yet.
+    static std::vector<float> Locked();
 
   private:
     struct Strike {

@@ -64,6 +64,8 @@ std::vector<Recipe> MakeRecipes() {
     }
     recipes.push_back({SoundLibrary::kTurnEnd, false, 1, kSampleRate,
                        OneShot(KnockSynth::Settle, kSoftPeak, 0.0005, 0.03)});
+    recipes.push_back({SoundLibrary::kLocked, false, 1, kSampleRate,
+                       OneShot(KnockSynth::Locked, kSoftPeak, 0.0005, 0.03)});
     recipes.push_back(
         {SoundLibrary::kWaterStream, true, 1, kSampleRate, Loop(WaterSynth::Stream, 1, kLoopPeak)});
     recipes.push_back(

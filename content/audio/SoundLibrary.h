@@ -14,6 +14,7 @@ class SoundLibrary {
   public:
     static constexpr std::string_view kTaps[] = {"Sfx/Tap1", "Sfx/Tap2", "Sfx/Tap3", "Sfx/Tap4"};
     static constexpr std::string_view kTurnEnd = "Sfx/TurnEnd";
+    static constexpr std::string_view kLocked = "Sfx/Locked";
     static constexpr std::string_view kWaterStream = "Sfx/WaterStream";
     static constexpr std::string_view kWaterFall = "Sfx/WaterFall";
     static constexpr std::string_view kWaterMill = "Sfx/WaterMill";

@@ -1,77 +1,55 @@
-// GroundTileMesh: the ground of one cell.
+// GroundTileMesh: the ground tile a cell of the board stands on.
 
 #include "content/meshes/GroundTileMesh.h"
+
+#include <array>
 
 #include "content/meshes/MeshBuilder.h"
 
 namespace content::meshes {
-
 namespace {
 
-constexpr engine::Color kGrass{0.42f, 0.66f, 0.30f, 1.0f};
-constexpr engine::Color kEarth{0.45f, 0.32f, 0.20f, 1.0f};
-constexpr engine::Color kPaving{0.74f, 0.71f, 0.64f, 1.0f};
-constexpr engine::Color kGrout{0.50f, 0.47f, 0.42f, 1.0f};
+constexpr float kInner = GroundTileMesh::kHalfSize - GroundTileMesh::kBevel;
+constexpr float kOuter = GroundTileMesh::kHalfSize;
 
-void AddGrass(MeshBuilder& builder) {
-    constexpr int kPatches = 4;
-    const float size = 1.0f / kPatches;
-    for (int row = 0; row < kPatches; ++row) {
-        for (int column = 0; column < kPatches; ++column) {
-            const float x0 = -0.5f + size * column, z0 = -0.5f + size * row;
-            const glm::vec3 a(x0, 0.0f, z0), b(x0 + size, 0.0f, z0);
-            const glm::vec3 c(x0 + size, 0.0f, z0 + size), d(x0, 0.0f, z0 + size);
-            builder.AddQuad(a, b, c, d, glm::vec3(0.0f, 1.0f, 0.0f),
-                            Shade(kGrass, 0.5f + 0.5f * StoneTone(row * kPatches + column)));
-        }
-    }
+// The four corners of a square of half size `h` at height `y`, in order around it.
+std::array<glm::vec3, 4> Square(float h, float y) {
+    return {glm::vec3(-h, y, -h), glm::vec3(h, y, -h), glm::vec3(h, y, h), glm::vec3(-h, y, h)};
 }
 
-void AddPaving(MeshBuilder& builder) {
-    builder.AddQuad(glm::vec3(-0.5f, -0.004f, -0.5f), glm::vec3(0.5f, -0.004f, -0.5f),
-                    glm::vec3(0.5f, -0.004f, 0.5f), glm::vec3(-0.5f, -0.004f, 0.5f),
-                    glm::vec3(0.0f, 1.0f, 0.0f), kGrout);
-    const float gap = 0.012f;
-    int slab = 0;
-    for (const float x0 : {-0.5f, 0.0f}) {
-        for (const float z0 : {-0.5f, 0.0f}) {
-            builder.AddBox(glm::vec3(x0 + gap, -0.01f, z0 + gap),
-                           glm::vec3(x0 + 0.5f - gap, 0.0f, z0 + 0.5f - gap),
-                           Shade(kPaving, StoneTone(++slab)));
+// The top in four patches of slightly different tone, so the tile does not read as plastic.
+void AddTop(MeshBuilder& builder, const engine::Color& colour) {
+    const glm::vec3 up{0.0f, 1.0f, 0.0f};
+    int patch = 0;
+    for (const float x0 : {-kInner, 0.0f})
+        for (const float z0 : {-kInner, 0.0f}) {
+            const float x1 = x0 + kInner, z1 = z0 + kInner;
+            builder.AddQuad({x0, 0.0f, z0}, {x1, 0.0f, z0}, {x1, 0.0f, z1}, {x0, 0.0f, z1}, up,
+                            Shade(colour, 0.97f + 0.03f * StoneTone(++patch)));
         }
-    }
 }
 
-void AddSides(MeshBuilder& builder, float top) {
-    const float y0 = -GroundTileMesh::kSideDepth;
-    const glm::vec3 corners[4] = {
-        {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}};
-    for (int i = 0; i < 4; ++i) {
-        const glm::vec3 p = corners[i], q = corners[(i + 1) % 4];
-        const glm::vec3 outward = (p + q) * 0.5f;
-        builder.AddQuad(glm::vec3(p.x, y0, p.z), glm::vec3(q.x, y0, q.z), glm::vec3(q.x, top, q.z),
-                        glm::vec3(p.x, top, p.z), outward, Shade(kEarth, 0.95f + 0.05f * i));
+void AddRim(MeshBuilder& builder, const GroundTileLook& look) {
+    const float drop = -GroundTileMesh::kBevelDrop, bottom = -GroundTileMesh::kSideDepth;
+    const auto inner = Square(kInner, 0.0f), outer = Square(kOuter, drop);
+    const auto low = Square(kOuter, bottom);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t j = (i + 1) % 4;
+        const glm::vec3 outward = (outer[i] + outer[j]) * 0.5f;
+        builder.AddQuad(inner[i], inner[j], outer[j], outer[i],
+                        glm::vec3(outward.x, 0.5f, outward.z), look.edge);
+        builder.AddQuad(outer[i], outer[j], low[j], low[i], glm::vec3(outward.x, 0.0f, outward.z),
+                        Shade(look.side, 0.94f + 0.04f * static_cast<float>(i)));
     }
 }
 
 }  // namespace
 
-std::shared_ptr<engine::Mesh> GroundTileMesh::BuildFresh(GroundKind kind) {
-    MeshBuilder builder(kind == GroundKind::Grass ? "Ground_Grass" : "Ground_Paving");
-    if (kind == GroundKind::Grass) {
-        AddGrass(builder);
-        AddSides(builder, 0.0f);
-    } else {
-        AddPaving(builder);
-        AddSides(builder, -0.004f);
-    }
+std::shared_ptr<engine::Mesh> GroundTileMesh::Build(const GroundTileLook& look) {
+    MeshBuilder builder("GroundTile");
+    AddTop(builder, look.top);
+    AddRim(builder, look);
     return builder.Finish();
-}
-
-std::shared_ptr<engine::Mesh> GroundTileMesh::Build(GroundKind kind) {
-    static const auto grass = BuildFresh(GroundKind::Grass);
-    static const auto paving = BuildFresh(GroundKind::Paving);
-    return kind == GroundKind::Grass ? grass : paving;
 }
 
 }  // namespace content::meshes

@@ -66,6 +66,14 @@ void MeshBuilder::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec
     mesh_->triangles.insert(mesh_->triangles.end(), {ia, ib, ic, ia, ic, id});
 }
 
+void MeshBuilder::AddTier(float y0, float y1, float r0, float r1, const engine::Color& color) {
+    const std::array<glm::vec3, 4> bottom{glm::vec3(-r0, y0, -r0), glm::vec3(r0, y0, -r0),
+                                          glm::vec3(r0, y0, r0), glm::vec3(-r0, y0, r0)};
+    const std::array<glm::vec3, 4> top{glm::vec3(-r1, y1, -r1), glm::vec3(r1, y1, -r1),
+                                       glm::vec3(r1, y1, r1), glm::vec3(-r1, y1, r1)};
+    AddBlock(bottom, top, color, true);
+}
+
 void MeshBuilder::AddBlock(const std::array<glm::vec3, 4>& bottom,
                            const std::array<glm::vec3, 4>& top, const engine::Color& color,
                            bool withBottom) {

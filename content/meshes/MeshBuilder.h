@@ -29,6 +29,9 @@ class MeshBuilder {
     // face resting on the ground is left out.
     void AddBlock(const std::array<glm::vec3, 4>& bottom, const std::array<glm::vec3, 4>& top,
                   const engine::Color& color, bool withBottom = false);
+    // A square block about the y axis narrowing from half width r0 at y0 to r1 at y1: the tiers
+    // of crowns, firs and towers.
+    void AddTier(float y0, float y1, float r0, float r1, const engine::Color& color);
     // An axis-aligned box from `lo` to `hi`.
     void AddBox(const glm::vec3& lo, const glm::vec3& hi, const engine::Color& color,
                 bool withBottom = false);

@@ -28,6 +28,8 @@ const char* PieceLookName(PieceLook look) {
             return "Source";
         case PieceLook::Exit:
             return "Exit";
+        case PieceLook::SceneryChannel:
+            return "SceneryChannel";
     }
     return "Unknown";
 }

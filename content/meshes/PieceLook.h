@@ -17,12 +17,13 @@ enum class PieceLook {
     Geyser,
     Source,
     Exit,
+    SceneryChannel,  // the scenery's plain channels that lead to the source and from the exit
 };
 
-inline constexpr std::array<PieceLook, 11> kAllPieceLooks{
+inline constexpr std::array<PieceLook, 12> kAllPieceLooks{
     PieceLook::Straight,    PieceLook::Corner,   PieceLook::Tee,       PieceLook::StraightFixed,
     PieceLook::CornerFixed, PieceLook::TeeFixed, PieceLook::Watermill, PieceLook::Screw,
-    PieceLook::Geyser,      PieceLook::Source,   PieceLook::Exit,
+    PieceLook::Geyser,      PieceLook::Source,   PieceLook::Exit,      PieceLook::SceneryChannel,
 };
 
 const char* PieceLookName(PieceLook look);

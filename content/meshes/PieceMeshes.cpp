@@ -7,6 +7,7 @@
 
 #include "content/meshes/ChannelBuilder.h"
 #include "content/meshes/ConnectorSlots.h"
+#include "content/meshes/PieceBase.h"
 #include "content/meshes/PieceDecorations.h"
 #include "content/meshes/WatermillWheel.h"
 
@@ -17,6 +18,10 @@ namespace {
 bool IsFixed(PieceLook look) {
     return look == PieceLook::StraightFixed || look == PieceLook::CornerFixed ||
            look == PieceLook::TeeFixed;
+}
+
+bool IsBorder(PieceLook look) {
+    return look == PieceLook::Source || look == PieceLook::Exit;
 }
 
 bool IsCorner(PieceLook look) {
@@ -45,6 +50,17 @@ void AddFittings(PieceLook look, MeshBuilder& builder) {
     }
 }
 
+// Pieces that turn stand on a turntable; fixed pieces and the ring's source and exit, which
+// never turn either, on a plinth. The scenery's channels lie in the grass.
+void AddBase(PieceLook look, MeshBuilder& builder) {
+    if (look == PieceLook::SceneryChannel)
+        return;
+    if (IsFixed(look) || IsBorder(look))
+        PieceBase::AddPlinth(builder, ChannelPalette::Slate().floor);
+    else
+        PieceBase::AddTurntable(builder);
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Mesh> PieceMeshes::BuildChannel(PieceLook look) {
@@ -57,6 +73,7 @@ std::shared_ptr<engine::Mesh> PieceMeshes::BuildChannel(PieceLook look) {
         channel.AddJunction(OpenSlotsOf(look));
     }
     AddFittings(look, builder);
+    AddBase(look, builder);
     return builder.Finish();
 }
 

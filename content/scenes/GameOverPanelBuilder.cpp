@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/scenes/ScreenButtonPress.h"
+#include "content/scenes/ScreenParts.h"
 #include "content/templates/menu/MenuSprites.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
@@ -32,23 +33,6 @@ constexpr float kShowSeconds = 0.4f;
 constexpr float kHideSeconds = 0.5f;
 const glm::vec4 kInk{0.22f, 0.3f, 0.42f, 1.0f};
 
-engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
-    return engine::World::Current().CreateObject(name, &parent.transform());
-}
-
-engine::ScreenRect& Place(engine::GameObject& object, glm::vec2 offset, glm::vec2 size) {
-    auto& rect = object.AddComponent<engine::ScreenRect>();
-    rect.offset = offset;
-    rect.size = size;
-    return rect;
-}
-
-void Stretch(engine::GameObject& object) {
-    auto& rect = object.AddComponent<engine::ScreenRect>();
-    rect.anchorMin = {0.0f, 0.0f};
-    rect.anchorMax = {1.0f, 1.0f};
-}
-
 engine::ScreenText& Text(engine::GameObject& object, float fontSize, bool bold) {
     auto& text = object.AddComponent<engine::ScreenText>();
     text.color = kInk;
@@ -59,29 +43,29 @@ engine::ScreenText& Text(engine::GameObject& object, float fontSize, bool bold) 
 
 engine::ScreenButton& Button(engine::GameObject& parent, const std::string& name, glm::vec2 offset,
                              const std::string& caption) {
-    engine::GameObject& object = Child(name, parent);
-    Place(object, offset, {220.0f, 84.0f});
+    engine::GameObject& object = ScreenParts::Child(name, parent);
+    ScreenParts::Place(object, offset, {180.0f, 84.0f});
     auto& image = object.AddComponent<engine::Image>();
     image.color = {0.36f, 0.62f, 0.86f, 1.0f};
     image.cornerRadius = 20.0f;
     auto& button = object.AddComponent<engine::ScreenButton>();
     button.interactable = false;  // until the show animation has ended
     ScreenButtonPress::Add(object, {0.24f, 0.45f, 0.68f, 1.0f}, image.cornerRadius);
-    engine::GameObject& label = Child("Label", object);
-    Stretch(label);
+    engine::GameObject& label = ScreenParts::Child("Label", object);
+    ScreenParts::Stretch(label);
     Text(label, 34.0f, true).color = glm::vec4(1.0f);
     label.GetComponent<engine::ScreenText>()->text = caption;
     return button;
 }
 
 engine::GameObject& AddStars(engine::GameObject& content) {
-    engine::GameObject& stars = Child("StarsBg", content);
-    Place(stars, {0.0f, 10.0f}, {360.0f, 110.0f});
+    engine::GameObject& stars = ScreenParts::Child("StarsBg", content);
+    ScreenParts::Place(stars, {0.0f, 10.0f}, {360.0f, 110.0f});
     const AudioClipEnum sounds[] = {AudioClipEnum::FirstStar, AudioClipEnum::SecondStar,
                                     AudioClipEnum::ThirdStar};
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject& object = Child("Star" + std::to_string(i + 1), stars);
-        Place(object, {(i - 1) * 120.0f, i == 1 ? 12.0f : 0.0f}, {100.0f, 100.0f});
+        engine::GameObject& object = ScreenParts::Child("Star" + std::to_string(i + 1), stars);
+        ScreenParts::Place(object, {(i - 1) * 120.0f, i == 1 ? 12.0f : 0.0f}, {100.0f, 100.0f});
         auto& image = object.AddComponent<engine::Image>();
         image.sprite = menu::MenuSprites::DialogStar();
         image.color = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -127,8 +111,8 @@ std::shared_ptr<engine::AnimatorController> PanelAnimation() {
 }
 
 CommercialBreak& AddCommercialBreak(engine::GameObject& panel) {
-    engine::GameObject& notice = Child("CommercialBreak", panel);
-    Place(notice, {0.0f, 0.0f}, {520.0f, 120.0f});
+    engine::GameObject& notice = ScreenParts::Child("CommercialBreak", panel);
+    ScreenParts::Place(notice, {0.0f, 0.0f}, {520.0f, 120.0f});
     auto clip = Clip("commercial", 1.2f);
     clip->loop = true;
     clip->tracks = {
@@ -137,12 +121,12 @@ CommercialBreak& AddCommercialBreak(engine::GameObject& panel) {
              {{0.0f, 1.0f, 0.0f, 0.0f}, {0.6f, 1.2f, 0.0f, 0.0f}, {1.2f, 1.0f, 0.0f, 0.0f}})}};
     notice.AddComponent<engine::Animation>().clip = clip;
     auto& cover = notice.AddComponent<CommercialBreak>();
-    engine::GameObject& line = Child("Text", notice);
-    Place(line, {0.0f, 20.0f}, {520.0f, 50.0f});
+    engine::GameObject& line = ScreenParts::Child("Text", notice);
+    ScreenParts::Place(line, {0.0f, 20.0f}, {520.0f, 50.0f});
     Text(line, 34.0f, false).text = "广告即将开始";
     cover.text = line.GetComponent<engine::ScreenText>();
-    engine::GameObject& dots = Child("Dots", notice);
-    Place(dots, {0.0f, -34.0f}, {60.0f, 14.0f});
+    engine::GameObject& dots = ScreenParts::Child("Dots", notice);
+    ScreenParts::Place(dots, {0.0f, -34.0f}, {60.0f, 14.0f});
     auto& image = dots.AddComponent<engine::Image>();
     image.color = kInk;
     image.cornerRadius = 7.0f;
@@ -156,31 +140,40 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
     engine::GameObject& layer = world.CreateObjectIn("GameOverCanvas", scene);
     layer.AddComponent<engine::Canvas>().sortingOrder = 20;
-    Stretch(layer);
+    ScreenParts::Stretch(layer);
 
-    engine::GameObject& panel = Child("GameOverDialog", layer);
-    Place(panel, {0.0f, 0.0f}, {640.0f, 440.0f});
+    engine::GameObject& panel = ScreenParts::Child("GameOverDialog", layer);
+    ScreenParts::Place(panel, {0.0f, 0.0f}, {640.0f, 440.0f});
     auto& group = panel.AddComponent<engine::CanvasGroup>();
     group.alpha = 0.0f;
     panel.AddComponent<engine::Animator>().controller = PanelAnimation();
     auto& dialog = panel.AddComponent<GameOverDialog>();
 
-    engine::GameObject& content = Child("Content", panel);
-    Stretch(content);
+    engine::GameObject& content = ScreenParts::Child("Content", panel);
+    ScreenParts::Stretch(content);
     auto& background = content.AddComponent<engine::Image>();
     background.color = {0.97f, 0.96f, 0.92f, 0.97f};
     background.cornerRadius = 36.0f;
-    engine::GameObject& title = Child("Title", content);
-    Place(title, {0.0f, 160.0f}, {600.0f, 64.0f});
+    engine::GameObject& title = ScreenParts::Child("Title", content);
+    ScreenParts::Place(title, {0.0f, 160.0f}, {600.0f, 64.0f});
     dialog.title = &Text(title, 52.0f, true);
-    engine::GameObject& line = Child("ChapterAndLevel", content);
-    Place(line, {0.0f, 100.0f}, {600.0f, 44.0f});
+    engine::GameObject& line = ScreenParts::Child("ChapterAndLevel", content);
+    ScreenParts::Place(line, {0.0f, 100.0f}, {600.0f, 44.0f});
     dialog.chapterAndLevel = &Text(line, 34.0f, false);
     dialog.starsBg = &AddStars(content);
-    Button(content, "RestartButton", {-140.0f, -150.0f}, "↺")
-        .onClick.Add(&dialog, &GameOverDialog::OnClickRestart);
-    Button(content, "ContinueButton", {140.0f, -150.0f}, "▶")
-        .onClick.Add(&dialog, &GameOverDialog::OnClickContinue);
+    const float x = GameOverDialog::kTwoButtonsX;
+    engine::ScreenButton& restart = Button(content, "RestartButton", {-x, -150.0f}, "↺");
+    restart.onClick.Add(&dialog, &GameOverDialog::OnClickRestart);
+    engine::ScreenButton& next = Button(content, "ContinueButton", {x, -150.0f}, "▶");
+    next.onClick.Add(&dialog, &GameOverDialog::OnClickContinue);
+    // Shown after a quick play win only.
+    engine::ScreenButton& newPuzzle = Button(content, "NewPuzzleButton", {0.0f, -150.0f}, "✚");
+    newPuzzle.onClick.Add(&dialog, &GameOverDialog::OnClickNewPuzzle);
+    newPuzzle.gameObject().GetComponentInChildren<engine::ScreenText>()->fontSize = 26.0f;
+    newPuzzle.gameObject().SetActive(false);
+    dialog.restartButton = restart.gameObject().GetComponent<engine::ScreenRect>();
+    dialog.continueButton = next.gameObject().GetComponent<engine::ScreenRect>();
+    dialog.newPuzzleButton = newPuzzle.gameObject().GetComponent<engine::ScreenRect>();
     content.SetActive(false);
     dialog.commercialBreak = &AddCommercialBreak(panel);
     return dialog;

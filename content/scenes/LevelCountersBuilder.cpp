@@ -1,4 +1,4 @@
-// LevelCountersBuilder: the level scene's counters beside the board.
+// LevelCountersBuilder: the level scene's counters on their stand.
 
 #include "content/scenes/LevelCountersBuilder.h"
 
@@ -12,17 +12,27 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/resources/Template.h"
+#include "game/hud/CountersStand.h"
 #include "game/hud/GameModeSigns.h"
 #include "game/hud/StepsIndicator.h"
 #include "game/hud/WaterIndicator.h"
+#include "game/localization/LocalizedTextMesh.h"
 
 namespace aqueduct {
 namespace {
 
-// The counters stand in front of the board's far edge, tilted towards the level camera.
-const glm::vec3 kSignPosition{-1.2f, 0.05f, 3.4f};
-const glm::vec3 kCounterPosition{0.0f, 0.05f, 3.4f};
-constexpr float kFacingCamera = 50.0f;
+// The stand's own units: one is the counters' area's height on screen; x runs to the right of
+// the screen, y up, and +z away from the camera.
+const glm::vec2 kPlateSize{3.0f, 1.0f};
+const glm::vec3 kSignSpot{-1.0f, 0.0f, -0.02f};
+const glm::vec3 kValueSpot{-0.5f, -0.14f, -0.02f};
+const glm::vec3 kLabelFromValue{0.0f, 0.38f, 0.0f};
+constexpr float kGaugeLength = 1.75f;
+constexpr float kGaugeHeight = 0.24f;
+constexpr float kSignScale = 0.72f;
+// The mode sign is placed with its template's world rotation: the level camera's, which its
+// stand faces too.
+constexpr float kLevelCameraPitch = 50.0f;
 
 std::shared_ptr<engine::Material> Flat(const std::string& name, glm::vec4 colour) {
     auto material = std::make_shared<engine::Material>(name, "Aqueduct/Unlit");
@@ -31,70 +41,96 @@ std::shared_ptr<engine::Material> Flat(const std::string& name, glm::vec4 colour
     return material;
 }
 
-// A flat quad lying on the ground (the quad's x-y plane turned onto x-z).
-void Quad(engine::GameObject& object, const std::shared_ptr<engine::Material>& material) {
-    object.AddComponent<engine::MeshFilter>().mesh = content::meshes::FlatMeshes::UnitQuad();
-    object.AddComponent<engine::MeshRenderer>().sharedMaterial = material;
-}
-
 engine::GameObject& Child(const std::string& name, engine::GameObject& parent) {
     return engine::World::Current().CreateObject(name, &parent.transform());
 }
 
+// A flat quad in the object's x-y plane, facing the camera, that casts no shadow.
+engine::MeshRenderer& Quad(engine::GameObject& object,
+                           const std::shared_ptr<engine::Material>& material) {
+    object.AddComponent<engine::MeshFilter>().mesh = content::meshes::FlatMeshes::UnitQuad();
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.sharedMaterial = material;
+    renderer.castShadows = false;
+    return renderer;
+}
+
+void Label(engine::GameObject& counter, const char* key) {
+    engine::GameObject& object = Child("Label", counter);
+    object.transform().localPosition = kLabelFromValue;
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.text = key;
+    label.characterSize = 0.26f;
+    label.anchor = engine::TextAnchor::Left;
+    label.color = {1.0f, 0.93f, 0.78f, 1.0f};
+    object.AddComponent<LocalizedTextMesh>().localizedKey = key;
+}
+
+void SignFace(engine::GameObject& root, const char* name, glm::vec4 colour, const char* glyph) {
+    root.transform().SetLocalEulerAngles({kLevelCameraPitch, 0.0f, 0.0f});
+    root.transform().localScale = glm::vec3(kSignScale);
+    Quad(root, Flat(name, colour));
+    engine::GameObject& mark = Child("Mark", root);
+    mark.transform().localPosition = {0.0f, 0.0f, -0.01f};
+    auto& text = mark.AddComponent<engine::TextLabel>();
+    text.text = glyph;
+    text.characterSize = 0.7f;
+    text.color = {0.3f, 0.22f, 0.1f, 1.0f};
+}
+
 void StepsSign(engine::GameObject& root) {
-    root.transform().SetLocalEulerAngles({kFacingCamera, 0.0f, 0.0f});
-    root.transform().localScale = glm::vec3(0.7f);
-    Quad(root, Flat("StepsSign", {0.95f, 0.78f, 0.35f, 1.0f}));
-    auto& arrow = Child("Arrow", root).AddComponent<engine::TextLabel>();
-    arrow.text = "↻";
-    arrow.characterSize = 0.7f;
-    arrow.color = {0.3f, 0.22f, 0.1f, 1.0f};
+    SignFace(root, "StepsSign", {0.95f, 0.78f, 0.35f, 1.0f}, "↻");
 }
 
 void WaterSign(engine::GameObject& root) {
-    root.transform().SetLocalEulerAngles({kFacingCamera, 0.0f, 0.0f});
-    root.transform().localScale = glm::vec3(0.7f);
-    Quad(root, Flat("WaterSign", {0.4f, 0.7f, 0.95f, 1.0f}));
-    auto& drop = Child("Drop", root).AddComponent<engine::TextLabel>();
-    drop.text = "💧";
-    drop.characterSize = 0.7f;
+    SignFace(root, "WaterSign", {0.4f, 0.7f, 0.95f, 1.0f}, "≈");
 }
 
-void AddTurnCounter(engine::Scene& scene) {
-    engine::GameObject& object = engine::World::Current().CreateObjectIn("StepsIndicator", scene);
-    object.transform().localPosition = kCounterPosition;
-    object.transform().SetLocalEulerAngles({kFacingCamera, 0.0f, 0.0f});
+void AddPlate(engine::GameObject& stand) {
+    engine::GameObject& plate = Child("Plate", stand);
+    plate.transform().localScale = {kPlateSize.x, kPlateSize.y, 1.0f};
+    Quad(plate, Flat("CountersPlate", {0.17f, 0.13f, 0.10f, 0.62f}));
+}
+
+void AddTurnCounter(engine::GameObject& stand) {
+    engine::GameObject& object = Child("StepsIndicator", stand);
+    object.transform().localPosition = kValueSpot;
     auto& label = object.AddComponent<engine::TextLabel>();
-    label.characterSize = 0.6f;
+    label.characterSize = 0.5f;
     label.bold = true;
+    label.anchor = engine::TextAnchor::Left;
     label.color = {0.98f, 0.97f, 0.9f, 1.0f};
+    Label(object, "Turns");
     auto& counter = object.AddComponent<StepsIndicator>();
     counter.counter = &label;
     counter.animObject = &object.transform();
 }
 
-void AddWaterGauge(engine::Scene& scene) {
-    engine::GameObject& object = engine::World::Current().CreateObjectIn("WaterIndicator", scene);
-    object.transform().localPosition = kCounterPosition;
+// The bar fills its object's depth (its z scale is the fill fraction): the object is turned a
+// quarter about y, so that depth runs to the right, and the quad starts at the object's origin.
+void AddWaterGauge(engine::GameObject& stand) {
+    engine::GameObject& object = Child("WaterIndicator", stand);
+    object.transform().localPosition = kValueSpot;
+    Label(object, "Water");
     engine::GameObject& frame = Child("Frame", object);
-    frame.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    frame.transform().localScale = {0.34f, 2.05f, 1.0f};
-    Quad(frame, Flat("WaterGaugeFrame", {0.2f, 0.25f, 0.3f, 0.6f}));
-    // The bar runs along z (its depth) so that its fill fraction is its z scale.
+    frame.transform().localPosition = {0.5f * kGaugeLength, 0.0f, 0.01f};
+    frame.transform().localScale = {kGaugeLength + 0.06f, kGaugeHeight + 0.06f, 1.0f};
+    Quad(frame, Flat("WaterGaugeFrame", {0.08f, 0.12f, 0.16f, 0.7f}));
     engine::GameObject& bar = Child("Bar", object);
-    bar.transform().localPosition = {0.0f, 0.01f, 0.0f};
+    bar.transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
     engine::GameObject& quad = Child("Quad", bar);
-    quad.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    quad.transform().localScale = {0.28f, 2.0f, 1.0f};
+    quad.transform().localPosition = {0.0f, 0.0f, 0.5f * kGaugeLength};
+    quad.transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    quad.transform().localScale = {kGaugeLength, kGaugeHeight, 1.0f};
     Quad(quad, Flat("WaterGaugeBar", {0.35f, 0.68f, 0.95f, 1.0f}));
     auto& gauge = object.AddComponent<WaterIndicator>();
     gauge.waterIndicator = &bar.transform();
     gauge.animObject = &object.transform();
 }
 
-void AddModeSign(engine::Scene& scene) {
-    engine::GameObject& object = engine::World::Current().CreateObjectIn("GameModeSigns", scene);
-    object.transform().localPosition = kSignPosition;
+void AddModeSign(engine::GameObject& stand) {
+    engine::GameObject& object = Child("GameModeSigns", stand);
+    object.transform().localPosition = kSignSpot;
     auto& signs = object.AddComponent<GameModeSigns>();
     signs.stepsSign = std::make_shared<engine::Template>("Signs/Steps", StepsSign);
     signs.waterSign = std::make_shared<engine::Template>("Signs/Water", WaterSign);
@@ -103,9 +139,12 @@ void AddModeSign(engine::Scene& scene) {
 }  // namespace
 
 void LevelCountersBuilder::Build(engine::Scene& scene) {
-    AddTurnCounter(scene);
-    AddWaterGauge(scene);
-    AddModeSign(scene);
+    engine::GameObject& stand = engine::World::Current().CreateObjectIn("LevelCounters", scene);
+    stand.AddComponent<CountersStand>();
+    AddPlate(stand);
+    AddTurnCounter(stand);
+    AddWaterGauge(stand);
+    AddModeSign(stand);
 }
 
 }  // namespace aqueduct

@@ -7,8 +7,10 @@
 #include "content/scenes/LevelCountersBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/SeasonalSceneParts.h"
+#include "content/templates/BoardTemplate.h"
 #include "content/templates/TemplateLibrary.h"
 #include "content/templates/menu/MenuSprites.h"
+#include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
@@ -23,6 +25,7 @@
 #include "game/flow/GameManager.h"
 #include "game/hud/BackButton.h"
 #include "game/hud/GameUI.h"
+#include "game/hud/LevelScreenLayout.h"
 #include "game/rules/GameModeManager.h"
 #include "game/rules/GameOverDialog.h"
 #include "game/water/AfterRotateDust.h"
@@ -42,9 +45,12 @@ engine::GameObject& AddLevelScreen(engine::Scene& scene) {
 
     engine::GameObject& back = world.CreateObject("BackToMenuButton", &screen.transform());
     auto& rect = back.AddComponent<engine::ScreenRect>();
-    rect.anchorMin = rect.anchorMax = {0.0f, 1.0f};
-    rect.offset = {70.0f, -70.0f};
-    rect.size = {96.0f, 96.0f};
+    const engine::Application& app = world.app();
+    const LevelScreenLayout::Placement place = LevelScreenLayout::PlacementOf(
+        LevelScreenLayout::Area::Back, app.screenWidth, app.screenHeight);
+    rect.anchorMin = rect.anchorMax = place.anchor;
+    rect.offset = place.offset;
+    rect.size = place.size;
     auto& image = back.AddComponent<engine::Image>();
     image.sprite = menu::MenuSprites::IconPicture(menu::MenuSprites::Icon::Prev, false);
     image.color = {1.0f, 1.0f, 1.0f, 0.95f};
@@ -64,7 +70,9 @@ BoardManager& AddBoard(engine::Scene& scene) {
     board.cellTemplate = world.resources().Load<engine::Template>(TemplateLibrary::kCellName);
     board.borderCellTemplate =
         world.resources().Load<engine::Template>(TemplateLibrary::kBorderCellName);
-    object.AddComponent<BoardBatching>().boardManager = &board;
+    auto& batching = object.AddComponent<BoardBatching>();
+    batching.boardManager = &board;
+    batching.groundTiles = BoardTemplate::GroundTiles();
     return board;
 }
 

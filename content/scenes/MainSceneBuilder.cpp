@@ -35,6 +35,8 @@ namespace {
 // The menu view: high above the middle of the chapter strip, looking down at 50 degrees.
 const glm::vec3 kHomePosition{0.0f, 9.0f, -7.5f};
 constexpr float kMenuOrthographicSize = 5.5f;
+// The chapter arrows and the corner buttons reach this far either side of the menu's middle.
+constexpr float kMenuHalfWidth = 9.2f;
 
 struct MainParts {
     CameraMan* director = nullptr;
@@ -91,6 +93,7 @@ CameraMan& AddCamera(engine::Scene& scene) {
     auto& director = object.AddComponent<CameraMan>();
     director.mainCamera = &camera;
     director.startCameraPos = kHomePosition;
+    director.menuHalfWidth = kMenuHalfWidth;
     director.animationCurveIn = engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     director.animationCurveOut =
         engine::Curve({{0.0f, 0.0f, 2.0f, 2.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});

@@ -54,6 +54,7 @@ void AddSound(engine::Scene& scene) {
     sound.WaterMillClip = Clip("Sfx/WaterMill");
     sound.WinGameClip = Clip("Sfx/WinGame");
     sound.WindShrtClip = Clip("Sfx/CloudsWind");
+    sound.LockedLevelClip = Clip("Sfx/Locked");
     // The game's music ("Music/game") is never asked for during play, so it is not made at
     // start-up.
 }

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "content/looks/ChapterLooks.h"
 #include "content/meshes/FlatMeshes.h"
 #include "content/scenes/ProgressSettingsBuilder.h"
+#include "content/scenes/PuzzleEntriesBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/templates/menu/ChapterIslandTemplate.h"
 #include "content/templates/menu/MenuMaterials.h"
-#include "content/templates/menu/MenuPalettes.h"
 #include "content/templates/menu/MenuSprites.h"
 #include "content/templates/menu/SpriteButtonBuilder.h"
 #include "engine/animation/Animation.h"
@@ -43,6 +44,7 @@
 #include "game/menu/RateButton.h"
 #include "game/menu/RateGameTitle.h"
 #include "game/progress/ProgressTransfer.h"
+#include "game/rules/Romanizer.h"
 #include "game/services/Yinsi.h"
 
 namespace aqueduct {
@@ -53,7 +55,7 @@ using menu::SpriteButtonBuilder;
 
 // Chapter n stands at x = n * kChapterSpacing on the strip.
 constexpr float kChapterSpacing = 25.0f;
-constexpr float kIndicatorSpacing = 1.1f;
+constexpr float kIndicatorSpacing = 1.3f;
 // Chapters whose first visit invites the player to rate the game.
 const std::vector<std::int32_t> kRateChapters{2, 4};
 
@@ -74,7 +76,7 @@ engine::GameObject& IconButton(const std::string& name, engine::Transform& paren
 std::vector<GradientPalette> Skies(std::size_t chapters) {
     std::vector<GradientPalette> skies;
     for (std::size_t i = 0; i < chapters; ++i)
-        skies.push_back(menu::MenuPalettes::Sky(static_cast<int>(i)));
+        skies.push_back(ChapterLooks::For(static_cast<int>(i)).sky);
     return skies;
 }
 
@@ -135,7 +137,8 @@ void AddIndicators(engine::Transform& selector, std::size_t chapters) {
         indicator.transform().localPosition = {kIndicatorSpacing * static_cast<float>(i), 0.0f,
                                                0.0f};
         SpriteButtonBuilder::FaceCamera(indicator);
-        const std::string number = std::to_string(i + 1);
+        // Chapters are numbered as the level titles number them.
+        const std::string number = Romanizer::Romanize(static_cast<std::int32_t>(i));
         IndicatorLabel(indicator, "Normal", number, false);
         IndicatorLabel(indicator, "Selected", number, true);
         indicator.AddComponent<engine::Collider>().size = {0.9f, 0.9f, 0.3f};
@@ -215,16 +218,18 @@ void AddRateTitle(engine::Transform& buttons) {
     rate.animation = &animation;
 }
 
-// The privacy-policy button in the lower left corner of the screen layer, and where the
-// platform hands files to the player (the browser page), the settings in the lower right.
-void AddScreenLayer(engine::Scene& scene) {
-    engine::World& world = engine::World::Current();
-    engine::GameObject& screen = world.CreateObjectIn("MenuUI", scene);
+engine::GameObject& AddScreenLayer(engine::Scene& scene) {
+    engine::GameObject& screen = engine::World::Current().CreateObjectIn("MenuUI", scene);
     screen.AddComponent<engine::Canvas>().sortingOrder = 10;
     auto& screenRect = screen.AddComponent<engine::ScreenRect>();
     screenRect.anchorMin = {0.0f, 0.0f};
     screenRect.anchorMax = {1.0f, 1.0f};
+    return screen;
+}
 
+// The privacy-policy button in the lower left corner of the screen layer.
+void AddPrivacyButton(engine::GameObject& screen) {
+    engine::World& world = engine::World::Current();
     engine::GameObject& button = world.CreateObject("PrivacyButton", &screen.transform());
     auto& rect = button.AddComponent<engine::ScreenRect>();
     rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
@@ -245,8 +250,6 @@ void AddScreenLayer(engine::Scene& scene) {
     text.text = "Privacy";
     text.fontSize = 24.0f;
     text.color = {0.1f, 0.3f, 0.5f, 1.0f};
-    if (ProgressTransfer::Offered())
-        ProgressSettingsBuilder::Build(screen);
 }
 
 }  // namespace
@@ -277,7 +280,12 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     AddBackdropColours(backdrop, selector, count);
 
     AddRateTitle(AddCornerButtons(scene).transform());
-    AddScreenLayer(scene);
+    engine::GameObject& screen = AddScreenLayer(scene);
+    AddPrivacyButton(screen);
+    PuzzleEntriesBuilder::Build(screen);
+    // Only where the platform hands files to the player (the browser page).
+    if (ProgressTransfer::Offered())
+        ProgressSettingsBuilder::Build(screen);
     world.CreateObjectIn("AnimUtils", scene).AddComponent<AnimUtils>();
 }
 

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "content/looks/ChapterLooks.h"
+#include "content/meshes/GroundTileMesh.h"
+#include "content/meshes/MeshBuilder.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
@@ -18,6 +21,22 @@ void BoardTemplate::Build(engine::GameObject& root) {
     auto& renderer = root.AddComponent<engine::MeshRenderer>();
     renderer.sharedMaterial = engine::World::Current().resources().Load<engine::Material>("Sluvet");
     renderer.SetEnabled(false);
+}
+
+const std::vector<BoardBatching::GroundTiles>& BoardTemplate::GroundTiles() {
+    static const std::vector<BoardBatching::GroundTiles> tiles = [] {
+        using content::meshes::GroundTileMesh;
+        using content::meshes::Shade;
+        std::vector<BoardBatching::GroundTiles> all;
+        for (const ChapterLook& look : ChapterLooks::All()) {
+            const content::meshes::GroundTileLook dark{Shade(look.tile.top, kDarkSquareShade),
+                                                       Shade(look.tile.edge, kDarkSquareShade),
+                                                       look.tile.side};
+            all.push_back({GroundTileMesh::Build(look.tile), GroundTileMesh::Build(dark)});
+        }
+        return all;
+    }();
+    return tiles;
 }
 
 }  // namespace aqueduct

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "game/board/BoardBatching.h"
 
 namespace aqueduct {
 
@@ -9,6 +12,11 @@ namespace aqueduct {
 class BoardTemplate {
   public:
     static void Build(engine::GameObject& root);
+    // The ground tiles of every land, for the batcher to lay under the cells: the light square
+    // in the land's own tile colours, the dark one a shade deeper.
+    static const std::vector<BoardBatching::GroundTiles>& GroundTiles();
+
+    static constexpr float kDarkSquareShade = 0.93f;
 };
 
 }  // namespace aqueduct

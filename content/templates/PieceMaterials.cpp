@@ -16,7 +16,9 @@ std::shared_ptr<engine::Material> PieceMaterials::BuildSluvet() {
 std::shared_ptr<engine::Material> PieceMaterials::BuildWater() {
     auto material = std::make_shared<engine::Material>("Water", "Aqueduct/Water");
     material->transparent = true;
-    material->SetColor("_Color", {0.55f, 0.8f, 1.0f, 0.85f});
+    // Nearly opaque, so that a filled piece reads as filled over a light floor and a dark one
+    // alike.
+    material->SetColor("_Color", {0.55f, 0.8f, 1.0f, 0.95f});
     material->EnableKeyword("VERTEX_COLORS");
     return material;
 }

@@ -37,6 +37,9 @@ class Application {
     std::string language = "en";
     std::string region = "US";
     ShadowQuality shadowQuality = ShadowQuality::All;
+    // What the game was asked to open when it was launched (an app link, a notification, an
+    // option of the command line); empty for the usual start.
+    std::string launchLink;
     // The publisher's advertising layer, where the platform brings one (the browser page's ad
     // hook); none in the desktop and headless builds, where the game stands in for it.
     std::shared_ptr<PlatformChannel> adLayer;

@@ -2,6 +2,8 @@
 
 #include "engine/ui/ScreenRect.h"
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -9,7 +11,29 @@
 namespace engine {
 
 float ScreenRect::Scale() {
-    return static_cast<float>(World::Current().app().screenHeight) / kReferenceHeight;
+    const Application& app = World::Current().app();
+    return ScaleFor(app.screenWidth, app.screenHeight);
+}
+
+float ScreenRect::ScaleFor(int screenWidth, int screenHeight) {
+    return static_cast<float>(std::min(screenWidth, screenHeight)) / kReferenceHeight;
+}
+
+ScreenRect::Rect ScreenRect::Place(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 offset,
+                                   glm::vec2 size, glm::vec2 pivot, const Rect& parent,
+                                   float scale) {
+    const glm::vec2 extent = parent.max - parent.min;
+    const glm::vec2 lo = parent.min + extent * anchorMin, hi = parent.min + extent * anchorMax;
+    Rect r;
+    if (anchorMin == anchorMax) {
+        const glm::vec2 s = size * scale;
+        r.min = lo + offset * scale - s * pivot;
+        r.max = r.min + s;
+    } else {
+        r.min = lo + offset * scale;
+        r.max = hi + offset * scale;
+    }
+    return r;
 }
 
 ScreenRect::Rect ScreenRect::ScreenRectangle() const {
@@ -22,20 +46,7 @@ ScreenRect::Rect ScreenRect::ScreenRectangle() const {
         const Application& app = World::Current().app();
         parent.max = {static_cast<float>(app.screenWidth), static_cast<float>(app.screenHeight)};
     }
-    const float scale = Scale();
-    const glm::vec2 extent = parent.max - parent.min;
-    const glm::vec2 lo = parent.min + extent * anchorMin, hi = parent.min + extent * anchorMax;
-    Rect r;
-    if (anchorMin == anchorMax) {
-        const glm::vec2 s = size * scale;
-        const glm::vec2 at = lo + offset * scale;
-        r.min = at - s * pivot;
-        r.max = r.min + s;
-    } else {
-        r.min = lo + offset * scale;
-        r.max = hi + offset * scale;
-    }
-    return r;
+    return Place(anchorMin, anchorMax, offset, size, pivot, parent, Scale());
 }
 
 }  // namespace engine

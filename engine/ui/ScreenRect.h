@@ -7,9 +7,10 @@
 namespace engine {
 
 // Placement of a screen-layer element, in reference pixels of a 1280 x 720 screen scaled to
-// the real screen's height. The anchors are fractions of the parent's rectangle (the screen
-// for a canvas); with both anchors equal the element has a fixed size around the anchor point,
-// otherwise it stretches between them.
+// the real screen's shorter side (its height on a landscape screen, its width on a portrait
+// one, so that a tall phone screen does not blow the controls up past its width). The anchors are
+// fractions of the parent's rectangle (the screen for a canvas); with both anchors equal the
+// element has a fixed size around the anchor point, otherwise it stretches between them.
 class ScreenRect final : public Component {
   public:
     static constexpr float kReferenceHeight = 720.0f;
@@ -30,6 +31,10 @@ class ScreenRect final : public Component {
     // The rectangle on the real screen, in pixels with the origin at the bottom left.
     Rect ScreenRectangle() const;
     static float Scale();
+    static float ScaleFor(int screenWidth, int screenHeight);
+    // Where an element placed this way lands inside `parent` at that scale.
+    static Rect Place(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 offset, glm::vec2 size,
+                      glm::vec2 pivot, const Rect& parent, float scale);
 
     bool WantsFrames() const override { return false; }
 };

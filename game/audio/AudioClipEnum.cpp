@@ -37,6 +37,8 @@ const char* EnumNames<aqueduct::AudioClipEnum>::Name(aqueduct::AudioClipEnum cli
             return "ThirdStar";
         case AudioClipEnum::SluvetFinishRotate:
             return "SluvetFinishRotate";
+        case AudioClipEnum::LockedLevel:
+            return "LockedLevel";
     }
     return "Unknown";
 }

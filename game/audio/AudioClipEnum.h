@@ -23,6 +23,7 @@ enum class AudioClipEnum : std::int32_t {
     SecondStar = 12,
     ThirdStar = 13,
     SluvetFinishRotate = 14,
+    LockedLevel = 15,  // a tap on a level that is not open yet
 };
 
 }  // namespace aqueduct

@@ -111,6 +111,9 @@ void SoundManager::PlaySound(AudioClipEnum clipEnum) {
             if (EfxSource)
                 PlayOneShot(clipEnum, EfxSource, StarClips[2], EfxSource->volume);
             break;
+        case AudioClipEnum::LockedLevel:
+            PlayOneShot(clipEnum, EfxSource, LockedLevelClip, 0.35f);
+            break;
         case AudioClipEnum::CloudsOut:
         case AudioClipEnum::WaterStreamOut:
         case AudioClipEnum::SluvetFinishRotate:

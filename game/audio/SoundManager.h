@@ -48,6 +48,7 @@ class SoundManager : public engine::Component, public engine::SharedInstance<Sou
     Clip WaterMillClip;
     Clip WinGameClip;
     Clip WindShrtClip;
+    Clip LockedLevelClip;
     Clip GameMusic;
     Clip MenuMusic;  // replaced by "Music/main" once it has loaded
 

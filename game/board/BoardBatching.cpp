@@ -3,7 +3,10 @@
 #include "game/board/BoardBatching.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
@@ -16,10 +19,12 @@
 namespace aqueduct {
 namespace {
 
-struct MergeInput {
-    std::shared_ptr<engine::Mesh> mesh;
-    glm::mat4 matrix;
-};
+using MergeInput = BoardBatching::MergeInput;
+
+// Whether a grid position takes the dark tile of the chessboard.
+bool IsDarkSquare(const glm::vec3& grid) {
+    return (std::lround(grid.x) + std::lround(grid.z)) % 2 != 0;
+}
 
 // Appends one mesh, transformed into world coordinates. A mirrored placement flips the
 // triangles' winding so that they keep facing outwards.
@@ -51,8 +56,8 @@ std::shared_ptr<engine::Mesh> Merge(const std::vector<MergeInput>& inputs) {
     auto merged = std::make_shared<engine::Mesh>();
     merged->name = "Board";
     merged->dynamic = true;
-    for (const auto& input : inputs)
-        Append(*merged, *input.mesh, input.matrix);
+    for (const auto& [mesh, matrix] : inputs)
+        Append(*merged, *mesh, matrix);
     merged->MarkChanged();
     return merged;
 }
@@ -124,13 +129,14 @@ void BoardBatching::InitialBatchBoard() {
         engine::MeshFilter* filter = piece ? piece->meshFilter.get() : nullptr;
         std::int32_t count = 0;
         if (filter && filter->mesh) {
-            inputs.push_back({filter->mesh, filter->transform().localToWorldMatrix()});
+            inputs.emplace_back(filter->mesh, filter->transform().localToWorldMatrix());
             count = static_cast<std::int32_t>(filter->mesh->VertexCount());
             if (engine::MeshRenderer* own = piece->meshRenderer.get())
                 own->SetEnabled(false);
         }
         indicesGroups.push_back(indicesGroups.back() + count);
     }
+    AddGroundTiles(inputs);
     engine::GameObject& holderObject = holder->gameObject();
     meshFilter = holderObject.GetComponent<engine::MeshFilter>();
     if (!meshFilter)
@@ -141,6 +147,23 @@ void BoardBatching::InitialBatchBoard() {
         meshRenderer->SetEnabled(true);
     vertices = meshFilter->mesh->vertices;
     normals = meshFilter->mesh->normals;
+}
+
+void BoardBatching::AddGroundTiles(std::vector<MergeInput>& inputs) {
+    BoardManager* manager = Manager();
+    if (!manager || !manager->level || groundTiles.empty())
+        return;
+    const LevelAsset& level = *manager->level;
+    const auto land = static_cast<std::size_t>(std::max(0, level.id.ChapterNum));
+    const GroundTiles& tiles = groundTiles[land % groundTiles.size()];
+    const std::size_t cells = std::min(manager->boardCellList.size(), level.LevelGrid.size());
+    for (std::size_t i = 0; i < cells; ++i) {
+        const engine::GameObject* cell = manager->boardCellList[i].get();
+        const auto& mesh = IsDarkSquare(level.LevelGrid[i].Position) ? tiles.dark : tiles.light;
+        if (cell && mesh)
+            inputs.emplace_back(mesh,
+                                glm::translate(glm::mat4(1.0f), cell->transform().position()));
+    }
 }
 
 void BoardBatching::RebuildBatch() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -18,10 +20,24 @@ class ShapeMesh;
 
 // Draws the whole board as one mesh: merges every piece's channel mesh into a mesh on the board
 // holder and hides the pieces' own renderers. When a piece turns, the matching vertex group of
-// the merged mesh turns and lifts with it, with the same duration and curves.
+// the merged mesh turns and lifts with it, with the same duration and curves. The ground tile
+// under every cell is part of the same mesh.
 class BoardBatching : public engine::Component {
   public:
+    // The ground tiles of one land: the board lays them alternately, like a chessboard.
+    struct GroundTiles {
+        std::shared_ptr<engine::Mesh> light;
+        std::shared_ptr<engine::Mesh> dark;
+    };
+
+    // A mesh to merge and where it goes.
+    using MergeInput = std::pair<std::shared_ptr<engine::Mesh>, glm::mat4>;
+
     bool boardBatching = true;  // false switches batching off altogether
+    // One pair per land; a level takes its chapter's, the lands taken in turn. The tiles come
+    // after every piece in the merged mesh, so indicesGroups cover the pieces alone and a turn
+    // never moves a tile. Empty: no tiles.
+    std::vector<GroundTiles> groundTiles;
     engine::Ref<BoardManager> boardManager;
     std::vector<engine::Ref<engine::GameObject>> gos;
     std::vector<engine::Ref<ShapeMesh>> shapeMeshes;
@@ -51,6 +67,8 @@ class BoardBatching : public engine::Component {
     engine::Task RotationAnim(engine::Ref<ShapeMesh> piece, bool clockwise);
     void OnBoardLoaded();
     void CollectShapeMeshes();
+    // One merge input per cell of the built board: its ground tile where the cell stands.
+    void AddGroundTiles(std::vector<MergeInput>& inputs);
     int IndexOf(const ShapeMesh* piece) const;
     void WriteBack(engine::Mesh& mesh, std::size_t from, std::size_t to) const;
     BoardManager* Manager();

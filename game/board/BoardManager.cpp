@@ -13,6 +13,7 @@
 #include "game/board/AbstractCell.h"
 #include "game/board/AbstractShape.h"
 #include "game/board/BoardBatching.h"
+#include "game/board/BoardLayout.h"
 #include "game/board/Cell.h"
 #include "game/board/Style.h"
 #include "game/water/ModuleConnector.h"
@@ -33,8 +34,10 @@ const char* RoleName(LinkTypeEnum link) {
 }  // namespace
 
 BoardManager::BoardManager() {
-    BoardLoadingFinishedEvent.SetLogExtra(
-        [this](nlohmann::ordered_json& line) { line["cells"] = boardCellList.size(); });
+    BoardLoadingFinishedEvent.SetLogExtra([this](nlohmann::ordered_json& line) {
+        line["cells"] = boardCellList.size();
+        line["layout"] = layout_;
+    });
 }
 
 void BoardManager::OnCreate() {
@@ -75,6 +78,7 @@ void BoardManager::LoadFromLevelAsset(std::shared_ptr<const LevelAsset> asset) {
             }
         }
     }
+    layout_ = level && !boardCellList.empty() ? BoardLayout::Hash(*level) : BoardLayout::Empty();
     BoardLoadingFinishedEvent.Invoke();
 }
 

@@ -63,6 +63,8 @@ class BoardManager : public engine::Component, public engine::SharedInstance<Boa
 
     void LoadFromLevelAsset(std::shared_ptr<const LevelAsset> asset);
     void LoadFromLevelAsset() { LoadFromLevelAsset(level); }
+    // The fingerprint of the board last built (BoardLayout), as its event line carries it.
+    const std::string& layout() const { return layout_; }
     void Restart();
 
     int IndexOfCell(const engine::GameObject* cell) const;
@@ -92,6 +94,7 @@ class BoardManager : public engine::Component, public engine::SharedInstance<Boa
     int RandomInt(int min, int max);
 
     std::mt19937 random_{12345u};
+    std::string layout_;
 };
 
 }  // namespace aqueduct

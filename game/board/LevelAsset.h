@@ -58,6 +58,9 @@ struct LevelAsset {
 
     static std::string ResourceName(int chapter, int level);
     static std::string EnvironmentName(int chapter, int level);
+    // The scenery of a level made in the game (the daily puzzle, quick play), laid out around
+    // whatever level is being played.
+    static constexpr const char* kPuzzleEnvironment = "Levels_environments/puzzle";
 };
 
 }  // namespace aqueduct

@@ -24,6 +24,20 @@ struct Tags {
     static constexpr const char* GAME_PASSED = "Game passed";
     static constexpr const char* MAX_LEVEL_NUM = "Max level number";
     static constexpr const char* STARS_AMOUNT = "Stars Amount";
+
+    // The daily puzzle's record: the best rating of each date won ("Daily 2027-01-01", the
+    // LevelStateEnum value), the day number of the last date won and the days in a row up to it.
+    static constexpr const char* DAILY_RATING_PREFIX = "Daily ";
+    static constexpr const char* DAILY_LAST_DAY = "Daily last day";
+    static constexpr const char* DAILY_STREAK = "Daily streak";
+    // Quick play: the size and difficulty chosen last, and the puzzles made so far (each new
+    // puzzle's seed comes from it).
+    static constexpr const char* QUICK_SIZE = "Quick play size";
+    static constexpr const char* QUICK_DIFFICULTY = "Quick play difficulty";
+    static constexpr const char* QUICK_COUNT = "Quick play count";
+
+    // What the game can be asked to open at launch (Application::launchLink).
+    static constexpr const char* LINK_DAILY = "daily";
 };
 
 }  // namespace aqueduct

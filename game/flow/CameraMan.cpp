@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/core/FrameClock.h"
@@ -11,11 +13,15 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/tasks/Waits.h"
+#include "game/board/BoardBounds.h"
+#include "game/board/LevelAsset.h"
 #include "game/board/Style.h"
 #include "game/board/Tags.h"
 #include "game/flow/CloudsParticles.h"
+#include "game/flow/LevelFraming.h"
 #include "game/flow/LevelLoader.h"
 #include "game/flow/SceneController.h"
+#include "game/hud/LevelScreenLayout.h"
 
 namespace aqueduct {
 
@@ -34,8 +40,11 @@ void CameraMan::OnCreate() {
 
 void CameraMan::OnFirstFrame() {
     if (engine::Camera* camera = mainCamera.get()) {
-        camera->orthographicSize *= cameraRate_;
+        // The camera starts on the menu, which a narrow screen shows whole from further out.
+        camera->orthographicSize =
+            std::max(camera->orthographicSize * cameraRate_, MenuWidthSize());
         currentOrtSize = camera->orthographicSize;
+        RestAt(false, currentOrtSize);
     }
     if (SceneController* controller = SceneController::Instance.get()) {
         controller->BeforeSceneUnload.Add(this, &CameraMan::OnBeforeSceneUnload);
@@ -55,7 +64,67 @@ bool CameraMan::IsInStockPosition() const {
     return std::fabs(glm::length(startCameraPos) - glm::length(transform().position())) <= 0.01f;
 }
 
+float CameraMan::AuthoredRate() const {
+    const engine::Application& app = engine::World::Current().app();
+    return ScreenRate(referenceScreenProportion, app.screenWidth, app.screenHeight);
+}
+
+float CameraMan::LevelViewSize() const {
+    const float authored = kLevelSize * AuthoredRate();
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    const std::shared_ptr<LevelAsset> level = loader ? loader->Level() : nullptr;
+    const engine::Camera* camera = mainCamera.get();
+    if (!level || !camera)
+        return authored;
+    const engine::Application& app = engine::World::Current().app();
+    std::vector<BoardBounds::Box> boxes = BoardBounds::RingPieces(*level);
+    boxes.push_back(BoardBounds::Interior(*level));
+    const LevelFraming::View view{startCameraPos, camera->transform().rotation(), app.screenWidth,
+                                  app.screenHeight};
+    const float margin =
+        LevelScreenLayout::kGap * engine::ScreenRect::ScaleFor(app.screenWidth, app.screenHeight);
+    return LevelFraming::FitSize(
+        view, boxes, LevelScreenLayout::ReservedRects(app.screenWidth, app.screenHeight), margin,
+        authored);
+}
+
+float CameraMan::MenuWidthSize() const {
+    const engine::Application& app = engine::World::Current().app();
+    if (app.screenWidth <= 0 || app.screenHeight <= 0)
+        return 0.0f;
+    return menuHalfWidth * static_cast<float>(app.screenHeight) /
+           static_cast<float>(app.screenWidth);
+}
+
+float CameraMan::MenuViewSize() const {
+    return std::max(kMenuSize * cameraRate_, MenuWidthSize());
+}
+
+void CameraMan::RestAt(bool level, float size) {
+    const engine::Application& app = engine::World::Current().app();
+    rest_ = {level, size, app.screenWidth, app.screenHeight};
+}
+
+void CameraMan::OnFrame() {
+    engine::Camera* camera = mainCamera.get();
+    const engine::Application& app = engine::World::Current().app();
+    if (rest_.screenWidth == 0 || animation.Running() || !camera)
+        return;
+    if (app.screenWidth == rest_.screenWidth && app.screenHeight == rest_.screenHeight)
+        return;
+    // A pinch has changed the view since: the player's zoom stays.
+    if (std::fabs(camera->orthographicSize - rest_.size) > 1e-4f) {
+        rest_ = {};
+        return;
+    }
+    const float size = rest_.level ? LevelViewSize() : MenuViewSize();
+    camera->orthographicSize = size;
+    currentOrtSize = size;
+    RestAt(rest_.level, size);
+}
+
 void CameraMan::StopOldAndStartNew(engine::Task flight) {
+    rest_ = {};
     StopTask(animation);
     animation = StartTask(std::move(flight));
 }
@@ -116,10 +185,11 @@ void CameraMan::BeforeLoadLevel(engine::Transform* /*levelButton*/) {
     ZoomTo(to, kTransitionSize * cameraRate_, animationCurveIn, Style::Asset().cameraAnimDuration);
 }
 
+// Leaves a level: the sizes are the level view's.
 void CameraMan::BeforeBackToMenu() {
     GatherClouds();
     if (engine::Camera* camera = mainCamera.get())
-        ZoomTo(camera->transform().position(), kTransitionSize * cameraRate_, animationCurveIn,
+        ZoomTo(camera->transform().position(), kTransitionSize * LevelViewScale(), animationCurveIn,
                Style::Asset().cameraAnimDuration);
 }
 
@@ -128,10 +198,12 @@ void CameraMan::AfterLevelLoad(const std::string& sceneName) {
     const bool menu = sceneName == Tags::SCENE_MENU, level = sceneName == Tags::SCENE_GAME;
     if (camera && (menu || level)) {
         camera->transform().SetPosition(startCameraPos);
+        const float scale = menu ? cameraRate_ : LevelViewScale();
+        const float sizeTo = menu ? MenuViewSize() : kLevelSize * scale;
         StopOldAndStartNew(MoveCamera(camera, startCameraPos, startCameraPos,
-                                      kTransitionSize * cameraRate_,
-                                      (menu ? kMenuSize : kLevelSize) * cameraRate_,
-                                      animationCurveOut, Style::Asset().cameraAnimDuration));
+                                      kTransitionSize * scale, sizeTo, animationCurveOut,
+                                      Style::Asset().cameraAnimDuration));
+        RestAt(level, sizeTo);
     }
     ClearClouds();
 }
@@ -147,12 +219,14 @@ void CameraMan::OnLevelPassed() {
         return;
     const glm::vec3 to = final ? loader->FinalLevelCameraMoveTo() : camera->transform().position();
     const float duration = (final ? kFinalFlightFactor : 1.0f) * style.cameraAnimDuration;
-    ZoomTo(to, kDialogSize * cameraRate_, engine::Curve::EaseInOut(0, 0, 1, 1), duration);
+    ZoomTo(to, kDialogSize * LevelViewScale(), engine::Curve::EaseInOut(0, 0, 1, 1), duration);
 }
 
 void CameraMan::OnClickRestart() {
-    ZoomTo(cameraLastPos, kLevelSize * cameraRate_, animationCurveOut,
-           Style::Asset().cameraAnimDuration);
+    const float size = LevelViewSize();
+    ZoomTo(cameraLastPos, size, animationCurveOut, Style::Asset().cameraAnimDuration);
+    if (mainCamera)
+        RestAt(true, size);
     ClearClouds();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/resources/Template.h"
 #include "engine/tasks/Waits.h"
 #include "game/audio/SoundManager.h"
@@ -15,6 +16,7 @@
 #include "game/flow/SceneController.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/cloud/PlayGamesScript.h"
+#include "game/puzzles/DailyRecord.h"
 #include "game/rules/GameModeManager.h"
 #include "game/rules/GameOverDialog.h"
 #include "game/services/AdManager.h"
@@ -131,10 +133,20 @@ void GameManager::ShowWinDialog() {
     });
 }
 
-// Stored with the rating the dialog was given: the counters do not change after the verdict.
+// Stored with the rating the dialog was given: the counters do not change after the verdict. A
+// chapter's level goes into the progress (and to the cloud); the daily puzzle into its own
+// record; a quick play puzzle is kept nowhere.
 void GameManager::SaveResult() {
     const GameModeManager* referee = gameModeManager.get();
     const LevelStateEnum stars = referee ? referee->GetLevelState() : LevelStateEnum::Passed;
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    const auto kind = loader ? loader->playKind() : LevelLoader::PlayKind::Chapter;
+    if (kind == LevelLoader::PlayKind::Daily) {
+        DailyRecord(engine::World::Current().prefs()).RecordWin(loader->dailyDate(), stars);
+        return;
+    }
+    if (kind == LevelLoader::PlayKind::Quick)
+        return;
     if (SaveManager* progress = SaveManager::Instance.get())
         progress->SaveCurrentLevel(stars);
     if (PlayGamesScript* cloud = PlayGamesScript::Instance.get())
@@ -207,6 +219,18 @@ void GameManager::ResetBehindCover() {
     RestartEvent.Invoke();
     if (GameModeManager* referee = gameModeManager.get())
         referee->OnRestart();
+}
+
+// Like continuing, refused while the level restarts or is already being left.
+void GameManager::OnClickNewPuzzle() {
+    LevelLoader* loader = LevelLoader::Instance.get();
+    if (!loader || loader->playKind() != LevelLoader::PlayKind::Quick || gameRunning ||
+        LeavingLevel() || restartTask_.Running())
+        return;
+    if (loader->NextQuickPuzzle()) {
+        if (AdManager* ads = AdManager::Instance.get())
+            ads->OnGameStart();
+    }
 }
 
 // The scene controller drops a switch asked for during a fade, so the level is left neither

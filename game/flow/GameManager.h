@@ -44,6 +44,8 @@ class GameManager : public engine::Component, public engine::SharedInstance<Game
     // Leaves the level for the menu, once: while the switch to the menu is under way, or while a
     // restart runs, a continue or the back key changes nothing.
     void OnClickContinue();
+    // Quick play's next puzzle of the same size and difficulty, through the usual loading.
+    void OnClickNewPuzzle();
     engine::Task FadeForRestart();
 
     void OnCreate() override;

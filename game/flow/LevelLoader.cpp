@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Template.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +23,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneController.h"
 #include "game/progress/SaveManager.h"
+#include "game/puzzles/CalendarDays.h"
+#include "game/puzzles/DailyPuzzle.h"
 
 namespace aqueduct {
 namespace {
@@ -80,7 +83,7 @@ std::int32_t LevelLoader::CurrentLevelsCount() const {
 
 bool LevelLoader::IsLastLevelAtChapter() const {
     const ChapterStruct* chapter = CurrentChapter();
-    return chapter && chapter->levelsCount == levelNumber_ + 1;
+    return PlayingChapterLevel() && chapter && chapter->levelsCount == levelNumber_ + 1;
 }
 
 glm::vec3 LevelLoader::FinalLevelCameraMoveTo() const {
@@ -93,10 +96,14 @@ std::string LevelLoader::LevelName() const {
 }
 
 std::string LevelLoader::EnvironmentName() const {
+    if (!PlayingChapterLevel())
+        return LevelAsset::kPuzzleEnvironment;
     return LevelAsset::EnvironmentName(CurrentChapterNum(), levelNumber_);
 }
 
 std::shared_ptr<LevelAsset> LevelLoader::Level() const {
+    if (!PlayingChapterLevel())
+        return puzzle_;
     return engine::World::Current().resources().Load<LevelAsset>(LevelName());
 }
 
@@ -124,11 +131,56 @@ std::string LevelLoader::PlayableScene(const std::string& sceneName) const {
 
 void LevelLoader::StartLevel(engine::Transform* levelButton, std::int32_t chapter,
                              std::int32_t level) {
+    playKind_ = PlayKind::Chapter;
+    puzzle_.reset();
     levelNumber_ = level;
     if (SaveManager* save = SaveManager::Instance.get())
         save->SetCurrentChapterNum(chapter);
     if (CameraMan* director = cameraMan_.get())
         director->BeforeLoadLevel(levelButton);
+    StartSwitch(Tags::SCENE_GAME);
+}
+
+bool LevelLoader::PrepareDaily() {
+    const engine::CalendarDate today = engine::World::Current().app().localDate;
+    auto level = DailyPuzzle::Make(today);
+    if (!level) {
+        engine::Log::Error("No daily puzzle could be made for " + CalendarDays::Text(today));
+        return false;
+    }
+    playKind_ = PlayKind::Daily;
+    puzzle_ = std::move(level);
+    dailyDate_ = today;
+    return true;
+}
+
+bool LevelLoader::StartDaily(engine::Transform* button) {
+    if (!PrepareDaily())
+        return false;
+    StartPuzzle(button);
+    return true;
+}
+
+bool LevelLoader::StartQuickPlay(engine::Transform* button, const QuickPlay::Choice& choice) {
+    engine::Preferences& prefs = engine::World::Current().prefs();
+    QuickPlay::Remember(prefs, choice);
+    auto level = QuickPlay::Make(choice, QuickPlay::NextSeed(prefs));
+    if (!level) {
+        engine::Log::Error("No quick play puzzle could be made");
+        return false;
+    }
+    playKind_ = PlayKind::Quick;
+    puzzle_ = std::move(level);
+    quickChoice_ = choice;
+    StartPuzzle(button);
+    return true;
+}
+
+// A made level is started as a chapter's is: the camera sets off and the scene switches after
+// the delay.
+void LevelLoader::StartPuzzle(engine::Transform* button) {
+    if (CameraMan* director = cameraMan_.get())
+        director->BeforeLoadLevel(button);
     StartSwitch(Tags::SCENE_GAME);
 }
 
@@ -144,6 +196,8 @@ bool LevelLoader::SwitchUnderWay() const {
 }
 
 void LevelLoader::FirstStartScene() {
+    playKind_ = PlayKind::Chapter;
+    puzzle_.reset();
     levelNumber_ = 0;
     if (SaveManager* save = SaveManager::Instance.get())
         save->SetCurrentChapterNum(0);

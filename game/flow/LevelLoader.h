@@ -6,12 +6,14 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SharedInstance.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskHandle.h"
+#include "game/puzzles/QuickPlay.h"
 
 namespace engine {
 class Template;
@@ -27,9 +29,13 @@ struct LevelAsset;
 
 // Knows which level is to be played and moves the player between the menu and the level scene.
 // One shared instance lives for the whole run and survives every scene switch. The current
-// chapter is the progress store's; the level number within it is kept here.
+// chapter is the progress store's; the level number within it is kept here. Beside the chapters'
+// levels it plays levels made in the game: the daily puzzle of the device's date and quick
+// play's puzzles, held here while they are played and never counted as chapter progress.
 class LevelLoader : public engine::Component, public engine::SharedInstance<LevelLoader> {
   public:
+    enum class PlayKind { Chapter, Daily, Quick };
+
     engine::Event<> MenuLoadedEvent{"MenuLoadedEvent"};
     engine::Event<> LevelSceneLoadedEvent{"LevelSceneLoadedEvent"};
 
@@ -42,6 +48,21 @@ class LevelLoader : public engine::Component, public engine::SharedInstance<Leve
     std::int32_t LevelNumber() const { return levelNumber_; }
 
     void StartLevel(engine::Transform* levelButton, std::int32_t chapter, std::int32_t level);
+    // Today's daily puzzle, then the switch as for a chapter's level; false (and nothing
+    // started) when no puzzle could be made.
+    bool StartDaily(engine::Transform* button);
+    // Makes today's daily puzzle the level to play, without switching scenes (the start-up
+    // opens it directly).
+    bool PrepareDaily();
+    // A new quick play puzzle of that choice (remembered for next time), then the switch.
+    bool StartQuickPlay(engine::Transform* button, const QuickPlay::Choice& choice);
+    // Another quick play puzzle of the same choice, from the win dialog.
+    bool NextQuickPuzzle() { return StartQuickPlay(nullptr, quickChoice_); }
+
+    PlayKind playKind() const { return playKind_; }
+    bool PlayingChapterLevel() const { return playKind_ == PlayKind::Chapter; }
+    const engine::CalendarDate& dailyDate() const { return dailyDate_; }
+    const QuickPlay::Choice& quickChoice() const { return quickChoice_; }
     void BackToMenu();
     // True from a request to switch scenes until the scene controller's switch has ended; a
     // request the controller dropped (it came during a fade) is no longer under way.
@@ -79,6 +100,7 @@ class LevelLoader : public engine::Component, public engine::SharedInstance<Leve
 
   private:
     static bool InLevelScene();
+    void StartPuzzle(engine::Transform* button);
     engine::Task SwitchAfterDelay(std::string sceneName);
     void StartSwitch(const std::string& sceneName);
     void OnBackKey();
@@ -87,6 +109,10 @@ class LevelLoader : public engine::Component, public engine::SharedInstance<Leve
     engine::Ref<CameraMan> cameraMan_;
     std::shared_ptr<engine::Template> environment_;
     std::int32_t levelNumber_ = 0;
+    PlayKind playKind_ = PlayKind::Chapter;
+    std::shared_ptr<LevelAsset> puzzle_;
+    engine::CalendarDate dailyDate_;
+    QuickPlay::Choice quickChoice_;
     engine::TaskHandle switchTask_;
     engine::TaskHandle environmentTask_;
     bool registered_ = false;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/app/Application.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -14,6 +15,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScreenText.h"
+#include "game/board/Tags.h"
 #include "game/flow/CameraMan.h"
 #include "game/flow/CloudsParticles.h"
 #include "game/flow/LevelLoader.h"
@@ -61,8 +63,14 @@ engine::Task SceneController::StartUp() {
         save->SetSessionsCount(save->SessionsCount() + 1);
     if (auto* fader = FaderCanvasGroup.get())
         fader->alpha = 1.0f;
-    // No AfterSceneLoad at start-up: the content scene simply arrives behind the fader.
-    if (save && save->FirstStart()) {
+    // No AfterSceneLoad at start-up: the content scene simply arrives behind the fader. Asked
+    // for the daily puzzle, the game opens it as it opens the first level on a first start
+    // (which then still comes at the next usual start).
+    LevelLoader* loader = LevelLoader::Instance.get();
+    if (engine::World::Current().app().launchLink == Tags::LINK_DAILY && loader &&
+        loader->PrepareDaily()) {
+        co_await FirstStartTask();
+    } else if (save && save->FirstStart()) {
         co_await FirstStartTask();
         if (SaveManager* store = SaveManager::Instance.get())
             store->SetFirstStart(false);

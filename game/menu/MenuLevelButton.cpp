@@ -2,15 +2,22 @@
 
 #include "game/menu/MenuLevelButton.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Waits.h"
+#include "game/audio/SoundManager.h"
 #include "game/board/Style.h"
+#include "game/device/PowerManager.h"
 #include "game/flow/LevelLoader.h"
 
 namespace aqueduct {
 namespace {
+
+constexpr float kPi = 3.14159265f;
 
 bool IsRated(LevelStateEnum state) {
     return static_cast<std::int32_t>(state) >= static_cast<std::int32_t>(LevelStateEnum::Passed);
@@ -106,6 +113,35 @@ engine::Task MenuLevelButton::PulseAnim() {
         }
         co_await engine::NextFrame{};
     }
+}
+
+void MenuLevelButton::OnTap() {
+    if (buttonState == LevelStateEnum::Locked && !debug)
+        Shake();
+    else
+        Button3D::OnTap();
+}
+
+void MenuLevelButton::Shake() {
+    if (PowerManager* power = PowerManager::Instance.get())
+        power->Action();
+    if (SoundManager* sound = SoundManager::Instance.get())
+        sound->PlaySound(AudioClipEnum::LockedLevel);
+    StopTask(shake);
+    shake = StartTask(ShakeAnim());
+}
+
+// Side to side about the rest position, dying away, and back to rest at the end.
+engine::Task MenuLevelButton::ShakeAnim() {
+    float time = 0.0f;
+    while (time < kShakeSeconds) {
+        time += engine::Time::smoothDeltaTime();
+        const float fade = std::max(0.0f, 1.0f - time / kShakeSeconds);
+        const float swing = std::sin(2.0f * kPi * kShakesPerSecond * time) * kShakeWidth * fade;
+        transform().localPosition = originalPos + glm::vec3(swing, 0.0f, 0.0f);
+        co_await engine::NextFrame{};
+    }
+    transform().localPosition = originalPos;
 }
 
 void MenuLevelButton::Tap() {

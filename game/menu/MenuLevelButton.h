@@ -17,10 +17,14 @@ namespace aqueduct {
 
 // One level of a chapter island: its number picture in the locked, open or passed look, the
 // stars earned and, while it is the level to play next, a slow pulse. A tap on an open or passed
-// level starts it through the level loader, once.
+// level starts it through the level loader, once; a tap on a locked level shakes it, with a soft
+// knock, and starts nothing.
 class MenuLevelButton : public Button3D {
   public:
     static constexpr float kPulseRestSeconds = 2.0f;
+    static constexpr float kShakeSeconds = 0.4f;
+    static constexpr float kShakeWidth = 0.12f;  // sideways, in the button's own units
+    static constexpr float kShakesPerSecond = 9.0f;
 
     bool debug = false;
     std::int32_t debugCounter = 0;
@@ -30,6 +34,7 @@ class MenuLevelButton : public Button3D {
     engine::Ref<engine::SpriteRenderer> starsRenderer;
     glm::vec3 originalScale{1.0f};
     engine::TaskHandle pulse;
+    engine::TaskHandle shake;
 
     // A state from the saved progress; values outside LevelStateEnum change nothing.
     void SetSavedState(LevelStateEnum state);
@@ -39,11 +44,15 @@ class MenuLevelButton : public Button3D {
 
     void Setup() override;
     void Tap() override;
+    void OnTap() override;
+    // The locked level's answer to a tap.
+    void Shake();
 
   private:
     void UpdateState();
     void StopPulse();
     engine::Task PulseAnim();
+    engine::Task ShakeAnim();
 };
 
 }  // namespace aqueduct

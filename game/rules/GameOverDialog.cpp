@@ -14,6 +14,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
 #include "game/localization/LanguageManager.h"
+#include "game/puzzles/CalendarDays.h"
+#include "game/puzzles/QuickPlay.h"
 #include "game/rules/CommercialBreak.h"
 #include "game/rules/Romanizer.h"
 #include "game/rules/Star.h"
@@ -91,6 +93,33 @@ std::string GameOverDialog::ChapterAndLevelText(std::int32_t chapter, std::int32
            LanguageManager::Instance().GetTextValue("Level") + " " + std::to_string(level + 1);
 }
 
+std::string GameOverDialog::LevelLineText(std::int32_t chapter, std::int32_t level) {
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    const auto kind = loader ? loader->playKind() : LevelLoader::PlayKind::Chapter;
+    const LanguageManager& texts = LanguageManager::Instance();
+    if (kind == LevelLoader::PlayKind::Daily)
+        return texts.GetTextValue("Daily puzzle") + " " + CalendarDays::Text(loader->dailyDate());
+    if (kind == LevelLoader::PlayKind::Quick)
+        return texts.GetTextValue("Quick play") + " - " +
+               texts.GetTextValue(QuickPlay::SizeKey(loader->quickChoice().size));
+    return ChapterAndLevelText(chapter, level);
+}
+
+// A quick play win offers a new puzzle between restart and continue.
+void GameOverDialog::ArrangeButtons(bool newPuzzle) {
+    const float x = newPuzzle ? kThreeButtonsX : kTwoButtonsX;
+    if (engine::ScreenRect* rect = restartButton.get())
+        rect->offset.x = -x;
+    if (engine::ScreenRect* rect = continueButton.get())
+        rect->offset.x = x;
+    engine::ScreenRect* rect = newPuzzleButton.get();
+    if (!rect)
+        return;
+    rect->gameObject().SetActive(newPuzzle);
+    if (auto* label = rect->gameObject().GetComponentInChildren<engine::ScreenText>())
+        label->text = LanguageManager::Instance().GetTextValue("New puzzle");
+}
+
 float GameOverDialog::DelayBeforeShowing() {
     const float delay = Style::Asset().dialogDelay;
     const LevelLoader* loader = LevelLoader::Instance.get();
@@ -109,7 +138,9 @@ void GameOverDialog::ShowWinDialog(std::int32_t chapter, std::int32_t level, std
     if (engine::ScreenText* line = title.get())
         line->text = kWinTitle;
     if (engine::ScreenText* line = chapterAndLevel.get())
-        line->text = ChapterAndLevelText(chapter, level);
+        line->text = LevelLineText(chapter, level);
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    ArrangeButtons(loader && loader->playKind() == LevelLoader::PlayKind::Quick);
     StartShowing(true);
 }
 
@@ -121,7 +152,8 @@ void GameOverDialog::ShowLooseDialog(std::int32_t chapter, std::int32_t level) {
     if (engine::ScreenText* line = title.get())
         line->text = kLooseTitle;
     if (engine::ScreenText* line = chapterAndLevel.get())
-        line->text = ChapterAndLevelText(chapter, level);
+        line->text = LevelLineText(chapter, level);
+    ArrangeButtons(false);
     StartShowing(false);
 }
 
@@ -194,6 +226,12 @@ void GameOverDialog::OnClickContinue() {
     engine::Log::Info(kBackMainLine);
     if (GameManager* game = gameManager.get())
         game->OnClickContinue();
+    LeavePanel();
+}
+
+void GameOverDialog::OnClickNewPuzzle() {
+    if (GameManager* game = gameManager.get())
+        game->OnClickNewPuzzle();
     LeavePanel();
 }
 

@@ -23,8 +23,9 @@ namespace aqueduct {
 class CommercialBreak;
 class GameManager;
 
-// The screen panel shown when a level ends: a title, the chapter and level, up to three stars
-// popping in one after another after a win, and the restart and continue buttons.
+// The screen panel shown when a level ends: a title, the chapter and level (or the daily puzzle's
+// date, or quick play's size), up to three stars popping in one after another after a win, and
+// the restart and continue buttons; after a quick play win a new puzzle button between them.
 class GameOverDialog : public engine::Component {
   public:
     using Dialog = std::function<void()>;
@@ -50,12 +51,19 @@ class GameOverDialog : public engine::Component {
     glm::vec2 originalPosition{0.0f};
     std::vector<engine::Ref<engine::ScreenButton>> buttons;
     Dialog targetDialog;
+    // The three buttons' places, with and without the new puzzle button between the others.
+    engine::Ref<engine::ScreenRect> restartButton;
+    engine::Ref<engine::ScreenRect> continueButton;
+    engine::Ref<engine::ScreenRect> newPuzzleButton;
+    static constexpr float kTwoButtonsX = 140.0f;
+    static constexpr float kThreeButtonsX = 200.0f;
 
     void ShowAdThenDialog(Dialog dialog);
     void ShowWinDialog(std::int32_t chapter, std::int32_t level, std::int32_t pStars);
     void ShowLooseDialog(std::int32_t chapter, std::int32_t level);
     void OnClickRestart();
     void OnClickContinue();
+    void OnClickNewPuzzle();
     void HideDialog();
     void HideStars();
     void ShowAnimEnd();
@@ -63,6 +71,9 @@ class GameOverDialog : public engine::Component {
 
     // The chapter-and-level line: "II - Level 5" for chapter index 1 and level index 4.
     static std::string ChapterAndLevelText(std::int32_t chapter, std::int32_t level);
+    // That line for the level being played: a chapter's, or "Daily puzzle 2027-01-01", or
+    // "Quick play - Medium".
+    static std::string LevelLineText(std::int32_t chapter, std::int32_t level);
     // Seconds before the panel shows: three times the style's delay after a chapter's last level.
     static float DelayBeforeShowing();
 
@@ -75,6 +86,7 @@ class GameOverDialog : public engine::Component {
 
   private:
     void StartShowing(bool withStars);
+    void ArrangeButtons(bool newPuzzle);
     void SetButtonsInteractable(bool interactable);
     void LeavePanel();
     void Hide();

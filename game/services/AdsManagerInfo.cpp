@@ -62,6 +62,10 @@ void AdsManagerInfo::ShowBanner(Callback onSuccessful) {
 void AdsManagerInfo::HideBanner(Callback onSuccessful) {
     Request(Const::CMD_HIDE_BANNER, std::move(onSuccessful));
 }
+bool AdsManagerInfo::CanShowPrivacyPolicy() const {
+    return isOpen && nativeLayer && nativeLayer->ShowsPrivacyPolicy();
+}
+
 void AdsManagerInfo::Click_YinSibtn(Callback onSuccessful) {
     Request(Const::CMD_CLICK_YINSI, std::move(onSuccessful));
 }

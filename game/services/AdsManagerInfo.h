@@ -43,6 +43,8 @@ class AdsManagerInfo : public engine::Component, public engine::SharedInstance<A
     void ShowBanner(Callback onSuccessful);
     void HideBanner(Callback onSuccessful);
     void Click_YinSibtn(Callback onSuccessful);
+    // Whether asking for the privacy policy shows the player anything.
+    bool CanShowPrivacyPolicy() const;
 
     // A message of the native layer, as the listener hands it over.
     void ReceiveJavaMessage(const std::string& mes);

@@ -19,6 +19,8 @@ class DesktopAdLayer : public NativeAdLayer {
         : closeDelaySeconds_(closeDelaySeconds) {}
 
     void ReceiveCommand(const std::string& text) override;
+    // There is no policy text to show on the desktop.
+    bool ShowsPrivacyPolicy() const override { return false; }
     float closeDelaySeconds() const { return closeDelaySeconds_; }
 
   private:

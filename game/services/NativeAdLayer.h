@@ -17,6 +17,8 @@ class NativeAdLayer {
     void SetListener(std::shared_ptr<ExActivityListener> listener);
     // The layer's message-receiving method: one command text.
     virtual void ReceiveCommand(const std::string& text) = 0;
+    // Whether the layer shows the publisher's privacy policy when asked (a phone's does).
+    virtual bool ShowsPrivacyPolicy() const { return true; }
 
   protected:
     // Hands a message to the listener, if one is set.

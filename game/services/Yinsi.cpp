@@ -2,9 +2,16 @@
 
 #include "game/services/Yinsi.h"
 
+#include "engine/core/GameObject.h"
 #include "game/services/AdsManagerInfo.h"
 
 namespace aqueduct {
+
+void Yinsi::OnFirstFrame() {
+    const AdsManagerInfo* bridge = AdsManagerInfo::Instance.get();
+    if (!bridge || !bridge->CanShowPrivacyPolicy())
+        gameObject().SetActive(false);
+}
 
 void Yinsi::Click_Yinsi() {
     if (AdsManagerInfo* bridge = AdsManagerInfo::Instance.get())

@@ -5,11 +5,12 @@
 namespace aqueduct {
 
 // The privacy-policy button: its click (bound in the scene) asks the native layer to show the
-// privacy policy.
+// privacy policy. Where the layer has none to show (the desktop), the button puts itself away on
+// its first frame rather than stay a button that does nothing.
 class Yinsi : public engine::Component {
   public:
     void Click_Yinsi();
-    bool WantsFrames() const override { return false; }
+    void OnFirstFrame() override;
 };
 
 }  // namespace aqueduct

@@ -34,8 +34,8 @@ void TutorialManager::SetTutorial(bool pending) {
 bool TutorialManager::IsTutorialLevel() {
     const LevelLoader* loader = LevelLoader::Instance.get();
     const SaveManager* progress = SaveManager::Instance.get();
-    return loader && progress && loader->LevelNumber() == 0 && progress->CurrentChapterNum() == 0 &&
-           Tutorial();
+    return loader && progress && loader->PlayingChapterLevel() && loader->LevelNumber() == 0 &&
+           progress->CurrentChapterNum() == 0 && Tutorial();
 }
 
 CloudsParticles* TutorialManager::Clouds() {

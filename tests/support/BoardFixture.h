@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentRegistry.h"
+#include "content/templates/BoardTemplate.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -62,6 +64,7 @@ class BoardFixture : public ::testing::Test {
         board->borderCellTemplate = Template("Cells/BorderCell");
         batching = &manager.AddComponent<BoardBatching>();
         batching->boardManager = board;
+        batching->groundTiles = BoardTemplate::GroundTiles();
     }
 
     std::shared_ptr<engine::Template> Template(const std::string& name) {
@@ -110,7 +113,7 @@ class BoardFixture : public ::testing::Test {
     static float YAngle(const engine::Transform& t) { return t.localEulerAngles().y; }
 
     // Every vertex of the merged board mesh against the pieces' own meshes placed where the
-    // pieces stand now.
+    // pieces stand now, and after them a ground tile under every cell, where the cell stands.
     void ExpectBatchMatchesPieces(float tolerance = 1e-4f) const {
         ASSERT_TRUE(batching->meshFilter);
         const engine::Mesh& merged = *batching->meshFilter->mesh;
@@ -127,6 +130,23 @@ class BoardFixture : public ::testing::Test {
                 ASSERT_NEAR(merged.vertices[next].x, expected.x, tolerance) << "piece " << k;
                 ASSERT_NEAR(merged.vertices[next].y, expected.y, tolerance) << "piece " << k;
                 ASSERT_NEAR(merged.vertices[next].z, expected.z, tolerance) << "piece " << k;
+                ++next;
+            }
+        }
+        ExpectGroundTilesFrom(next, merged);
+    }
+
+    void ExpectGroundTilesFrom(std::size_t next, const engine::Mesh& merged) const {
+        const BoardBatching::GroundTiles& tiles = batching->groundTiles.front();
+        for (std::size_t i = 0; i < board->boardCellList.size(); ++i) {
+            const glm::vec3 grid = board->level->LevelGrid[i].Position;
+            const bool dark = (std::lround(grid.x) + std::lround(grid.z)) % 2 != 0;
+            const engine::Mesh& tile = dark ? *tiles.dark : *tiles.light;
+            const glm::vec3 at = CellObject(i)->transform().position();
+            for (const glm::vec3& v : tile.vertices) {
+                ASSERT_LT(next, merged.vertices.size());
+                ASSERT_NEAR(glm::distance(merged.vertices[next], at + v), 0.0f, 1e-5f)
+                    << "tile " << i;
                 ++next;
             }
         }

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include <unistd.h>
 
@@ -26,9 +29,9 @@
 namespace aqueduct::levels {
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
 constexpr double kTimeout = 90.0;
 constexpr int kOfferAtTurnsLeft = 10;
+constexpr const char* kDeclineButton = "NoPlayVideoButton";
 
 // A data directory of the run's own, removed afterwards.
 class ScratchDir {
@@ -50,36 +53,43 @@ class ScratchDir {
     std::filesystem::path path_;
 };
 
-// In a turn-limited level the referee offers extra turns once ten or fewer are left and ignores
-// taps on pieces while the offer is up; the player declines it, as a player in a hurry would.
-nlohmann::json TapScript(const std::vector<LevelSolver::Tap>& taps, int stepsNum) {
-    nlohmann::json steps = nlohmann::json::array();
-    steps.push_back({{"waitFor", "LevelSceneLoadedEvent"}, {"timeout", kTimeout}});
-    steps.push_back({{"waitFor", "SkyBecomeClear"}, {"timeout", kTimeout}});
-    steps.push_back({{"wait", LevelPlayer::kFirstTapDelay}});
+// The player's actions in order: a tap on a piece per quarter turn; in a turn-limited level the
+// referee offers extra turns once ten or fewer are left and ignores taps on pieces while the
+// offer is up, so the player declines it, as a player in a hurry would.
+std::vector<nlohmann::json> Actions(const std::vector<LevelSolver::Tap>& taps, int stepsNum) {
     int total = 0;
     for (const auto& tap : taps)
         total += tap.turns;
     const int offerAfter = stepsNum > 0 ? std::max(1, stepsNum - kOfferAtTurnsLeft) : 0;
+    std::vector<nlohmann::json> actions;
     int made = 0;
     for (const auto& tap : taps)
         for (int turn = 0; turn < tap.turns; ++turn) {
-            steps.push_back({{"tap", {{"cell", tap.cell}}}});
-            steps.push_back({{"wait", LevelPlayer::kTapInterval}});
-            if (++made == offerAfter && made < total) {
-                steps.push_back({{"tap", {{"object", "NoPlayVideoButton"}}}});
-                steps.push_back({{"wait", LevelPlayer::kTapInterval}});
-            }
+            actions.push_back({{"tap", {{"cell", tap.cell}}}});
+            if (++made == offerAfter && made < total)
+                actions.push_back({{"tap", {{"object", kDeclineButton}}}});
         }
-    steps.push_back({{"waitFor", "WinGameEvent"}, {"timeout", kTimeout}});
-    return steps;
+    return actions;
+}
+
+bool IsDecline(const nlohmann::json& action) {
+    return action["tap"].value("object", "") == kDeclineButton;
+}
+
+// Frames from the clear sky to the release of action k. The actions are laid on the clock, not
+// after one another, so that they come at the same moments whatever the step.
+std::uint64_t ReleaseFrame(std::size_t k, float dt) {
+    const double at =
+        LevelPlayer::kFirstTapDelay + LevelPlayer::kTapInterval * static_cast<double>(k);
+    return static_cast<std::uint64_t>(std::llround(at / static_cast<double>(dt)));
 }
 
 }  // namespace
 
 LevelPlayer::Result LevelPlayer::Play(const std::optional<std::filesystem::path>& contentDir,
                                       int chapter, int level,
-                                      const std::vector<LevelSolver::Tap>& taps, int stepsNum) {
+                                      const std::vector<LevelSolver::Tap>& taps, int stepsNum,
+                                      float dt) {
     Result result;
     ScratchDir data;
     engine::World world;
@@ -104,7 +114,7 @@ LevelPlayer::Result LevelPlayer::Play(const std::optional<std::filesystem::path>
                controller->FaderCanvasGroup && controller->FaderCanvasGroup->alpha == 0.0f;
     };
     while (!settled() && world.clock().time < kTimeout)
-        world.Step(kDt);
+        world.Step(dt);
     if (!LevelLoader::Instance) {
         result.failure = "the game did not reach the menu";
         return result;
@@ -112,17 +122,20 @@ LevelPlayer::Result LevelPlayer::Play(const std::optional<std::filesystem::path>
     const std::size_t from = events.Count();
     LevelLoader::Instance->StartLevel(nullptr, chapter, level);
 
-    std::string error;
-    auto script = Script::Parse(TapScript(taps, stepsNum), error);
-    ScriptPlayer player(std::move(*script), events, BoardManager::CellColliderObject);
+    const std::vector<nlohmann::json> actions = Actions(taps, stepsNum);
+    std::optional<ScriptPlayer> tapping;
+    std::size_t nextAction = 0;
+    std::optional<std::uint64_t> clearFrame;
     double clearAt = -1.0;
+    const double giveUpAt = world.clock().time + kTimeout;
     for (std::size_t next = from;;) {
-        const auto status = player.Update(world);
         for (; next < events.Count(); ++next) {
             const auto& line = events.Lines()[next];
             const std::string event = line.value("event", "");
-            if (event == "SkyBecomeClear" && clearAt < 0)
+            if (event == "SkyBecomeClear" && !clearFrame) {
+                clearFrame = world.clock().frameCount;
                 clearAt = world.clock().time;
+            }
             result.exitFound = result.exitFound || event == "ExitFoundEvent";
             if (event == "WinGameEvent") {
                 result.won = true;
@@ -132,19 +145,54 @@ LevelPlayer::Result LevelPlayer::Play(const std::optional<std::filesystem::path>
         }
         if (result.won || result.lost)
             break;
-        if (status == ScriptPlayer::Status::Failed) {
-            result.failure = player.failure();
+        if (world.clock().time > giveUpAt) {
+            result.failure = !clearFrame ? "the sky did not clear within " +
+                                               std::to_string(static_cast<int>(kTimeout)) + " s"
+                                         : "no decision within " +
+                                               std::to_string(static_cast<int>(kTimeout)) + " s";
             break;
         }
-        if (status != ScriptPlayer::Status::Running) {
-            result.failure = "the script ended without a decision";
-            break;
+        // A tap presses in one frame and releases in the next, so it is begun two frames before
+        // the frame of its release; the offer is declined once it shows, as a player would.
+        if (!tapping && clearFrame && nextAction < actions.size() &&
+            world.clock().frameCount + 2 >= *clearFrame + ReleaseFrame(nextAction, dt) &&
+            (!IsDecline(actions[nextAction]) || world.Find(kDeclineButton))) {
+            std::string error;
+            auto tap = Script::Parse(nlohmann::json::array({actions[nextAction]}), error);
+            if (!tap) {
+                result.failure = "the tap " + actions[nextAction].dump() + " is no step: " + error;
+                break;
+            }
+            tapping.emplace(std::move(*tap), events, BoardManager::CellColliderObject);
+            ++nextAction;
         }
-        world.Step(kDt);
+        if (tapping) {
+            const auto status = tapping->Update(world);
+            if (status == ScriptPlayer::Status::Failed) {
+                result.failure = tapping->failure();
+                break;
+            }
+            if (status != ScriptPlayer::Status::Running)
+                tapping.reset();
+        }
+        world.Step(dt);
     }
     if (std::getenv("AQ_LEVELS_TRACE"))
         for (const auto& line : events.Lines())
             std::cerr << line.dump() << "\n";
+    // From the level scene's arrival on; the sounds are left out, since their fades and loops
+    // run on the clock and say nothing about the level.
+    bool inLevel = false;
+    for (std::size_t i = from; i < events.Count(); ++i) {
+        EventStream::Line line = events.Lines()[i];
+        const std::string event = line.value("event", "");
+        inLevel = inLevel || event == "LevelSceneLoadedEvent";
+        if (!inLevel || event == "PlaySound" || event == "StopSound")
+            continue;
+        line.erase("t");
+        line.erase("frame");
+        result.log.push_back(line.dump());
+    }
     result.seconds = clearAt < 0 ? 0.0 : world.clock().time - clearAt;
     if (result.lost && result.failure.empty())
         result.failure = "the level was lost (GameOverEvent)";

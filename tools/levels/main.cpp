@@ -12,15 +12,18 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "game/board/BoardLayout.h"
 #include "game/board/BoardManager.h"
 #include "game/board/LevelModel.h"
 #include "game/board/LevelSolver.h"
+#include "game/puzzles/CalendarDays.h"
+#include "game/puzzles/DailyPuzzle.h"
+#include "game/puzzles/LevelGenerator.h"
+#include "game/puzzles/LevelShuffle.h"
+#include "game/puzzles/PuzzleRandom.h"
 #include "tools/levels/AuthoringBoard.h"
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelFile.h"
-#include "tools/levels/LevelLayout.h"
-#include "tools/levels/QuickShuffle.h"
-#include "tools/levels/WaterAllowance.h"
 
 namespace {
 
@@ -33,13 +36,20 @@ constexpr int kLargestSide = LevelFile::kLargestSide;
 const char* kUsage =
     "usage: aqueduct-levels COMMAND ...\n"
     "  generate --cols C --rows R --mode Simple|LimitedSteps|LimitedWater --difficulty N\n"
-    "           --chapter c --level l --out FILE [--seed S]\n"
-    "                      lay out a new level, shuffle it and write it\n"
+    "           --chapter c --level l --out FILE [--seed S] [--min-turns T]\n"
+    "                      lay out a new level, shuffle it (never won in fewer than T turns)\n"
+    "                      and write it\n"
     "  shuffle FILE [--seed S]   turn every turnable piece at random (in place)\n"
     "  normalize FILE      snap every cell's y angle down to a quarter turn (in place)\n"
     "  solve FILE          the fewest turns that win the level and the cells to tap\n"
-    "  check DIR [--play]  check every level of a content folder (DIR/Resources/Level_*.json);\n"
-    "                      --play also wins each one in the headless game\n";
+    "  daily --date YYYY-MM-DD [--out FILE]\n"
+    "                      the daily puzzle of that date (its layout; the level file)\n"
+    "  check DIR [--play] [--jobs N] [--dt S] [--compare-steps]\n"
+    "                      check every level of a content folder (DIR/Resources/Level_*.json)\n"
+    "                      and its level plan (DIR/LevelPlan.txt); --play also wins each one in\n"
+    "                      the headless game, N side by side (one a core), at a step of S\n"
+    "                      seconds (1/20); --compare-steps plays each again at the game's own\n"
+    "                      1/60 s and requires the same event log\n";
 
 int BadInput(const std::string& why) {
     std::cerr << "aqueduct-levels: " << why << "\n" << kUsage;
@@ -116,29 +126,6 @@ std::uint32_t SeedFrom(const Arguments& args, bool& ok, std::string& error) {
     return static_cast<std::uint32_t>(seed);
 }
 
-std::optional<LevelSolver::Solution> SolveLevel(const LevelAsset& level, std::string& why) {
-    const LevelModel model = LevelModel::Build(level);
-    if (!model.ok()) {
-        why = model.problems().front();
-        return std::nullopt;
-    }
-    LevelSolver solver(model);
-    auto result = solver.Solve(LevelSolver::NeedsClosedNetwork(level.Features.GameMode));
-    if (!result.solution)
-        why = result.gaveUp ? "the solver gave up" : "no turns win it";
-    return result.solution;
-}
-
-void SetLimits(LevelAsset& level, int fewest, int difficulty) {
-    level.Features.StepsNum = 0;
-    level.Features.WaterNum = 0;
-    const int slack = difficulty <= 2 ? 3 : difficulty <= 5 ? 2 : 1;
-    if (level.Features.GameMode == GameModesEnum::LimitedSteps)
-        level.Features.StepsNum = fewest + LevelChecker::kSpareTurnsForThreeStars + slack;
-    if (level.Features.GameMode == GameModesEnum::LimitedWater)
-        level.Features.WaterNum = WaterAllowance::ForThreeStars(fewest) + slack;
-}
-
 int Generate(const Arguments& args) {
     std::string error;
     long long cols = 0, rows = 0, difficulty = 0, chapter = 0, levelNum = 0;
@@ -157,51 +144,26 @@ int Generate(const Arguments& args) {
     const std::uint32_t seed = SeedFrom(args, seedOk, error);
     if (!seedOk)
         return BadInput(error);
-    std::mt19937 random(seed);
+    long long minTurns = 1;
+    if (args.options.count("--min-turns") && !args.Int("--min-turns", 1, 999, minTurns, error))
+        return BadInput(error);
     const LayoutRequest request{static_cast<int>(cols), static_cast<int>(rows), mode,
                                 static_cast<int>(difficulty)};
-    // The shuffle whose fewest turns come nearest to what the difficulty and the size ask for.
-    const int wanted = 1 + 2 * static_cast<int>(difficulty) + static_cast<int>(cols * rows) / 5;
-    // Each try is shuffled on the data alone; only the one kept is built on a board.
-    std::shared_ptr<LevelAsset> bestLayout;
-    std::uint32_t bestSeed = 0;
-    int bestTurns = 0;
-    for (int attempt = 0; attempt < 60 && bestTurns != wanted; ++attempt) {
-        auto layout = LevelLayout::Make(request, random);
-        if (!layout)
-            continue;
-        layout->id = {static_cast<int>(chapter), static_cast<int>(levelNum)};
-        const std::uint32_t shuffleSeed = random();
-        std::string why;
-        const auto solution = SolveLevel(*QuickShuffle::Shuffled(*layout, shuffleSeed), why);
-        if (solution && solution->turns > 0 &&
-            (!bestLayout || std::abs(solution->turns - wanted) < std::abs(bestTurns - wanted))) {
-            bestTurns = solution->turns;
-            bestLayout = layout;
-            bestSeed = shuffleSeed;
-        }
-    }
-    std::shared_ptr<LevelAsset> best;
-    if (bestLayout) {
-        AuthoringBoard authoring;
-        authoring.Load(bestLayout);
-        authoring.board().SeedRandom(bestSeed);
-        authoring.board().RandomizeCells();
-        best = authoring.Save();
-    }
-    if (!best) {
+    auto made = LevelGenerator::Make(request, seed, static_cast<int>(minTurns));
+    if (!made) {
         std::cerr << "aqueduct-levels: could not make a winnable " << cols << " x " << rows
-                  << " level\n";
+                  << " level needing at least " << minTurns << " turns\n";
         return 1;
     }
-    SetLimits(*best, bestTurns, static_cast<int>(difficulty));
-    if (!LevelFile::Write(args.options.at("--out"), *best, error)) {
+    LevelAsset& best = *made->level;
+    best.id = {static_cast<int>(chapter), static_cast<int>(levelNum)};
+    if (!LevelFile::Write(args.options.at("--out"), best, error)) {
         std::cerr << "aqueduct-levels: " << error << "\n";
         return 1;
     }
     std::cout << args.options.at("--out") << ": " << engine::EnumNames<GameModesEnum>::Name(mode)
-              << ", " << cols << " x " << rows << ", fewest turns " << bestTurns << ", seed "
-              << seed << "\n";
+              << ", " << cols << " x " << rows << ", fewest turns " << made->fewestTurns
+              << ", seed " << seed << "\n";
     return 0;
 }
 
@@ -217,15 +179,16 @@ int Rewrite(const Arguments& args, bool shuffle) {
     const std::uint32_t seed = SeedFrom(args, seedOk, error);
     if (!seedOk)
         return BadInput(error);
-    AuthoringBoard authoring;
-    authoring.Load(level);
+    std::shared_ptr<LevelAsset> result = level;
     if (shuffle) {
-        authoring.board().SeedRandom(seed);
-        authoring.board().RandomizeCells();
+        PuzzleRandom random(seed);
+        LevelShuffle::Shuffle(*level, random);
     } else {
+        AuthoringBoard authoring;
+        authoring.Load(level);
         authoring.board().NormalizeCellsRotation();
+        result = authoring.Save();
     }
-    auto result = authoring.Save();
     if (!LevelFile::Write(args.words[0], *result, error)) {
         std::cerr << "aqueduct-levels: " << error << "\n";
         return 1;
@@ -268,6 +231,65 @@ int Solve(const Arguments& args) {
     return 0;
 }
 
+bool ParseDate(const std::string& text, engine::CalendarDate& date) {
+    long long y = 0, m = 0, d = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ParseInt(text.substr(0, 4), y) ||
+        !ParseInt(text.substr(5, 2), m) || !ParseInt(text.substr(8, 2), d) || m < 1 || m > 12 ||
+        d < 1 || d > 31 || y < 1)
+        return false;
+    date = {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
+    // A day past the month's end comes back as another date.
+    return CalendarDays::Text(CalendarDays::DateOf(CalendarDays::DayNumber(date))) == text;
+}
+
+// The daily puzzle of a date, as every player gets it that day.
+int Daily(const Arguments& args) {
+    engine::CalendarDate date;
+    if (!args.options.count("--date") || !ParseDate(args.options.at("--date"), date))
+        return BadInput("--date takes a date YYYY-MM-DD");
+    const LayoutRequest request = DailyPuzzle::RequestFor(date);
+    const auto level = DailyPuzzle::Make(date);
+    if (!level) {
+        std::cerr << "aqueduct-levels: no daily puzzle could be made for "
+                  << CalendarDays::Text(date) << "\n";
+        return 1;
+    }
+    std::string error;
+    if (args.options.count("--out") && !LevelFile::Write(args.options.at("--out"), *level, error)) {
+        std::cerr << "aqueduct-levels: " << error << "\n";
+        return 1;
+    }
+    std::cout << CalendarDays::Text(date) << ": "
+              << engine::EnumNames<GameModesEnum>::Name(request.mode) << ", " << level->Cols
+              << " x " << level->Rows << ", difficulty " << request.difficulty << ", layout "
+              << BoardLayout::Hash(*level) << "\n";
+    return 0;
+}
+
+int Check(const Arguments& args) {
+    if (args.words.size() != 1)
+        return BadInput("give one content folder");
+    LevelChecker::Options options;
+    options.play = args.Has("--play");
+    options.compareSteps = args.Has("--compare-steps");
+    std::string error;
+    long long jobs = 0;
+    if (args.options.count("--jobs") && !args.Int("--jobs", 1, 256, jobs, error))
+        return BadInput(error);
+    options.workers = static_cast<int>(jobs);
+    if (args.options.count("--dt")) {
+        const std::string& text = args.options.at("--dt");
+        char* end = nullptr;
+        const double dt = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || !(dt >= 0.001 && dt <= 0.5))
+            return BadInput("--dt takes a step in seconds in 0.001 .. 0.5, not \"" + text + "\"");
+        options.dt = static_cast<float>(dt);
+    }
+    if (options.compareSteps && !options.play)
+        return BadInput("--compare-steps needs --play");
+    return LevelChecker::Check(args.words[0], options, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -283,7 +305,7 @@ int main(int argc, char** argv) {
     if (command == "generate") {
         status = Arguments::Parse(rest,
                                   {"--cols", "--rows", "--mode", "--difficulty", "--chapter",
-                                   "--level", "--out", "--seed"},
+                                   "--level", "--out", "--seed", "--min-turns"},
                                   {}, args, error)
                      ? Generate(args)
                      : BadInput(error);
@@ -293,13 +315,14 @@ int main(int argc, char** argv) {
                      : BadInput(error);
     } else if (command == "solve") {
         status = Arguments::Parse(rest, {}, {}, args, error) ? Solve(args) : BadInput(error);
+    } else if (command == "daily") {
+        status = Arguments::Parse(rest, {"--date", "--out"}, {}, args, error) ? Daily(args)
+                                                                              : BadInput(error);
     } else if (command == "check") {
-        if (!Arguments::Parse(rest, {}, {"--play"}, args, error))
-            status = BadInput(error);
-        else if (args.words.size() != 1)
-            status = BadInput("give one content folder");
-        else
-            status = LevelChecker::Check(args.words[0], args.Has("--play"), std::cout, std::cerr);
+        status =
+            Arguments::Parse(rest, {"--jobs", "--dt"}, {"--play", "--compare-steps"}, args, error)
+                ? Check(args)
+                : BadInput(error);
     } else if (command == "--help" || command == "-h") {
         std::cout << kUsage;
         status = 0;

@@ -10,11 +10,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/meshes/FlatMeshes.h"
-#include "content/meshes/GroundTileMesh.h"
 #include "content/meshes/PieceDimensions.h"
 #include "content/meshes/PieceMeshes.h"
 #include "content/meshes/WaterSurfaceMeshes.h"
 #include "content/meshes/WaterfallMesh.h"
+#include "content/templates/BoardTemplate.h"
 #include "tools/meshes/ObjWriter.h"
 #include "tools/meshes/PreviewRenderer.h"
 
@@ -34,8 +34,7 @@ std::vector<std::shared_ptr<engine::Mesh>> EveryMesh() {
     meshes.push_back(WaterfallMesh::Build());
     meshes.push_back(FlatMeshes::UnitQuad());
     meshes.push_back(FlatMeshes::GroundShadow());
-    meshes.push_back(GroundTileMesh::Build(GroundKind::Grass));
-    meshes.push_back(GroundTileMesh::Build(GroundKind::Paving));
+    meshes.push_back(aqueduct::BoardTemplate::GroundTiles().front().light);
     return meshes;
 }
 
@@ -64,7 +63,7 @@ std::shared_ptr<engine::Mesh> FullWater(PieceLook look) {
 
 void DrawPiece(tools::meshes::PreviewRenderer& renderer, PieceLook look, const glm::mat4& cell,
                bool withWaterfall) {
-    renderer.Draw(*GroundTileMesh::Build(GroundKind::Grass), cell);
+    renderer.Draw(*aqueduct::BoardTemplate::GroundTiles().front().light, cell);
     renderer.Draw(*PieceMeshes::Channel(look), cell);
     renderer.Draw(*FullWater(look),
                   glm::scale(glm::translate(cell, kWaterLocalPosition), kWaterLocalScale));

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "content/looks/ChapterLooks.h"
 #include "content/templates/menu/IslandMesh.h"
-#include "content/templates/menu/MenuPalettes.h"
 #include "content/templates/menu/MenuSprites.h"
 #include "content/templates/menu/SpriteButtonBuilder.h"
 #include "engine/core/World.h"
@@ -22,6 +22,8 @@
 namespace aqueduct::menu {
 namespace {
 
+constexpr float kPathWidthScale = 1.6f;
+
 // A point raised by h shows on screen where the ground point this much further back (+z) does,
 // for the menu camera's 50 degree look down.
 float ScreenShift(float height) {
@@ -30,14 +32,15 @@ float ScreenShift(float height) {
 }
 
 int Rows(std::int32_t levelsCount) {
-    return std::max(
-        1, (levelsCount + ChapterIslandTemplate::kPerRow - 1) / ChapterIslandTemplate::kPerRow);
+    const int perRow = ChapterIslandTemplate::PerRow(levelsCount);
+    return std::max(1, (levelsCount + perRow - 1) / perRow);
 }
 
 void AddIslandMeshes(engine::GameObject& island, std::int32_t chapter, glm::vec2 halfSize) {
     engine::World& world = engine::World::Current();
     const StyleAsset& style = Style::Asset();
-    const IslandMesh::Look look = MenuPalettes::Island(chapter);
+    const ChapterLook& land = ChapterLooks::For(chapter);
+    const IslandMesh::Look look{land.grass, land.earth, land.rock};
     struct Part {
         const char* name;
         std::shared_ptr<engine::Mesh> mesh;
@@ -88,17 +91,27 @@ engine::GameObject& AddLevelButton(engine::GameObject& island, std::int32_t chap
     return button;
 }
 
-// A segment from one level's spot to the next, lying on the ground and leaving room for the
-// badges at both ends.
-engine::SpriteRenderer& AddSegment(engine::GameObject& island, std::int32_t level,
-                                   const glm::vec3& from, const glm::vec3& to) {
+// A segment from one level's spot to the next, lying on the ground. Along a row it runs between
+// the badges; from one row down to the next it runs beside the column, just outside the stars
+// under the badge, so that it never covers them.
+engine::SpriteRenderer& AddSegment(engine::GameObject& island, std::int32_t level, glm::vec3 from,
+                                   glm::vec3 to) {
+    float length = 0.0f;
+    if (from.x == to.x) {
+        const float outward = from.x < 0.0f ? -ChapterIslandTemplate::kDownPathOffset
+                                            : ChapterIslandTemplate::kDownPathOffset;
+        from.x += outward;
+        to.x += outward;
+        length = glm::length(to - from);
+    } else {
+        length = std::max(0.1f, glm::length(to - from) - MenuSprites::kBadgeSize * 0.8f);
+    }
     engine::GameObject& segment =
         engine::World::Current().CreateObject("Path_" + std::to_string(level), &island.transform());
     const glm::vec3 d = to - from;
-    const float length = std::max(0.1f, glm::length(d) - MenuSprites::kBadgeSize * 0.8f);
     segment.transform().localPosition = (from + to) * 0.5f + glm::vec3(0.0f, 0.03f, 0.0f);
     segment.transform().SetLocalEulerAngles({90.0f, glm::degrees(std::atan2(-d.z, d.x)), 0.0f});
-    segment.transform().localScale = {length / MenuSprites::kLineLength, 1.6f, 1.0f};
+    segment.transform().localScale = {length / MenuSprites::kLineLength, kPathWidthScale, 1.0f};
     auto& line = segment.AddComponent<engine::SpriteRenderer>();
     line.sprite = engine::World::Current().resources().Load<engine::Sprite>("Menu/Line_0");
     return line;
@@ -106,17 +119,24 @@ engine::SpriteRenderer& AddSegment(engine::GameObject& island, std::int32_t leve
 
 }  // namespace
 
+int ChapterIslandTemplate::PerRow(std::int32_t levelsCount) {
+    return levelsCount > 3 * kPerRow ? kPerLongRow : kPerRow;
+}
+
 glm::vec2 ChapterIslandTemplate::HalfSize(std::int32_t levelsCount) {
-    return {1.5f * kColumnSpacing + 1.7f,
+    const float across = 0.5f * static_cast<float>(PerRow(levelsCount) - 1);
+    return {across * kColumnSpacing + 1.7f,
             0.5f * static_cast<float>(Rows(levelsCount) - 1) * kRowSpacing + 1.9f};
 }
 
 glm::vec3 ChapterIslandTemplate::LevelSpot(std::int32_t level, std::int32_t levelsCount) {
-    const int row = level / kPerRow;
-    const int column = level % kPerRow;
-    const int across = row % 2 == 0 ? column : kPerRow - 1 - column;
+    const int perRow = PerRow(levelsCount);
+    const int row = level / perRow;
+    const int column = level % perRow;
+    const int across = row % 2 == 0 ? column : perRow - 1 - column;
     const float top = 0.5f * static_cast<float>(Rows(levelsCount) - 1) * kRowSpacing;
-    return {(static_cast<float>(across) - 1.5f) * kColumnSpacing, 0.0f,
+    const float middle = 0.5f * static_cast<float>(perRow - 1);
+    return {(static_cast<float>(across) - middle) * kColumnSpacing, 0.0f,
             top - static_cast<float>(row) * kRowSpacing};
 }
 

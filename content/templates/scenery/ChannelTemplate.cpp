@@ -14,7 +14,7 @@
 namespace aqueduct {
 
 void ChannelTemplate::Build(engine::GameObject& root, bool isIn) {
-    PieceTemplate::BuildBorder(root, content::meshes::PieceLook::Straight);
+    PieceTemplate::BuildBorder(root, content::meshes::PieceLook::SceneryChannel);
     // Scenery is not for tapping: the channel keeps no collider that could catch a finger.
     if (auto* collider = root.GetComponent<engine::Collider>())
         collider->SetEnabled(false);

@@ -3,11 +3,12 @@
 #include "content/templates/scenery/LevelSceneryTemplate.h"
 
 #include <algorithm>
-
 #include <memory>
 
+#include "content/looks/ChapterLooks.h"
 #include "content/templates/scenery/ChannelTemplate.h"
 #include "content/templates/scenery/ChristmasTemplate.h"
+#include "content/templates/scenery/PropTemplate.h"
 #include "content/templates/scenery/SceneryMaterials.h"
 #include "content/templates/scenery/SceneryMeshes.h"
 #include "content/templates/scenery/SceneryParts.h"
@@ -17,7 +18,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
+#include "game/board/BoardBounds.h"
 #include "game/board/LevelAsset.h"
+#include "game/flow/LevelLoader.h"
 #include "game/scenery/AnimatedEnvironment.h"
 #include "game/scenery/LevelEnvironmentScript.h"
 
@@ -25,8 +28,9 @@ namespace aqueduct {
 namespace {
 
 using Piece = LevelSceneryTemplate::Piece;
+using Plan = LevelSceneryTemplate::Plan;
 
-// The meadow reaches past the edges of the level view on every side.
+// The ground reaches past the edges of the level view on every side.
 constexpr float kMeadowHalfWidth = 8.5f;
 constexpr float kMeadowHalfDepth = 6.5f;
 
@@ -50,17 +54,10 @@ float YawTowards(const glm::vec3& direction) {
     return direction.z > 0.0f ? 0.0f : 180.0f;
 }
 
-glm::vec3 WorldOf(const LevelGridEntry& entry, const LevelAsset& level) {
-    // The board manager places cell entries by the level's size, centred this way.
-    const glm::vec3 alignment{static_cast<float>(level.Cols) * 0.5f - 0.75f, 0.0f,
-                              static_cast<float>(level.Rows) * 0.5f - 0.75f};
-    return entry.Position - alignment;
-}
-
 void LayChannel(engine::GameObject& root, const LevelGridEntry& end, const LevelAsset& level,
                 bool isIn) {
     const glm::vec3 out = Outward(end, level);
-    const glm::vec3 start = WorldOf(end, level);
+    const glm::vec3 start = BoardBounds::CellCentre(end, level);
     // The outflow channel takes water in at its R0 end, so that end faces the exit.
     const float yaw = YawTowards(-out);
     for (int k = 1; k <= LevelSceneryTemplate::kChannelLength; ++k) {
@@ -72,115 +69,167 @@ void LayChannel(engine::GameObject& root, const LevelGridEntry& end, const Level
     }
 }
 
-// The first chapter's meadow: trees, a windmill, a pasture with sheep and the Christmas fir
-// behind the board. Each level mirrors or shifts it a little so that no two look the same.
-LevelSceneryTemplate::Plan Meadow(int level, float mirror, float shift) {
-    LevelSceneryTemplate::Plan meadow;
-    meadow.chapter = 0;
-    meadow.level = level;
-    auto at = [&](float x, float z) { return glm::vec3(mirror * x + shift, 0.0f, z); };
+// Places a design's spots for one level: mirrored on odd levels, shifted by the level's place in
+// a run of three, so that no two levels of a chapter look the same.
+struct Placing {
+    float mirror;
+    float shift;
+    glm::vec3 At(float x, float z) const { return {mirror * x + shift, 0.0f, z}; }
+};
+
+// The first land's meadow: trees, a windmill, a pasture with sheep and the Christmas fir
+// behind the board.
+Plan Meadow(const Placing& p) {
+    Plan meadow;
     meadow.spots = {
-        {Piece::Tree, at(-4.4f, 2.0f), 0.0f},    {Piece::Tree, at(-3.4f, 2.7f), 40.0f},
-        {Piece::Tree, at(4.8f, 2.1f), 10.0f},    {Piece::Tree, at(5.3f, -1.4f), 70.0f},
-        {Piece::Tree, at(-5.4f, -2.2f), 20.0f},  {Piece::Windmill, at(3.2f, 2.5f), 0.0f},
-        {Piece::Christmas, at(0.4f, 1.9f), 0.0f}};
+        {Piece::Tree, p.At(-4.4f, 2.0f), 0.0f},    {Piece::Tree, p.At(-3.4f, 2.7f), 40.0f},
+        {Piece::Tree, p.At(4.8f, 2.1f), 10.0f},    {Piece::Tree, p.At(5.3f, -1.4f), 70.0f},
+        {Piece::Tree, p.At(-5.4f, -2.2f), 20.0f},  {Piece::Windmill, p.At(3.2f, 2.5f), 0.0f},
+        {Piece::Christmas, p.At(0.4f, 1.9f), 0.0f}};
     meadow.hasPasture = true;
-    meadow.pasturePosition = at(-2.8f, -1.9f);
+    meadow.pasturePosition = p.At(-2.8f, -1.9f);
     return meadow;
 }
 
-LevelSceneryTemplate::Plan MillStream(int chapter, int level, float mirror, float shift) {
-    LevelSceneryTemplate::Plan mill;
-    mill.chapter = chapter;
-    mill.level = level;
-    auto at = [&](float x, float z) { return glm::vec3(mirror * x + shift, 0.0f, z); };
+// The mill stream: willows, a mill pond, a windmill and a small pasture.
+Plan MillStream(const Placing& p) {
+    Plan mill;
     mill.spots = {
-        {Piece::Tree, at(-4.6f, 1.6f), 30.0f},    {Piece::Tree, at(4.4f, 2.4f), 0.0f},
-        {Piece::Tree, at(-4.0f, -2.4f), 60.0f},   {Piece::Windmill, at(-3.0f, 2.6f), 0.0f},
-        {Piece::Windmill, at(5.2f, -0.6f), 0.0f}, {Piece::Christmas, at(1.6f, 2.4f), 0.0f}};
+        {Piece::Willow, p.At(-4.6f, 1.6f), 30.0f},  {Piece::Willow, p.At(4.4f, 2.4f), 0.0f},
+        {Piece::Willow, p.At(-4.0f, -2.4f), 60.0f}, {Piece::Windmill, p.At(-3.0f, 2.6f), 0.0f},
+        {Piece::Pond, p.At(5.0f, -0.8f), 15.0f},    {Piece::Christmas, p.At(1.6f, 2.4f), 0.0f}};
     mill.hasPasture = true;
-    mill.pasturePosition = at(2.9f, -2.1f);
-    mill.pasture = {{1.0f, 0.7f}, 2, 1};
+    mill.pasturePosition = p.At(2.9f, -2.1f);
+    mill.pasture = {{0.55f, 0.3f}, 2, 1};
     return mill;
 }
 
-// The quarry: stands of trees on the rim and one windmill, no pasture.
-LevelSceneryTemplate::Plan Quarry(int chapter, int level, float mirror, float shift) {
-    LevelSceneryTemplate::Plan quarry;
-    quarry.chapter = chapter;
-    quarry.level = level;
-    auto at = [&](float x, float z) { return glm::vec3(mirror * x + shift, 0.0f, z); };
-    quarry.spots = {
-        {Piece::Tree, at(-5.0f, 2.3f), 15.0f},    {Piece::Tree, at(-4.3f, 2.9f), 50.0f},
-        {Piece::Tree, at(-5.6f, 1.4f), 80.0f},    {Piece::Tree, at(5.1f, -2.0f), 25.0f},
-        {Piece::Tree, at(4.5f, -2.7f), 65.0f},    {Piece::Windmill, at(4.2f, 2.4f), 0.0f},
-        {Piece::Christmas, at(-1.2f, 2.2f), 0.0f}};
+// The quarry: boulders and cut stone on the rim, a few pines, no pasture.
+Plan Quarry(const Placing& p) {
+    Plan quarry;
+    quarry.spots = {{Piece::Rocks, p.At(-5.0f, 2.3f), 15.0f},
+                    {Piece::Pine, p.At(-4.2f, 3.0f), 50.0f},
+                    {Piece::StoneBlocks, p.At(-5.4f, 0.9f), 80.0f},
+                    {Piece::Pine, p.At(5.2f, -2.0f), 25.0f},
+                    {Piece::Rocks, p.At(4.4f, -2.7f), 65.0f},
+                    {Piece::StoneBlocks, p.At(4.3f, 2.4f), 0.0f},
+                    {Piece::Rocks, p.At(-4.4f, -2.3f), 120.0f},
+                    {Piece::Christmas, p.At(-1.2f, 2.2f), 0.0f}};
     return quarry;
 }
 
-// The winter valley: firs and a pasture, the Christmas tree in the middle.
-LevelSceneryTemplate::Plan Valley(int chapter, int level, float mirror, float shift) {
-    LevelSceneryTemplate::Plan valley;
-    valley.chapter = chapter;
-    valley.level = level;
-    auto at = [&](float x, float z) { return glm::vec3(mirror * x + shift, 0.0f, z); };
+// The terraces: stepped fields of vines and dark cypresses.
+Plan Terraces(const Placing& p) {
+    Plan terraces;
+    terraces.spots = {
+        {Piece::Terrace, p.At(-4.9f, 1.7f), 0.0f}, {Piece::Terrace, p.At(5.0f, 2.0f), 0.0f},
+        {Piece::Cypress, p.At(-3.3f, 2.9f), 0.0f}, {Piece::Cypress, p.At(3.4f, 2.9f), 0.0f},
+        {Piece::Cypress, p.At(5.4f, -1.5f), 0.0f}, {Piece::Vines, p.At(-4.6f, -2.2f), 0.0f},
+        {Piece::Vines, p.At(4.3f, -2.7f), 0.0f},   {Piece::Christmas, p.At(0.6f, 2.4f), 0.0f}};
+    return terraces;
+}
+
+// The winter valley: snowy firs and a pasture, the Christmas trees in the middle.
+Plan Valley(const Placing& p) {
+    Plan valley;
     valley.spots = {
-        {Piece::Tree, at(-4.8f, 2.2f), 10.0f},    {Piece::Tree, at(4.9f, 2.0f), 35.0f},
-        {Piece::Tree, at(5.4f, -1.8f), 55.0f},    {Piece::Tree, at(-5.2f, -1.5f), 75.0f},
-        {Piece::Christmas, at(0.0f, 2.3f), 0.0f}, {Piece::Christmas, at(-3.6f, 2.8f), 0.0f}};
+        {Piece::SnowFir, p.At(-4.8f, 2.2f), 10.0f}, {Piece::SnowFir, p.At(4.9f, 2.0f), 35.0f},
+        {Piece::SnowFir, p.At(5.4f, -1.8f), 55.0f}, {Piece::SnowFir, p.At(-5.2f, -1.5f), 75.0f},
+        {Piece::SnowFir, p.At(-4.2f, 2.9f), 20.0f}, {Piece::Christmas, p.At(0.0f, 2.3f), 0.0f},
+        {Piece::Christmas, p.At(-3.6f, 2.8f), 0.0f}};
     valley.hasPasture = true;
-    valley.pasturePosition = at(3.0f, -2.2f);
+    valley.pasturePosition = p.At(3.0f, -2.2f);
     return valley;
 }
 
-// One design per chapter, mirrored and shifted from level to level so that no two look the same.
-LevelSceneryTemplate::Plan ChapterDesign(int chapter, int level) {
-    const float mirror = level % 2 == 0 ? 1.0f : -1.0f;
-    const float shift = 0.3f * static_cast<float>(level % 3) - 0.3f;
-    switch (chapter % 4) {
-        case 0: {
-            LevelSceneryTemplate::Plan plan = Meadow(level, mirror, shift);
-            plan.chapter = chapter;
-            return plan;
-        }
-        case 1:
-            return MillStream(chapter, level, mirror, shift);
-        case 2:
-            return Quarry(chapter, level, mirror, shift);
+Plan LandDesign(SceneryTheme theme, const Placing& placing) {
+    switch (theme) {
+        case SceneryTheme::MillStream:
+            return MillStream(placing);
+        case SceneryTheme::Quarry:
+            return Quarry(placing);
+        case SceneryTheme::Terraces:
+            return Terraces(placing);
+        case SceneryTheme::Valley:
+            return Valley(placing);
+        case SceneryTheme::Meadow:
+            break;
+    }
+    return Meadow(placing);
+}
+
+Plan Numbered(Plan plan, int chapter, int level) {
+    plan.chapter = chapter;
+    plan.level = level;
+    return plan;
+}
+
+std::vector<Plan> MakeHandPlaced() {
+    return {Numbered(Meadow({1.0f, 0.0f}), 0, 0), Numbered(Meadow({-1.0f, 0.0f}), 0, 1),
+            Numbered(Meadow({1.0f, 0.6f}), 0, 2), Numbered(MillStream({1.0f, 0.0f}), 1, 4)};
+}
+
+TreeKind TreeOf(Piece piece) {
+    switch (piece) {
+        case Piece::Willow:
+            return TreeKind::Willow;
+        case Piece::Pine:
+            return TreeKind::Pine;
+        case Piece::Cypress:
+            return TreeKind::Cypress;
+        case Piece::SnowFir:
+            return TreeKind::SnowFir;
         default:
-            return Valley(chapter, level, mirror, shift);
+            return TreeKind::Round;
     }
 }
 
-// Every level of the shipped chapters has its scenery; the first three and the mill stream of
-// chapter 1, level 4 are placed by hand.
-std::vector<LevelSceneryTemplate::Plan> MakePlans() {
-    std::vector<LevelSceneryTemplate::Plan> plans = {Meadow(0, 1.0f, 0.0f), Meadow(1, -1.0f, 0.0f),
-                                                     Meadow(2, 1.0f, 0.6f),
-                                                     MillStream(1, 4, 1.0f, 0.0f)};
-    for (int chapter = 0; chapter < LevelSceneryTemplate::kChapters; ++chapter)
-        for (int level = 0; level < LevelSceneryTemplate::kLevelsPerChapter; ++level) {
-            const bool placed = std::any_of(plans.begin(), plans.end(), [&](const auto& p) {
-                return p.chapter == chapter && p.level == level;
-            });
-            if (!placed)
-                plans.push_back(ChapterDesign(chapter, level));
-        }
-    return plans;
+PropKind PropOf(Piece piece) {
+    switch (piece) {
+        case Piece::StoneBlocks:
+            return PropKind::StoneBlocks;
+        case Piece::Pond:
+            return PropKind::Pond;
+        case Piece::Terrace:
+            return PropKind::Terrace;
+        case Piece::Vines:
+            return PropKind::Vines;
+        default:
+            return PropKind::Rocks;
+    }
+}
+
+const char* NameOfPiece(Piece piece) {
+    switch (piece) {
+        case Piece::Windmill:
+            return "Windmill";
+        case Piece::Christmas:
+            return "Christmas";
+        case Piece::Tree:
+        case Piece::Willow:
+        case Piece::Pine:
+        case Piece::Cypress:
+        case Piece::SnowFir:
+            return "Tree";
+        default:
+            return "Prop";
+    }
 }
 
 }  // namespace
 
-const std::vector<LevelSceneryTemplate::Plan>& LevelSceneryTemplate::Plans() {
-    static const std::vector<Plan> plans = MakePlans();
+const std::vector<Plan>& LevelSceneryTemplate::HandPlaced() {
+    static const std::vector<Plan> plans = MakeHandPlaced();
     return plans;
 }
 
-const LevelSceneryTemplate::Plan* LevelSceneryTemplate::Find(int chapter, int level) {
-    for (const Plan& plan : Plans())
+Plan LevelSceneryTemplate::PlanFor(int chapter, int level) {
+    for (const Plan& plan : HandPlaced())
         if (plan.chapter == chapter && plan.level == level)
-            return &plan;
-    return nullptr;
+            return plan;
+    const Placing placing{level % 2 == 0 ? 1.0f : -1.0f,
+                          0.3f * static_cast<float>(level % 3) - 0.3f};
+    return Numbered(LandDesign(ChapterLooks::For(chapter).theme, placing), chapter, level);
 }
 
 std::string LevelSceneryTemplate::NameOf(const Plan& plan) {
@@ -199,7 +248,7 @@ glm::vec3 LevelSceneryTemplate::BoardCentre(const LevelAsset& level) {
     LevelGridEntry middle;
     middle.Position = {static_cast<float>(level.Cols - 1) * 0.5f, 0.0f,
                        static_cast<float>(level.Rows - 1) * 0.5f};
-    return WorldOf(middle, level);
+    return BoardBounds::CellCentre(middle, level);
 }
 
 void LevelSceneryTemplate::AddChannels(engine::GameObject& root, const LevelAsset& level) {
@@ -212,20 +261,26 @@ void LevelSceneryTemplate::AddChannels(engine::GameObject& root, const LevelAsse
 }
 
 void LevelSceneryTemplate::AddSpot(engine::GameObject& root, const Spot& spot,
-                                   const glm::vec3& centre) {
-    static const char* const kNames[] = {"Tree", "Windmill", "Christmas"};
+                                   const glm::vec3& centre, const ChapterLook& look) {
     engine::GameObject& object =
-        SceneryParts::AddChild(root, kNames[static_cast<int>(spot.piece)], centre + spot.position);
+        SceneryParts::AddChild(root, NameOfPiece(spot.piece), centre + spot.position);
     object.transform().SetLocalEulerAngles({0.0f, spot.yaw, 0.0f});
     switch (spot.piece) {
-        case Piece::Tree:
-            TreeTemplate::Build(object);
-            break;
         case Piece::Windmill:
-            WindmillTemplate::Build(object);
+            WindmillTemplate::Build(object, look);
             break;
         case Piece::Christmas:
             ChristmasTemplate::Build(object);
+            break;
+        case Piece::Tree:
+        case Piece::Willow:
+        case Piece::Pine:
+        case Piece::Cypress:
+        case Piece::SnowFir:
+            TreeTemplate::Build(object, TreeOf(spot.piece), look);
+            break;
+        default:
+            PropTemplate::Build(object, PropOf(spot.piece), look);
             break;
     }
 }
@@ -233,21 +288,34 @@ void LevelSceneryTemplate::AddSpot(engine::GameObject& root, const Spot& spot,
 void LevelSceneryTemplate::Build(engine::GameObject& root, const Plan& plan) {
     const auto level = engine::World::Current().resources().Load<LevelAsset>(
         LevelAsset::ResourceName(plan.chapter, plan.level));
+    BuildAround(root, plan, ChapterLooks::For(plan.chapter), level.get());
+}
+
+void LevelSceneryTemplate::BuildForPuzzle(engine::GameObject& root) {
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    const auto level = loader ? loader->Level() : nullptr;
+    // A made puzzle belongs to no chapter: it is laid in the first chapter's meadow.
+    BuildAround(root, Meadow({1.0f, 0.0f}), ChapterLooks::For(0), level.get());
+}
+
+void LevelSceneryTemplate::BuildAround(engine::GameObject& root, const Plan& plan,
+                                       const ChapterLook& look, const LevelAsset* level) {
     const glm::vec3 centre = level ? BoardCentre(*level) : glm::vec3(0.0f);
     const float spread = level ? SpreadFor(*level) : 1.0f;
     SceneryParts::AddMesh(
-        root, "Meadow", SceneryMeshes::Meadow(kMeadowHalfWidth * spread, kMeadowHalfDepth * spread),
+        root, "Meadow",
+        SceneryMeshes::Meadow(kMeadowHalfWidth * spread, kMeadowHalfDepth * spread, look),
         SceneryMaterials::Load(SceneryMaterials::kMeadow), centre);
     if (level)
         AddChannels(root, *level);
     for (Spot spot : plan.spots) {
         spot.position *= spread;
-        AddSpot(root, spot, centre);
+        AddSpot(root, spot, centre, look);
     }
     if (plan.hasPasture) {
         engine::GameObject& pasture =
             SceneryParts::AddChild(root, "Pasture", centre + plan.pasturePosition * spread);
-        PastureTemplate::Build(pasture, plan.pasture);
+        PastureTemplate::Build(pasture, plan.pasture, look);
     }
 
     auto& script = root.AddComponent<LevelEnvironmentScript>();

@@ -12,13 +12,28 @@ namespace aqueduct {
 
 struct LevelAsset;
 
-// The sceneries of the levels ("Levels_environments/level_<chapter>_<level>"): a meadow under
-// the board, the feeding channel before the source and the outflow channel after the exit (read
-// from the level's data), and the decorations of the level's plan. The root carries the
-// LevelEnvironmentScript that plays the windmills' animations when the level is won.
+// The sceneries of the levels ("Levels_environments/level_<chapter>_<level>"): the ground of the
+// chapter's land under the board, the feeding channel before the source and the outflow channel
+// after the exit (read from the level's data), and the decorations of the level's plan, taken
+// from the land's scenery set (ChapterLooks) and mirrored and shifted from level to level. The
+// root carries the LevelEnvironmentScript that plays the windmills' animations when the level is
+// won.
 class LevelSceneryTemplate {
   public:
-    enum class Piece { Tree, Windmill, Christmas };
+    enum class Piece {
+        Tree,
+        Willow,
+        Pine,
+        Cypress,
+        SnowFir,
+        Windmill,
+        Christmas,
+        Rocks,
+        StoneBlocks,
+        Pond,
+        Terrace,
+        Vines,
+    };
     struct Spot {
         Piece piece;
         glm::vec3 position;  // relative to the board's centre
@@ -35,24 +50,28 @@ class LevelSceneryTemplate {
 
     // Number of channel pieces laid before the source and after the exit.
     static constexpr int kChannelLength = 2;
-    // The shipped chapters and their levels, each of which has a scenery.
-    static constexpr int kChapters = 5;
-    static constexpr int kLevelsPerChapter = 12;
 
-    // The dressed levels.
-    static const std::vector<Plan>& Plans();
-    static const Plan* Find(int chapter, int level);
+    // The plan of any level: placed by hand for a few, otherwise its land's design.
+    static Plan PlanFor(int chapter, int level);
+    // The levels whose plans are placed by hand.
+    static const std::vector<Plan>& HandPlaced();
     static std::string NameOf(const Plan& plan);
     // How far the layout spreads out around a board of this level's size.
     static float SpreadFor(const LevelAsset& level);
 
     static void Build(engine::GameObject& root, const Plan& plan);
+    // The scenery of the level being played when it is not a chapter's (the daily puzzle,
+    // quick play): the meadow's design laid out around that level's board.
+    static void BuildForPuzzle(engine::GameObject& root);
     // The world centre of a level's board (the board holder stands at the origin).
     static glm::vec3 BoardCentre(const LevelAsset& level);
 
   private:
+    static void BuildAround(engine::GameObject& root, const Plan& plan, const ChapterLook& look,
+                            const LevelAsset* level);
     static void AddChannels(engine::GameObject& root, const LevelAsset& level);
-    static void AddSpot(engine::GameObject& root, const Spot& spot, const glm::vec3& centre);
+    static void AddSpot(engine::GameObject& root, const Spot& spot, const glm::vec3& centre,
+                        const ChapterLook& look);
 };
 
 }  // namespace aqueduct

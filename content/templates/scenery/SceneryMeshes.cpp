@@ -15,10 +15,7 @@ namespace {
 using content::meshes::MeshBuilder;
 using content::meshes::Shade;
 
-const engine::Color kGrass{0.47f, 0.68f, 0.33f, 1.0f};
-const engine::Color kEarth{0.45f, 0.34f, 0.23f, 1.0f};
 const engine::Color kBark{0.42f, 0.29f, 0.18f, 1.0f};
-const engine::Color kLeaves{0.30f, 0.56f, 0.27f, 1.0f};
 const engine::Color kStone{0.78f, 0.74f, 0.66f, 1.0f};
 const engine::Color kRoof{0.62f, 0.27f, 0.20f, 1.0f};
 const engine::Color kSail{0.93f, 0.90f, 0.82f, 1.0f};
@@ -28,51 +25,20 @@ const engine::Color kSheepFace{0.22f, 0.20f, 0.20f, 1.0f};
 const engine::Color kFir{0.13f, 0.38f, 0.22f, 1.0f};
 const engine::Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
 
-// A square block narrowing upwards: the tiers of crowns and firs.
-void AddTier(MeshBuilder& builder, float y0, float y1, float r0, float r1,
-             const engine::Color& color) {
-    const std::array<glm::vec3, 4> bottom{glm::vec3(-r0, y0, -r0), glm::vec3(r0, y0, -r0),
-                                          glm::vec3(r0, y0, r0), glm::vec3(-r0, y0, r0)};
-    const std::array<glm::vec3, 4> top{glm::vec3(-r1, y1, -r1), glm::vec3(r1, y1, -r1),
-                                       glm::vec3(r1, y1, r1), glm::vec3(-r1, y1, r1)};
-    builder.AddBlock(bottom, top, color, true);
-}
-
-}  // namespace
-
-std::shared_ptr<engine::Mesh> SceneryMeshes::Meadow(float halfWidth, float halfDepth) {
-    MeshBuilder builder("Meadow");
-    builder.AddBox({-halfWidth, -0.45f, -halfDepth}, {halfWidth, -0.02f, halfDepth}, kGrass);
-    builder.AddBox({-halfWidth + 0.05f, -0.9f, -halfDepth + 0.05f},
-                   {halfWidth - 0.05f, -0.45f, halfDepth - 0.05f}, kEarth);
-    return builder.Finish();
-}
-
-std::shared_ptr<engine::Mesh> SceneryMeshes::TreeTrunk() {
-    MeshBuilder builder("TreeTrunk");
-    builder.AddCylinder({0.0f, 0.0f, 0.0f}, {0.0f, 0.45f, 0.0f}, 0.07f, 6, kBark);
-    return builder.Finish();
-}
-
-std::shared_ptr<engine::Mesh> SceneryMeshes::TreeCrown() {
-    MeshBuilder builder("TreeCrown");
-    AddTier(builder, 0.35f, 0.75f, 0.34f, 0.26f, kLeaves);
-    AddTier(builder, 0.75f, 1.05f, 0.24f, 0.10f, Shade(kLeaves, 1.12f));
-    return builder.Finish();
-}
-
-std::shared_ptr<engine::Mesh> SceneryMeshes::WindmillTower() {
+std::shared_ptr<engine::Mesh> BuildTower(const ChapterLook& look) {
     MeshBuilder builder("WindmillTower");
-    AddTier(builder, 0.0f, 1.2f, 0.32f, 0.22f, kStone);
-    AddTier(builder, 1.2f, 1.55f, 0.28f, 0.02f, kRoof);
-    builder.AddBox({-0.07f, 0.0f, -0.33f}, {0.07f, 0.28f, -0.30f}, kWood);
+    builder.AddTier(0.0f, 1.2f, 0.32f, 0.22f, ChapterLooks::Lit(kStone, look));
+    builder.AddTier(1.2f, 1.55f, 0.28f, 0.02f, ChapterLooks::Lit(kRoof, look));
+    builder.AddBox({-0.07f, 0.0f, -0.33f}, {0.07f, 0.28f, -0.30f}, ChapterLooks::Lit(kWood, look));
     return builder.Finish();
 }
 
 // Four sails in the x-y plane around the hub, facing -z (the side the camera sees).
-std::shared_ptr<engine::Mesh> SceneryMeshes::WindmillBlades() {
+std::shared_ptr<engine::Mesh> BuildBlades(const ChapterLook& look) {
+    const engine::Color wood = ChapterLooks::Lit(kWood, look);
+    const engine::Color sail = ChapterLooks::Lit(kSail, look);
     MeshBuilder builder("WindmillBlades");
-    builder.AddCylinder({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -0.08f}, 0.05f, 6, kWood);
+    builder.AddCylinder({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -0.08f}, 0.05f, 6, wood);
     for (int arm = 0; arm < 4; ++arm) {
         const float angle = glm::radians(90.0f * static_cast<float>(arm));
         const glm::vec2 along{std::cos(angle), std::sin(angle)};
@@ -82,11 +48,34 @@ std::shared_ptr<engine::Mesh> SceneryMeshes::WindmillBlades() {
             return glm::vec3(p.x, p.y, -0.06f);
         };
         builder.AddQuad(at(0.05f, -0.02f), at(0.75f, -0.02f), at(0.75f, 0.02f), at(0.05f, 0.02f),
-                        {0, 0, -1}, kWood);
+                        {0, 0, -1}, wood);
         builder.AddQuad(at(0.2f, 0.02f), at(0.72f, 0.02f), at(0.72f, 0.16f), at(0.2f, 0.16f),
-                        {0, 0, -1}, kSail);
+                        {0, 0, -1}, sail);
     }
     return builder.Finish();
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Mesh> SceneryMeshes::Meadow(float halfWidth, float halfDepth,
+                                                    const ChapterLook& look) {
+    MeshBuilder builder("Meadow");
+    builder.AddBox({-halfWidth, -0.45f, -halfDepth}, {halfWidth, -0.035f, halfDepth},
+                   ChapterLooks::Lit(look.grass, look));
+    builder.AddBox({-halfWidth + 0.05f, -0.9f, -halfDepth + 0.05f},
+                   {halfWidth - 0.05f, -0.45f, halfDepth - 0.05f},
+                   ChapterLooks::Lit(look.earth, look));
+    return builder.Finish();
+}
+
+std::shared_ptr<engine::Mesh> SceneryMeshes::WindmillTower(const ChapterLook& look) {
+    static PerLand cache;
+    return OncePerLand(cache, look, [&] { return BuildTower(look); });
+}
+
+std::shared_ptr<engine::Mesh> SceneryMeshes::WindmillBlades(const ChapterLook& look) {
+    static PerLand cache;
+    return OncePerLand(cache, look, [&] { return BuildBlades(look); });
 }
 
 std::shared_ptr<engine::Mesh> SceneryMeshes::SheepWool() {
@@ -115,21 +104,22 @@ std::shared_ptr<engine::Mesh> SceneryMeshes::SheepLegPair() {
 }
 
 // A post at each end and two rails between them, along +x from the origin.
-std::shared_ptr<engine::Mesh> SceneryMeshes::FenceRail(float length) {
+std::shared_ptr<engine::Mesh> SceneryMeshes::FenceRail(float length, const ChapterLook& look) {
+    const engine::Color wood = ChapterLooks::Lit(kWood, look);
     MeshBuilder builder("Fence");
     for (const float x : {0.0f, length})
-        builder.AddBox({x - 0.03f, 0.0f, -0.03f}, {x + 0.03f, 0.3f, 0.03f}, kWood);
+        builder.AddBox({x - 0.03f, 0.0f, -0.03f}, {x + 0.03f, 0.3f, 0.03f}, wood);
     for (const float y : {0.12f, 0.24f})
-        builder.AddBox({0.0f, y, -0.015f}, {length, y + 0.035f, 0.015f}, Shade(kWood, 1.1f), true);
+        builder.AddBox({0.0f, y, -0.015f}, {length, y + 0.035f, 0.015f}, Shade(wood, 1.1f), true);
     return builder.Finish();
 }
 
 std::shared_ptr<engine::Mesh> SceneryMeshes::Fir() {
     MeshBuilder builder("Fir");
     builder.AddCylinder({0.0f, 0.0f, 0.0f}, {0.0f, 0.2f, 0.0f}, 0.06f, 6, kBark);
-    AddTier(builder, 0.15f, 0.5f, 0.36f, 0.18f, kFir);
-    AddTier(builder, 0.45f, 0.8f, 0.28f, 0.12f, Shade(kFir, 1.08f));
-    AddTier(builder, 0.75f, 1.1f, 0.2f, 0.02f, Shade(kFir, 1.16f));
+    builder.AddTier(0.15f, 0.5f, 0.36f, 0.18f, kFir);
+    builder.AddTier(0.45f, 0.8f, 0.28f, 0.12f, Shade(kFir, 1.08f));
+    builder.AddTier(0.75f, 1.1f, 0.2f, 0.02f, Shade(kFir, 1.16f));
     return builder.Finish();
 }
 

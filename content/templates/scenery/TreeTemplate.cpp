@@ -3,17 +3,16 @@
 #include "content/templates/scenery/TreeTemplate.h"
 
 #include "content/templates/scenery/SceneryMaterials.h"
-#include "content/templates/scenery/SceneryMeshes.h"
 #include "content/templates/scenery/SceneryParts.h"
 #include "engine/animation/Animation.h"
 #include "game/scenery/AnimatedEnvironment.h"
 
 namespace aqueduct {
 
-void TreeTemplate::Build(engine::GameObject& root) {
-    SceneryParts::AddMesh(root, "Trunk", SceneryMeshes::TreeTrunk(),
+void TreeTemplate::Build(engine::GameObject& root, TreeKind kind, const ChapterLook& look) {
+    SceneryParts::AddMesh(root, "Trunk", TreeMeshes::Trunk(look),
                           SceneryMaterials::Load(SceneryMaterials::kProps));
-    SceneryParts::AddMesh(root, "Crown", SceneryMeshes::TreeCrown(),
+    SceneryParts::AddMesh(root, "Crown", TreeMeshes::Crown(kind, look),
                           SceneryMaterials::Load(SceneryMaterials::kFoliage));
     auto& sway = root.AddComponent<engine::Animation>();
     sway.clip =

@@ -9,10 +9,10 @@
 
 namespace aqueduct {
 
-void WindmillTemplate::Build(engine::GameObject& root) {
-    SceneryParts::AddMesh(root, "Tower", SceneryMeshes::WindmillTower(),
+void WindmillTemplate::Build(engine::GameObject& root, const ChapterLook& look) {
+    SceneryParts::AddMesh(root, "Tower", SceneryMeshes::WindmillTower(look),
                           SceneryMaterials::Load(SceneryMaterials::kProps));
-    SceneryParts::AddMesh(root, "Blades", SceneryMeshes::WindmillBlades(),
+    SceneryParts::AddMesh(root, "Blades", SceneryMeshes::WindmillBlades(look),
                           SceneryMaterials::Load(SceneryMaterials::kProps), {0.0f, 1.05f, -0.3f});
     root.AddComponent<engine::Animation>().clip = SceneryParts::Loop(
         "WindmillTurn", kTurnPeriod, "Blades", engine::AnimationClip::Property::EulerZ,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/looks/ChapterLooks.h"
 #include "engine/core/GameObject.h"
 
 namespace aqueduct {
@@ -10,7 +11,8 @@ class WindmillTemplate {
   public:
     static constexpr const char* kName = "Scenery/Windmill";
     static constexpr float kTurnPeriod = 3.0f;
-    static void Build(engine::GameObject& root);
+    static void Build(engine::GameObject& root) { Build(root, ChapterLooks::For(0)); }
+    static void Build(engine::GameObject& root, const ChapterLook& look);
 };
 
 }  // namespace aqueduct

@@ -12,6 +12,10 @@
 
 namespace aqueduct {
 
+bool DesktopGameService::CanSignIn() const {
+    return !engine::World::Current().app().cloudFolder.empty();
+}
+
 void DesktopGameService::Authenticate(SignedIn done) {
     folder_.clear();
     const std::filesystem::path folder = engine::World::Current().app().cloudFolder;

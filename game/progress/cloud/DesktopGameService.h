@@ -15,6 +15,7 @@ class DesktopGameService : public GameService {
   public:
     void Authenticate(SignedIn done) override;
     bool IsAuthenticated() const override { return !folder_.empty(); }
+    bool CanSignIn() const override;
     void ReadSavedGame(const std::string& name, Opened done) override;
     void WriteSavedGame(const std::string& name, const std::string& text) override;
 

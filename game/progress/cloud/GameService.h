@@ -18,6 +18,9 @@ class GameService {
     virtual ~GameService() = default;
 
     virtual void Authenticate(SignedIn done) = 0;
+    // Whether signing in can succeed here at all (a phone's service can; the desktop's only
+    // with a cloud folder).
+    virtual bool CanSignIn() const { return true; }
     virtual bool IsAuthenticated() const = 0;
     // Both do nothing unless the player is signed in.
     virtual void ReadSavedGame(const std::string& name, Opened done) = 0;

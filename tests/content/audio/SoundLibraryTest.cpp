@@ -99,9 +99,9 @@ TEST(SoundLibrary, ListsEveryGameSoundOnce) {
     expected.insert(expected.end(), std::begin(SoundLibrary::kStars),
                     std::end(SoundLibrary::kStars));
     expected.insert(expected.end(),
-                    {SoundLibrary::kTurnEnd, SoundLibrary::kWaterStream, SoundLibrary::kWaterFall,
-                     SoundLibrary::kWaterMill, SoundLibrary::kCloudsWind, SoundLibrary::kWinGame,
-                     SoundLibrary::kMenuMusic, SoundLibrary::kGameMusic});
+                    {SoundLibrary::kTurnEnd, SoundLibrary::kLocked, SoundLibrary::kWaterStream,
+                     SoundLibrary::kWaterFall, SoundLibrary::kWaterMill, SoundLibrary::kCloudsWind,
+                     SoundLibrary::kWinGame, SoundLibrary::kMenuMusic, SoundLibrary::kGameMusic});
     auto names = SoundLibrary::Names();
     std::sort(names.begin(), names.end());
     std::sort(expected.begin(), expected.end());

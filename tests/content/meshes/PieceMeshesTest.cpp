@@ -99,7 +99,7 @@ TEST_P(ChannelTest, WaterSurfaceSitsBetweenFloorAndRim) {
 INSTANTIATE_TEST_SUITE_P(Looks, ChannelTest, testing::ValuesIn(kAllPieceLooks),
                          [](const auto& info) { return std::string(PieceLookName(info.param)); });
 
-TEST(PieceMeshes, FixedLooksDifferFromTurnableOnes) {
+TEST(PieceMeshes, FixedLooksDifferFromTurnableOnesInColour) {
     const auto mean = [](const engine::Mesh& mesh) {
         glm::vec3 sum(0.0f);
         for (const auto& c : mesh.colors)
@@ -111,7 +111,33 @@ TEST(PieceMeshes, FixedLooksDifferFromTurnableOnes) {
     // Warm and light against cool and dark.
     EXPECT_GT(turnable.r, turnable.b + 0.2f);
     EXPECT_LT(fixed.r, fixed.b);
-    EXPECT_LT(fixed.r + fixed.g + fixed.b, 0.6f * (turnable.r + turnable.g + turnable.b));
+    EXPECT_LT(fixed.r + fixed.g + fixed.b, 0.8f * (turnable.r + turnable.g + turnable.b));
+}
+
+// Seen from above, without colour: a piece that turns stands on a round base and leaves the
+// corners of its cell bare, a piece that never turns covers them with its square plinth. Both
+// have a base beside the channel, between the open ends.
+TEST(PieceMeshes, FixedLooksDifferFromTurnableOnesInShape) {
+    const auto covered = [](PieceLook look, float x, float z) {
+        return meshes_test::FirstHit(*PieceMeshes::Channel(look), {x, 1.0f, z}, {x, -1.0f, z})
+            .has_value();
+    };
+    const PieceLook turning[] = {PieceLook::Straight,  PieceLook::Corner, PieceLook::Tee,
+                                 PieceLook::Watermill, PieceLook::Screw,  PieceLook::Geyser};
+    const PieceLook fixed[] = {PieceLook::StraightFixed, PieceLook::CornerFixed,
+                               PieceLook::TeeFixed, PieceLook::Source, PieceLook::Exit};
+    for (const PieceLook look : turning) {
+        EXPECT_FALSE(covered(look, 0.42f, 0.42f)) << PieceLookName(look);
+        EXPECT_FALSE(covered(look, -0.42f, -0.42f)) << PieceLookName(look);
+    }
+    for (const PieceLook look : fixed) {
+        EXPECT_TRUE(covered(look, 0.42f, 0.42f)) << PieceLookName(look);
+        EXPECT_TRUE(covered(look, -0.42f, -0.42f)) << PieceLookName(look);
+    }
+    // Beside a straight channel, across its closed sides.
+    for (const PieceLook look : {PieceLook::Straight, PieceLook::StraightFixed})
+        EXPECT_TRUE(covered(look, 0.35f, 0.0f)) << PieceLookName(look);
+    EXPECT_FALSE(covered(PieceLook::SceneryChannel, 0.35f, 0.0f));
 }
 
 TEST(PieceMeshes, BuildsEachLookOnce) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -102,19 +103,31 @@ TEST(FlatMeshes, GroundShadowIsDarkInTheMiddleAndFadesToNothing) {
     }
 }
 
-TEST(GroundTileMesh, CoversItsCellAtGroundLevel) {
-    for (const GroundKind kind : {GroundKind::Grass, GroundKind::Paving}) {
-        const auto& tile = *GroundTileMesh::Build(kind);
-        meshes_test::ExpectWellFormed(tile);
-        // Seen from above, the highest up-facing surface everywhere is at or just below y = 0.
-        for (const float x : {-0.45f, -0.1f, 0.3f}) {
-            for (const float z : {-0.4f, 0.05f, 0.45f}) {
-                const auto hit = meshes_test::FirstHit(tile, {x, 1.0f, z}, {x, -1.0f, z});
-                ASSERT_TRUE(hit.has_value());
-                EXPECT_NEAR(1.0f - 2.0f * *hit, 0.0f, 0.011f);
-            }
+TEST(GroundTileMesh, StandsItsCellOnAFlatTopAndLeavesASeamOfGroundToItsNeighbours) {
+    const auto built = GroundTileMesh::Build(
+        {{0.6f, 0.8f, 0.4f, 1.0f}, {0.4f, 0.6f, 0.3f, 1.0f}, {0.45f, 0.34f, 0.23f, 1.0f}});
+    const engine::Mesh& tile = *built;
+    meshes_test::ExpectWellFormed(tile);
+    const auto heightAt = [&](float x, float z) -> std::optional<float> {
+        const auto hit = meshes_test::FirstHit(tile, {x, 1.0f, z}, {x, -1.0f, z});
+        return hit ? std::optional<float>(1.0f - 2.0f * *hit) : std::nullopt;
+    };
+    // Inside the bevel the top is flat at the ground, where the pieces stand.
+    const float inner = GroundTileMesh::kHalfSize - GroundTileMesh::kBevel;
+    for (const float x : {-inner + 0.01f, -0.1f, 0.3f, inner - 0.01f})
+        for (const float z : {-inner + 0.01f, 0.05f, inner - 0.01f}) {
+            ASSERT_TRUE(heightAt(x, z).has_value()) << x << " " << z;
+            EXPECT_NEAR(*heightAt(x, z), 0.0f, 1e-4f) << x << " " << z;
         }
-    }
+    // The bevel falls away towards the edge; beyond it lies the seam, with nothing of the tile.
+    ASSERT_TRUE(heightAt(GroundTileMesh::kHalfSize - 0.01f, 0.0f).has_value());
+    EXPECT_LT(*heightAt(GroundTileMesh::kHalfSize - 0.01f, 0.0f), -0.01f);
+    for (const float edge : {GroundTileMesh::kHalfSize + 0.01f, 0.5f})
+        EXPECT_FALSE(heightAt(edge, 0.2f).has_value()) << edge;
+    float lowest = 0.0f;
+    for (const glm::vec3& v : tile.vertices)
+        lowest = std::min(lowest, v.y);
+    EXPECT_FLOAT_EQ(lowest, -GroundTileMesh::kSideDepth);
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ TEST_F(BoardHeadlessTest, TapOnATurnableCellTurnsItAndSourceAndExitIgnoreTaps) {
     const auto loaded = Named(lines, "BoardLoadingFinishedEvent");
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0]["cells"], 5);
+    // The first lesson's fingerprint, the same on every machine.
+    EXPECT_EQ(loaded[0]["layout"], "dcee9071");
     const auto starts = Named(lines, "RotateStartEvent");
     const auto finishes = Named(lines, "RotateFinishEvent");
     ASSERT_EQ(starts.size(), 1u);

@@ -101,6 +101,17 @@ TEST_F(LevelSwitch, StartingALevelRecordsItWaitsThenSwitchesScenesOnceAndLooksUp
                 CameraMan::kLevelSize, 1e-4);
 }
 
+TEST_F(LevelSwitch, ALargeBoardIsViewedFromFartherBack) {
+    const std::size_t from = game_->LineCount();
+    Loader().StartLevel(nullptr, 11, 5);
+    ASSERT_TRUE(game_->RunUntilEvent("LevelSceneLoadedEvent", {}, 20.0, from));
+    ASSERT_TRUE(game_->RunUntil([&] { return game_->skyClearCount() > 0; }));
+    ASSERT_EQ(Loader().Level()->Rows, 9);
+    const CameraMan& director = *SceneController::Instance->cameraMan;
+    EXPECT_GT(director.LevelViewSize(), CameraMan::kLevelSize);
+    EXPECT_NEAR(director.mainCamera->orthographicSize, director.LevelViewSize(), 1e-4);
+}
+
 TEST_F(LevelSwitch, TheLevelScreensBackButtonReturnsToTheMenu) {
     Loader().StartLevel(nullptr, 1, 4);
     ASSERT_TRUE(game_->RunUntilEvent("LevelSceneLoadedEvent"));

@@ -2,15 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextLabel.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/ScreenRect.h"
 #include "game/menu/BackgroundGradient.h"
+#include "game/menu/Chapter.h"
 #include "game/menu/ChapterSelector.h"
 #include "game/menu/MenuLevelButton.h"
 #include "game/progress/SaveManager.h"
@@ -115,6 +124,101 @@ TEST_F(MenuHeadless, ALockedLevelDoesNothingAndAnOpenOneStartsOnce) {
     game->RunFor(1.0);
     EXPECT_EQ(game->Count("BeforeSceneUnload", {{"scene", "Menu"}}, before), 1u);
     EXPECT_EQ(game->Count("SceneLoaded", {{"scene", "LevelScene"}}, before), 1u);
+}
+
+TEST_F(MenuHeadless, ALockedLevelShakesWithASoftKnockAndComesBackToRest) {
+    engine::Transform& locked = game->world().Find("LevelButton_1_6")->transform();
+    const glm::vec3 rest = locked.localPosition;
+    const std::size_t before = game->LineCount();
+    Tap("LevelButton_1_6", 1);
+    EXPECT_EQ(game->Count("PlaySound", {{"clip", "LockedLevel"}}, before), 1u);
+    float widest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        game->Step();
+        widest = std::max(widest, std::abs(locked.localPosition.x - rest.x));
+        EXPECT_EQ(locked.localPosition.y, rest.y);
+    }
+    EXPECT_GT(widest, 0.05f);
+    EXPECT_EQ(locked.localPosition, rest);
+    EXPECT_EQ(game->Count("BeforeSceneUnload", {}, before), 0u);
+}
+
+// On the desktop the native layer has no privacy policy to show and, without a cloud folder,
+// the game service cannot sign in: neither button is shown. The chapters are numbered as the
+// level titles number them.
+TEST_F(MenuHeadless, ShowsOnlyButtonsThatDoSomethingAndNumbersChaptersInRomanNumerals) {
+    engine::World& world = game->world();
+    EXPECT_FALSE(world.Find("PrivacyButton"));
+    EXPECT_FALSE(world.Find("CloudSavesButton"));
+    EXPECT_TRUE(world.Find("RateButton"));
+    const char* numerals[] = {"I", "II", "III", "IV", "V"};
+    for (int i = 0; i < 5; ++i) {
+        engine::Transform* label =
+            world.Find("ChapterIndicator_" + std::to_string(i))->transform().Find("Selected");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->gameObject().GetComponent<engine::TextLabel>()->text, numerals[i]);
+    }
+}
+
+// The painted part of a sprite on an object, as the camera shows it: the rectangle round the
+// pixels that are not fully transparent.
+engine::ScreenRect::Rect PaintedOnScreen(const engine::Camera& camera,
+                                         const engine::Transform& placed,
+                                         const engine::Sprite& sprite) {
+    glm::ivec2 lo(sprite.width, sprite.height), hi(-1);
+    const std::vector<std::uint8_t>& rgba = sprite.rgba.get();
+    for (int y = 0; y < sprite.height; ++y)
+        for (int x = 0; x < sprite.width; ++x)
+            if (rgba[static_cast<std::size_t>((y * sprite.width + x) * 4 + 3)] > 0) {
+                lo = glm::min(lo, glm::ivec2(x, y));
+                hi = glm::max(hi, glm::ivec2(x + 1, y + 1));
+            }
+    const glm::vec2 size(static_cast<float>(sprite.width), static_cast<float>(sprite.height));
+    engine::ScreenRect::Rect r{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (const glm::ivec2 corner : {lo, hi, glm::ivec2(lo.x, hi.y), glm::ivec2(hi.x, lo.y)}) {
+        // Sprites are centred on their object, in its x-y plane.
+        const glm::vec2 local = (glm::vec2(corner) - 0.5f * size) / sprite.pixelsPerUnit;
+        const glm::vec3 p =
+            camera.WorldToScreenPoint(placed.TransformPoint(glm::vec3(local, 0.0f)));
+        r.min = glm::min(r.min, glm::vec2(p));
+        r.max = glm::max(r.max, glm::vec2(p));
+    }
+    return r;
+}
+
+// Every path segment of the chapter on screen against every button's row of three stars (the
+// widest row), as the menu camera shows them.
+TEST_F(MenuHeadless, ThePathNeverCoversAButtonsStars) {
+    engine::World& world = game->world();
+    const engine::Camera& camera = *engine::Camera::main();
+    const Chapter& chapter = *world.Find("Chapter_1")->GetComponent<Chapter>();
+    const auto stars = world.resources().Load<engine::Sprite>("Menu/Stars_3");
+    ASSERT_TRUE(stars);
+    ASSERT_FALSE(chapter.lineRenderers.empty());
+    for (const auto& button : chapter.levelButtons()) {
+        const engine::Transform* row = button->transform().Find("Stars");
+        ASSERT_TRUE(row);
+        const auto starsRect = PaintedOnScreen(camera, *row, *stars);
+        for (const auto& line : chapter.lineRenderers) {
+            const auto lineRect = PaintedOnScreen(camera, line->transform(), *line->sprite);
+            const bool apart =
+                lineRect.max.x <= starsRect.min.x || starsRect.max.x <= lineRect.min.x ||
+                lineRect.max.y <= starsRect.min.y || starsRect.max.y <= lineRect.min.y;
+            EXPECT_TRUE(apart) << line->gameObject().name << " over the stars of "
+                               << button->gameObject().name;
+        }
+    }
+}
+
+TEST(MenuButtons, TheCloudButtonIsShownWhereACloudFolderIsSet) {
+    const std::filesystem::path dir = FlowWorld::FreshDataDir("menu-cloud");
+    FlowWorld game(dir, [&](engine::World& world) {
+        world.prefs().SetInt("First Start", 0);
+        world.app().cloudFolder = dir / "cloud";
+    });
+    ASSERT_TRUE(game.SettleInMenu());
+    EXPECT_TRUE(game.world().Find("CloudSavesButton"));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -87,6 +87,55 @@ TEST_F(LevelTool, CheckPlaysGoodLevelsAndFailsAPlantedUnsolvableOne) {
         << bad.out;
 }
 
+// The level lines of a check, without the solver's times.
+std::vector<std::string> LevelLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream text(out);
+    for (std::string line; std::getline(text, line);)
+        if (line.rfind("Level_", 0) == 0)
+            lines.push_back(line.substr(0, line.find(", solved in")));
+    return lines;
+}
+
+TEST_F(LevelTool, CheckPlaysSideBySideAsOneWorkerDoesAndAtBothSteps) {
+    Write("Level_0_0.json", Row("Simple", 0, 0));
+    Write("Level_0_1.json", Row("LimitedSteps", 9, 90));
+    Write("Level_0_2.json", Row("LimitedSteps", 10, 0));
+    ToolRun side = Tool("check " + dir.string() + " --play --jobs 3 --compare-steps");
+    ASSERT_EQ(side.status, 1) << side.out << side.err;  // 0_2 is 0_1 again, shuffled otherwise
+    ToolRun one = Tool("check " + dir.string() + " --play --jobs 1");
+    EXPECT_EQ(LevelLines(side.out), LevelLines(one.out));
+    EXPECT_EQ(LevelLines(side.out).size(), 3u) << side.out;
+    EXPECT_NE(side.out.find("Played 2 levels in"), std::string::npos) << side.out;
+    EXPECT_NE(side.out.find("by 2 workers at a 0.0500 s step"), std::string::npos) << side.out;
+    EXPECT_NE(side.out.find("The whole event log is the same at both steps for 2 of 2 levels"),
+              std::string::npos)
+        << side.out;
+    EXPECT_NE(side.out.find("Level_0_2: LimitedSteps, 2 x 1, fewest turns 2, solved"),
+              std::string::npos);
+    EXPECT_NE(side.out.find("the same board as Level_0_1"), std::string::npos) << side.out;
+    EXPECT_NE(side.out.find("3 levels in 1 chapters; the largest board 2 x 1"), std::string::npos);
+}
+
+TEST_F(LevelTool, CheckHoldsAFolderToItsPlan) {
+    Write("Level_0_0.json", Row("Simple", 0, 0));
+    Write("Level_0_1.json", Row("LimitedSteps", 9, 90));
+    std::ofstream(dir / "LevelPlan.txt") << "0 0 2 1 Simple 0 hand 3\n0 1 2 1 LimitedSteps 1 4 1\n";
+    ToolRun run = Tool("check " + dir.string());
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("Level_0_0: Simple, 2 x 1, fewest turns 2, solved"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("won in 2 turns; the plan asks for at least 3"), std::string::npos);
+    EXPECT_EQ(run.out.find("Level_0_1: LimitedSteps, 2 x 1, fewest turns 1, stars 3, solved"),
+              run.out.find("Level_0_1"))
+        << run.out;
+
+    std::ofstream(dir / "LevelPlan.txt") << "0 0 2 1 Simple 0 hand 1\n0 1 2 1 LimitedSteps 1\n";
+    ToolRun bad = Tool("check " + dir.string());
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("LevelPlan.txt:2: needs 8 fields"), std::string::npos) << bad.err;
+}
+
 TEST_F(LevelTool, CheckFailsATurnLimitThatLeavesNoThreeStars) {
     Write("Level_0_0.json", Row("LimitedSteps", 8, 0));  // fewest 2, so 9 are needed
     ToolRun run = Tool("check " + dir.string());
@@ -109,6 +158,9 @@ TEST_F(LevelTool, BadInputIsAClearMessageAndStatusTwo) {
         {"generate --cols 3 --rows 3 --mode Hard --difficulty 1 --chapter 0 --level 0 --out x",
          "--mode takes"},
         {"frobnicate", "unknown command"},
+        {"check " + dir.string() + " --compare-steps", "--compare-steps needs --play"},
+        {"check " + dir.string() + " --play --dt 2", "--dt takes a step"},
+        {"check " + dir.string() + " --play --jobs 0", "--jobs takes a whole number"},
     };
     for (const auto& c : cases) {
         ToolRun run = Tool(c.args);
@@ -147,7 +199,8 @@ TEST_F(LevelTool, GenerateWritesAWinnableLevelThatShuffleAndNormalizeKeepWinnabl
     ASSERT_EQ(Tool("normalize " + file.string()).status, 0);
     nlohmann::json normalized = nlohmann::json::parse(Read(file));
     EXPECT_EQ(normalized["LevelGrid"][1]["Rotation"][1], 90);
-    EXPECT_EQ(Tool("check " + dir.string()).status, 0);
+    // Still winnable (the turn limit was set for the generated shuffle, not for this one).
+    EXPECT_EQ(Tool("solve " + file.string()).status, 0);
 }
 
 }  // namespace

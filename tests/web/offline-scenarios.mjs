@@ -8,7 +8,7 @@ import {dirname, join} from 'node:path';
 import {execFileSync} from 'node:child_process';
 import {fileURLToPath} from 'node:url';
 
-import {GamePage, check, pageQuery} from './game-page.mjs';
+import {GamePage, check, pageQuery, prefsPath, readStored, sleep} from './game-page.mjs';
 import {startSiteServer} from './site-server.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -45,9 +45,27 @@ async function installable(game, site) {
     `the page is installable with its own icons (${JSON.stringify(icons)}; errors: ${JSON.stringify(installabilityErrors)})`);
 }
 
+// The first start opens the first level by itself and, once it is open, stores that the first
+// start is over. The server goes only after that is stored: otherwise a reload would open the
+// first level or the menu depending on how far the first page had got.
+async function firstStartStored(game) {
+  await game.waitFor('SceneLoaded', {scene: 'LevelScene'});
+  await game.waitUntil(async () => {
+    await game.stored();
+    const prefs = await readStored(game.page, prefsPath);
+    return prefs && JSON.parse(Buffer.from(prefs).toString())['First Start'] === 0;
+  }, 'the first start stored as over');
+}
+
+// From the menu, as a player who comes back: the first level's badge, then its piece.
 async function playFirstLevel(game, from) {
-  await game.waitFor('SkyBecomeClear', {}, from);
+  await game.waitFor('SceneLoaded', {scene: 'Menu'}, from);
+  check(!game.find('SceneLoaded', {scene: 'LevelScene'}, from), 'the kept game opens the menu (the first start is over)');
   await game.waitForGame();
+  await sleep(3000);  // the islands come up
+  const beforeLevel = game.mark();
+  await game.click({object: 'LevelButton_0_0'});
+  await game.waitFor('SkyBecomeClear', {}, beforeLevel);
   const beforeClick = game.mark();
   await game.click({cell: 2});
   await game.waitFor('WinGameEvent', {}, beforeClick);
@@ -63,7 +81,7 @@ export async function offlineScenarios(browser, options, figures) {
   // installs. The site's port is its own, so nothing of another scenario is kept under it.
   const game = await GamePage.open(browser.defaultBrowserContext(), server.url + pageQuery, options.out, viewport);
   const first = workerVersion(site);
-  await game.waitFor('SceneLoaded', {scene: 'LevelScene'});
+  await firstStartStored(game);
   await keptVersion(game, first);
   await installable(game, site);
 
@@ -75,7 +93,7 @@ export async function offlineScenarios(browser, options, figures) {
   await game.page.reload({waitUntil: 'load'});
   await playFirstLevel(game, beforeOffline);
   figures.offlineReloadToWinSeconds = Math.round((Date.now() - started) / 100) / 10;
-  check(true, 'with the server stopped, a reload starts the game and the first level is played and won');
+  check(true, 'with the server stopped, a reload starts the game, and the first level is opened from the menu and won');
 
   // A new build: the same site with one file changed, and its worker made anew.
   // The mark goes inside the body: a comment after </html> is the document's, outside its element.

@@ -9,6 +9,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "frontends/web/PageAdChannel.h"
+#include "frontends/web/PageFiles.h"
 #include "frontends/web/PageServices.h"
 
 namespace aqueduct {
@@ -33,6 +34,8 @@ void PageGame::Configure(const CommandLine& options) {
     app.language = options.lang.value_or(locale.language);
     app.region = locale.region;
     app.openUrl = &web::PageServices::OpenUrl;
+    app.offerFile = &web::PageFiles::Offer;
+    app.pickFile = &web::PageFiles::Pick;
     app.adLayer = std::make_shared<web::PageAdChannel>();
     world_.prefs().Open(app.persistentDataPath);
 }

@@ -1,13 +1,24 @@
-// What the page's browser test asks of the running game: where to click, how many frames ran,
-// and a switch request to a server of the test's own.
+// What the page's browser test asks of the running game: where to click, how many frames ran
+// and how much game time passed, what the camera shows, where the screen buttons take touches,
+// the progress held, and a switch request to a server of the test's own.
 #include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "app/web/PageGame.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/ScreenButton.h"
+#include "engine/ui/ScreenRect.h"
 #include "frontends/headless/ScriptPlayer.h"
+#include "game/board/AbstractCell.h"
 #include "game/board/BoardManager.h"
+#include "game/progress/SaveManager.h"
+#include "game/progress/cloud/JsonHelper.h"
 #include "game/services/AdsManagerInfo.h"
 #include "game/services/Const.h"
 #include "game/services/ReleaseSettings.h"
@@ -23,9 +34,41 @@ engine::GameObject* Find(engine::World& world, const nlohmann::json& target) {
     return nullptr;
 }
 
+// A rectangle of the engine's screen (origin bottom left) in CSS pixels of the page.
+nlohmann::json PageRect(const aqueduct::PageGame& game, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 p = game.runner().PagePoint(a), q = game.runner().PagePoint(b);
+    return {{"left", std::min(p.x, q.x)},
+            {"top", std::min(p.y, q.y)},
+            {"right", std::max(p.x, q.x)},
+            {"bottom", std::max(p.y, q.y)}};
+}
+
+const char* Answer(const nlohmann::json& value) {
+    static std::string answer;
+    answer = value.dump();
+    return answer.c_str();
+}
+
+// The square of a board cell on the ground, as the main camera shows it.
+nlohmann::json CellOnScreen(const aqueduct::PageGame& game, const engine::Camera& camera,
+                            const engine::GameObject& cell) {
+    const glm::vec3 centre = cell.transform().position();
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const glm::vec3 corner : {glm::vec3(-0.5f, 0, -0.5f), glm::vec3(0.5f, 0, -0.5f),
+                                   glm::vec3(-0.5f, 0, 0.5f), glm::vec3(0.5f, 0, 0.5f)}) {
+        const glm::vec3 p = camera.WorldToScreenPoint(centre + corner);
+        lo = glm::min(lo, glm::vec2(p));
+        hi = glm::max(hi, glm::vec2(p));
+    }
+    const auto* kind = cell.GetComponent<aqueduct::AbstractCell>();
+    return {
+        {"link", kind ? engine::EnumNames<aqueduct::LinkTypeEnum>::Name(kind->LinkType) : "none"},
+        {"rect", PageRect(game, lo, hi)}};
+}
+
 }  // namespace
 
-// The point of the page (CSS pixels from the canvas's top left) where a finger would tap the
+// The page (CSS pixels from the canvas's top left) where a finger would tap the
 // target, as {"x": .., "y": ..}; "null" when the game has no such target to tap.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_point(const char* targetJson) {
     static std::string answer;
@@ -57,4 +100,61 @@ extern "C" EMSCRIPTEN_KEEPALIVE int aq_test_request_server(const char* url) {
     aqueduct::Const::SERVER_URL = url;
     bridge->StartTask(bridge->RequestServer());
     return 1;
+}
+
+// Game time in seconds.
+extern "C" EMSCRIPTEN_KEEPALIVE double aq_test_time() {
+    aqueduct::PageGame* game = aqueduct::PageGame::Running();
+    return game ? game->world().clock().time : 0.0;
+}
+
+// The main camera: {"size": orthographic size, "x", "y", "z": its position}; "null" without one.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_camera() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!aqueduct::PageGame::Running() || !camera)
+        return Answer(nullptr);
+    const glm::vec3 at = camera->transform().position();
+    return Answer({{"size", camera->orthographicSize}, {"x", at.x}, {"y", at.y}, {"z", at.z}});
+}
+
+// Every cell of the board (the source and the exit among them) as the camera shows it, each
+// {"link": "In" | "Out" | "Regular", "rect": {left, top, right, bottom}} in CSS pixels.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_board() {
+    aqueduct::PageGame* game = aqueduct::PageGame::Running();
+    const engine::Camera* camera = engine::Camera::main();
+    const aqueduct::BoardManager* board = aqueduct::BoardManager::Instance.get();
+    nlohmann::json cells = nlohmann::json::array();
+    if (game && camera && board)
+        for (const auto& ref : board->boardCellList)
+            if (const engine::GameObject* cell = ref.get())
+                cells.push_back(CellOnScreen(*game, *camera, *cell));
+    return Answer(cells);
+}
+
+// Every screen button shown, with the rectangle it is drawn in and the one it takes touches in,
+// in CSS pixels: [{"name", "drawn": {..}, "touch": {..}}].
+extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_screen_buttons() {
+    aqueduct::PageGame* game = aqueduct::PageGame::Running();
+    nlohmann::json buttons = nlohmann::json::array();
+    if (!game)
+        return Answer(buttons);
+    for (engine::GameObject* object : game->world().AllObjects()) {
+        const auto* rect = object->GetComponent<engine::ScreenRect>();
+        if (!rect || !object->GetComponent<engine::ScreenButton>() || !object->activeInHierarchy())
+            continue;
+        const engine::ScreenRect::Rect drawn = rect->ScreenRectangle();
+        const engine::ScreenRect::Rect touch = engine::Input::TouchRectOf(*rect);
+        buttons.push_back({{"name", object->name},
+                           {"drawn", PageRect(*game, drawn.min, drawn.max)},
+                           {"touch", PageRect(*game, touch.min, touch.max)}});
+    }
+    return Answer(buttons);
+}
+
+// The progress the store holds, as the cloud text writes it; "null" while it holds none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_progress() {
+    const aqueduct::SaveManager* store = aqueduct::SaveManager::Instance.get();
+    if (!aqueduct::PageGame::Running() || !store || !store->ChaptersData)
+        return Answer(nullptr);
+    return Answer(JsonHelper::ToJson(*store->ChaptersData));
 }

@@ -1,12 +1,28 @@
 // The page's test hooks: where the game would take a tap on a target ({cell: 2} or
-// {object: "ContinueButton"}) in CSS pixels of the canvas, how many frames it has run, and the
-// switch request sent to a given address.
+// {object: "ContinueButton"}) in CSS pixels of the canvas, how many frames it has run and the
+// game time, the camera, the board's cells and the screen buttons as the page shows them, the
+// progress held, and the switch request sent to a given address.
 Module['aqueductTest'] = {
   pointOf(target) {
     return JSON.parse(Module.ccall('aq_test_point', 'string', ['string'], [JSON.stringify(target)]));
   },
   frames() {
     return Module.ccall('aq_test_frames', 'number', [], []);
+  },
+  time() {
+    return Module.ccall('aq_test_time', 'number', [], []);
+  },
+  camera() {
+    return JSON.parse(Module.ccall('aq_test_camera', 'string', [], []));
+  },
+  board() {
+    return JSON.parse(Module.ccall('aq_test_board', 'string', [], []));
+  },
+  screenButtons() {
+    return JSON.parse(Module.ccall('aq_test_screen_buttons', 'string', [], []));
+  },
+  progress() {
+    return JSON.parse(Module.ccall('aq_test_progress', 'string', [], []));
   },
   requestServer(url) {
     return Module.ccall('aq_test_request_server', 'number', ['string'], [url]) === 1;

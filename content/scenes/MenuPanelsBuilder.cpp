@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/scenes/ProgressSettingsBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/ScreenParts.h"
 #include "content/templates/menu/MenuSprites.h"
@@ -17,6 +18,7 @@
 #include "game/menu/QuitConfirm.h"
 #include "game/menu/SettingsEntries.h"
 #include "game/menu/SettingsPanel.h"
+#include "game/progress/ProgressTransfer.h"
 
 namespace aqueduct {
 namespace {
@@ -65,18 +67,24 @@ void AddRow(engine::GameObject& card, SettingsPanel& panel, std::size_t index, f
         {label.GetComponent<LocalizedScreenText>(), caption.GetComponent<engine::ScreenText>()});
 }
 
-engine::GameObject& AddSettingsPanel(engine::GameObject& screen) {
+// Where the platform hands files to the player, the progress rows follow the entries.
+engine::GameObject& AddSettingsPanel(engine::GameObject& screen, engine::ScreenButton& open) {
     engine::GameObject& cover = Cover("SettingsPanel", screen);
     auto& panel = cover.AddComponent<SettingsPanel>();
     panel.entries = SettingsEntries::Standard();
     const float rows = static_cast<float>(panel.entries.size());
-    const float height = 200.0f + rows * kRowHeight;
+    const bool files = ProgressTransfer::Offered();
+    const float height =
+        200.0f + rows * kRowHeight + (files ? ProgressSettingsBuilder::kHeight : 0.0f);
     engine::GameObject& card = P::Card("Card", cover, {0.0f, 0.0f}, {kCardWidth, height});
     engine::GameObject& title = P::Child("Title", card);
     P::Place(title, {0.0f, height * 0.5f - 50.0f}, {560.0f, 56.0f});
     P::Line(title, "Settings", 40.0f).bold = true;
     for (std::size_t i = 0; i < panel.entries.size(); ++i)
         AddRow(card, panel, i, height * 0.5f - 120.0f - kRowHeight * static_cast<float>(i));
+    if (files)
+        ProgressSettingsBuilder::Build(screen, card, height * 0.5f - 80.0f - kRowHeight * rows,
+                                       cover, open);
     P::Button(card, "SettingsCloseButton", {0.0f, -height * 0.5f + 50.0f}, {220.0f, 64.0f}, "Close")
         .onClick.Add(&panel, &SettingsPanel::Close);
     cover.SetActive(false);
@@ -102,7 +110,7 @@ engine::GameObject& AddQuitPanel(engine::GameObject& screen, QuitConfirm& questi
 // The panels come after the button, so that they cover it.
 void MenuPanelsBuilder::Build(engine::Scene& scene, engine::GameObject& screen) {
     engine::ScreenButton& open = SettingsButton(screen);
-    engine::GameObject& settings = AddSettingsPanel(screen);
+    engine::GameObject& settings = AddSettingsPanel(screen, open);
     open.onClick.Add(settings.GetComponent<SettingsPanel>(), &SettingsPanel::Open);
     auto& question =
         engine::World::Current().CreateObjectIn("QuitConfirm", scene).AddComponent<QuitConfirm>();

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/PlatformChannel.h"
 
@@ -19,9 +23,9 @@ struct CalendarDate {
 enum class ShadowQuality { Disable, HardOnly, All };
 
 // Application services as the game sees them: the data directory, the target frame rate,
-// quitting, opening a link, the device's date, language and region, the screen size, the
-// shadow quality and the channel to the platform's advertising layer. Front ends fill these in and
-// act on them.
+// quitting and pausing, opening a link, files for the player, the device's date, language and
+// region, the screen size, the shadow quality and the channel to the platform's advertising
+// layer. Front ends fill these in and act on them.
 class Application {
   public:
     std::filesystem::path persistentDataPath;
@@ -47,18 +51,43 @@ class Application {
     // The share of the screen's resolution the 3D scene is drawn at (the screen layer stays
     // sharp); the frame-rate governor lowers it on a slow device.
     float renderScale = 1.0f;
+    // The smallest square, in screen pixels, that a screen button takes touches in, however
+    // small it is drawn (a finger is wider than a mouse pointer); 0 where the platform does not
+    // ask for one.
+    float minTouchTarget = 0.0f;
+    // Whether the game takes the back key itself now (in a level, where it leads back to the
+    // menu). Where it does not, a platform with a back of its own (the browser's history)
+    // lets that have it.
+    bool gameTakesBackKey = false;
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+
+    // While the application is paused (its page hidden) the world stands still: a step does
+    // nothing, no time passes, and front ends hold their sound.
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
 
     // Opens a link with the platform's opener; false when there is none or it failed.
     std::function<bool(const std::string& url)> openUrl;
     bool OpenURL(const std::string& url) const { return openUrl ? openUrl(url) : false; }
 
+    // Files between the player and the game, where the platform has a way (the browser's
+    // download and file chooser); empty where it has none.
+    using PickedFile =
+        std::function<void(std::optional<std::vector<std::uint8_t>> bytes, std::string error)>;
+    // Hands `bytes` to the player as a file named `fileName`; false when it could not.
+    std::function<bool(const std::string& fileName, const std::vector<std::uint8_t>& bytes)>
+        offerFile;
+    // Asks the player for a file of at most `maxBytes`; its bytes (or none and the reason) come
+    // later, between frames, or never if the player chooses none. False when it cannot ask.
+    std::function<bool(std::size_t maxBytes, PickedFile picked)> pickFile;
+
     static CalendarDate TodayFromSystem();
 
   private:
     bool quitRequested_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace engine

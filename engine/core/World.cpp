@@ -358,6 +358,8 @@ void World::FlushDestroyed() {
 }
 
 void World::Step(float dt) {
+    if (app_->paused())
+        return;
     clock_.Advance(dt);
     scheduler_.BeginFrame(clock_.time);
     input_->BeginFrame(*this);

@@ -63,6 +63,7 @@ class World {
     void BeginConstruction();
     void EndConstruction();
 
+    // One frame of `dt` seconds; nothing at all while the application is paused.
     void Step(float dt);
 
     FrameClock& clock() { return clock_; }

@@ -3,7 +3,9 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -45,6 +47,24 @@ void CollectHits(GameObject& o, glm::vec2 p, GameObject*& top) {
         CollectHits(child->gameObject(), p, top);
 }
 
+// A touch that hits no element exactly goes to the button drawn smaller than a finger whose
+// widened target holds it, the nearest one if several do.
+void CollectNearHits(GameObject& o, glm::vec2 p, GameObject*& nearest, float& distance) {
+    if (!o.activeInHierarchy())
+        return;
+    if (auto* rect = o.GetComponent<ScreenRect>();
+        rect && o.GetComponent<ScreenButton>() && !TouchesPassThrough(o)) {
+        const ScreenRect::Rect target = Input::TouchRectOf(*rect);
+        const float away = glm::distance(target.Center(), p);
+        if (target.Contains(p) && away < distance) {
+            nearest = &o;
+            distance = away;
+        }
+    }
+    for (Transform* child : o.transform().children())
+        CollectNearHits(child->gameObject(), p, nearest, distance);
+}
+
 GameObject* HandlerOf(GameObject* element) {
     for (Transform* t = element ? &element->transform() : nullptr; t; t = t->parent()) {
         GameObject& o = t->gameObject();
@@ -81,6 +101,9 @@ void Input::PointerMove(int id, glm::vec2 position) {
 }
 void Input::PointerUp(int id, glm::vec2 position) {
     raw_.push_back({RawEvent::Kind::Up, id, position});
+}
+void Input::PointerCancel(int id) {
+    raw_.push_back({RawEvent::Kind::Cancel, id, {}});
 }
 void Input::KeyUp(Key key, bool control) {
     raw_.push_back({RawEvent::Kind::KeyUp, 0, {}, key, control});
@@ -122,8 +145,12 @@ void Input::ApplyRaw() {
         } else {
             if (touch->phase == TouchPhase::Began)
                 break;  // a touch lasts at least one frame
-            touch->deltaPosition += e.position - touch->position;
-            touch->position = e.position;
+            if (e.kind == RawEvent::Kind::Cancel) {
+                touch->canceled = true;
+            } else {
+                touch->deltaPosition += e.position - touch->position;
+                touch->position = e.position;
+            }
             touch->phase = TouchPhase::Ended;
         }
         raw_.pop_front();
@@ -140,7 +167,22 @@ GameObject* Input::ScreenElementAt(World& world, glm::vec2 position) const {
     GameObject* top = nullptr;
     for (auto& [order, canvas] : canvases)
         CollectHits(*canvas, position, top);
+    if (top || world.app().minTouchTarget <= 0.0f)
+        return top;
+    float distance = std::numeric_limits<float>::max();
+    for (auto& [order, canvas] : canvases)
+        CollectNearHits(*canvas, position, top, distance);
     return top;
+}
+
+ScreenRect::Rect Input::TouchRectOf(const ScreenRect& rect) {
+    ScreenRect::Rect target = rect.ScreenRectangle();
+    const float least = World::Current().app().minTouchTarget;
+    const glm::vec2 centre = target.Center();
+    const glm::vec2 half = glm::max((target.max - target.min) * 0.5f, glm::vec2(least * 0.5f));
+    target.min = centre - half;
+    target.max = centre + half;
+    return target;
 }
 
 Collider* Input::ColliderAt(World& world, glm::vec2 position) const {
@@ -176,7 +218,7 @@ void Input::PressAt(World& world, const Touch& touch) {
 void Input::ReleaseAt(World& world, const Touch& touch) {
     if (GameObject* handler = pressedElement_.get()) {
         ForEachPointerHandler(*handler, [](PointerHandler& h) { h.OnPointerUp(); });
-        if (HandlerOf(ScreenElementAt(world, touch.position)) == handler &&
+        if (!touch.canceled && HandlerOf(ScreenElementAt(world, touch.position)) == handler &&
             GroupsInteractable(*handler))
             if (auto* button = handler->GetComponent<ScreenButton>();
                 button && button->interactable)
@@ -188,7 +230,7 @@ void Input::ReleaseAt(World& world, const Touch& touch) {
         GameObject& o = collider->gameObject();
         for (std::size_t i = 0; i < o.components().size(); ++i)
             o.components()[i]->OnRelease();
-        if (pressed && ColliderAt(world, touch.position) == pressed.get())
+        if (pressed && !touch.canceled && ColliderAt(world, touch.position) == pressed.get())
             for (std::size_t i = 0; i < o.components().size(); ++i)
                 o.components()[i]->OnTap();
     }
@@ -207,7 +249,7 @@ void Input::DeliverPrimary(World& world) {
         if (touch.phase == TouchPhase::Moved)
             if (GameObject* handler = pressedElement_.get())
                 if (auto* rect = handler->GetComponent<ScreenRect>()) {
-                    const bool inside = rect->ScreenRectangle().Contains(touch.position);
+                    const bool inside = TouchRectOf(*rect).Contains(touch.position);
                     if (inside != pressedElementInside_)
                         ForEachPointerHandler(*handler, [inside](PointerHandler& h) {
                             inside ? h.OnPointerEnter() : h.OnPointerExit();

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/ScreenRect.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ struct Touch {
     glm::vec2 position{0.0f};
     glm::vec2 deltaPosition{0.0f};
     TouchPhase phase = TouchPhase::Began;
+    // An ended touch the platform took away (a system gesture, the page hidden): no tap.
+    bool canceled = false;
 };
 
 // The keys the game answers to. Escape is also the phone's back key.
@@ -37,6 +40,9 @@ class Input {
     void PointerUp(int id, glm::vec2 position);
     // A key released; `control` when a Control key was held with it.
     void KeyUp(Key key, bool control = false);
+    // The platform took the pointer away: it ends where it was, and what it pressed is
+    // released without a tap.
+    void PointerCancel(int id);
 
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
@@ -49,13 +55,16 @@ class Input {
     // takes the point first).
     Collider* ColliderAt(World& world, glm::vec2 position) const;
     GameObject* ScreenElementAt(World& world, glm::vec2 position) const;
+    // Where a screen button takes touches: its rectangle, widened about its centre to the
+    // application's smallest touch target where it is drawn smaller.
+    static ScreenRect::Rect TouchRectOf(const ScreenRect& rect);
 
     void BeginFrame(World& world);
     void EndFrame();
 
   private:
     struct RawEvent {
-        enum class Kind { Down, Move, Up, KeyUp } kind;
+        enum class Kind { Down, Move, Up, Cancel, KeyUp } kind;
         int id = 0;
         glm::vec2 position{0.0f};
         Key key = Key::Escape;

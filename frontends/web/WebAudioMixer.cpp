@@ -12,6 +12,7 @@ extern "C" {
 int aq_audio_open();
 void aq_audio_close();
 int aq_audio_running();
+void aq_audio_hold(int hold);
 void aq_audio_clip(int clip, const float* samples, int frames, int channels, int rate);
 void aq_audio_drop_clip(int clip);
 void aq_audio_play(int voice, int clip, int loop, float volume);
@@ -61,6 +62,11 @@ int WebAudioMixer::ClipId(const std::shared_ptr<engine::AudioClip>& clip) {
     aq_audio_clip(entry.id, clip->samples.get().data(), static_cast<int>(FrameCount(*clip)),
                   std::max(1, clip->channels), clip->sampleRate);
     return entry.id;
+}
+
+void WebAudioMixer::Hold(bool hold) {
+    if (open_)
+        aq_audio_hold(hold ? 1 : 0);
 }
 
 void WebAudioMixer::Update(engine::World& world) {

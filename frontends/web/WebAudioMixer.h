@@ -32,6 +32,8 @@ class WebAudioMixer {
     WebAudioMixer& operator=(const WebAudioMixer&) = delete;
 
     void Update(engine::World& world);
+    // Holds every sound where it is (the page is hidden), or lets it go on.
+    void Hold(bool hold);
 
   private:
     struct Clip {

@@ -12,8 +12,10 @@
 #include "frontends/gl/Renderer.h"
 #include "frontends/web/CanvasTextRasteriser.h"
 #include "frontends/web/PageCanvas.h"
+#include "frontends/web/PageHistory.h"
 #include "frontends/web/PageInput.h"
 #include "frontends/web/PageServices.h"
+#include "frontends/web/PageTouch.h"
 #include "frontends/web/WebAudioMixer.h"
 
 namespace web {
@@ -47,8 +49,42 @@ bool WebRunner::Start() {
     }
     audio_ = std::make_unique<WebAudioMixer>();
     input_ = std::make_unique<PageInput>(world_.input(), *canvas_);
-    emscripten_request_animation_frame_loop(&WebRunner::OnAnimationFrame, this);
+    touch_ = std::make_unique<PageTouch>(world_.input(), *canvas_);
+    history_ = std::make_unique<PageHistory>(world_.input());
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebRunner::OnVisibility);
+    EmscriptenVisibilityChangeEvent visibility;
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS &&
+        visibility.hidden)
+        Pause(true);
+    else
+        RunLoop();
     return true;
+}
+
+int WebRunner::OnVisibility(int /*type*/, const EmscriptenVisibilityChangeEvent* event,
+                            void* self) {
+    static_cast<WebRunner*>(self)->Pause(event->hidden);
+    return EM_FALSE;
+}
+
+// Hidden, the page gives its time back: the application is paused, the sound held, and the loop
+// ends at its next frame, if the browser gives it one. Shown again, the loop starts afresh, and
+// its first step is an ordinary frame rather than the time the page was away.
+void WebRunner::Pause(bool hidden) {
+    if (stopped_)
+        return;
+    world_.app().SetPaused(hidden);
+    audio_->Hold(hidden);
+    if (!hidden)
+        RunLoop();
+}
+
+void WebRunner::RunLoop() {
+    lastFrameMs_ = 0.0;
+    if (looping_)
+        return;
+    looping_ = true;
+    emscripten_request_animation_frame_loop(&WebRunner::OnAnimationFrame, this);
 }
 
 glm::vec2 WebRunner::PagePoint(glm::vec2 screen) const {
@@ -56,7 +92,9 @@ glm::vec2 WebRunner::PagePoint(glm::vec2 screen) const {
 }
 
 int WebRunner::OnAnimationFrame(double milliseconds, void* self) {
-    return static_cast<WebRunner*>(self)->Frame(milliseconds) ? EM_TRUE : EM_FALSE;
+    auto& runner = *static_cast<WebRunner*>(self);
+    runner.looping_ = !runner.world_.app().paused() && runner.Frame(milliseconds);
+    return runner.looping_ ? EM_TRUE : EM_FALSE;
 }
 
 bool WebRunner::Due(double milliseconds) const {
@@ -72,15 +110,22 @@ void WebRunner::StepWorld(double milliseconds) {
     world_.Step(static_cast<float>(std::clamp(stepMs, 0.0, kLongestStepMs) / 1000.0));
 }
 
+void WebRunner::FitScreen() {
+    const glm::ivec2 size = canvas_->Fit();
+    engine::Application& app = world_.app();
+    app.screenWidth = size.x;
+    app.screenHeight = size.y;
+    app.minTouchTarget = static_cast<float>(kTouchTargetCssPixels) * canvas_->scale().y;
+}
+
 bool WebRunner::Frame(double milliseconds) {
     if (!Due(milliseconds))
         return true;
-    const glm::ivec2 size = canvas_->Fit();
-    world_.app().screenWidth = size.x;
-    world_.app().screenHeight = size.y;
+    FitScreen();
     StepWorld(milliseconds);
+    history_->Update(world_.app());
     audio_->Update(world_);
-    renderer_->Render(world_, size);
+    renderer_->Render(world_, canvas_->size());
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         PageServices::FirstFrameShown();
@@ -94,6 +139,11 @@ bool WebRunner::Frame(double milliseconds) {
 
 // GL objects go before the context that holds them.
 void WebRunner::Stop() {
+    if (!stopped_ && canvas_)
+        emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+    stopped_ = true;
+    history_.reset();
+    touch_.reset();
     input_.reset();
     renderer_.reset();
     texts_.reset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <emscripten/html5.h>
+
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -15,14 +17,18 @@ class Renderer;
 namespace web {
 
 class PageCanvas;
+class PageHistory;
 class PageInput;
+class PageTouch;
 class WebAudioMixer;
 class CanvasTextRasteriser;
 
 // The page's loop, on the browser's animation frames: each frame it fits the canvas to the
-// page, steps the world by the measured frame time (frames come no
-// faster than the world's target frame rate), plays its sound and draws it with the renderer
-// the window uses. It stops when the game quits, and says so on the page.
+// page, steps the world by the measured frame time (frames come no faster than the world's
+// target frame rate, which the game's frame-rate governor sets), plays its sound and draws it
+// with the renderer the window uses. While the page is hidden the application is paused and the
+// loop does no work at all: no frames, no sound; shown again, the game goes on where it
+// stood. It stops when the game quits, and says so on the page.
 class WebRunner {
   public:
     explicit WebRunner(engine::World& world);
@@ -37,8 +43,15 @@ class WebRunner {
     glm::vec2 PagePoint(glm::vec2 screen) const;
 
   private:
+    // Where the engine answers a screen button, at the least (a fingertip).
+    static constexpr double kTouchTargetCssPixels = 44.0;
+
     static int OnAnimationFrame(double milliseconds, void* self);
+    static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
+    void Pause(bool hidden);
+    void RunLoop();
     bool Frame(double milliseconds);
+    void FitScreen();
     bool Due(double milliseconds) const;
     void StepWorld(double milliseconds);
     void Stop();
@@ -49,8 +62,12 @@ class WebRunner {
     std::unique_ptr<desktop::Renderer> renderer_;
     std::unique_ptr<WebAudioMixer> audio_;
     std::unique_ptr<PageInput> input_;
+    std::unique_ptr<PageTouch> touch_;
+    std::unique_ptr<PageHistory> history_;
     double lastFrameMs_ = 0.0;
     bool firstFrameShown_ = false;
+    bool looping_ = false;
+    bool stopped_ = false;
 };
 
 }  // namespace web

@@ -273,8 +273,16 @@ void LevelLoader::AfterSceneLoad(const std::string& sceneName) {
         LevelSceneLoadedEvent.Invoke();
 }
 
+bool LevelLoader::InLevelScene() {
+    const engine::Scene* active = engine::World::Current().scenes().GetActiveScene();
+    return active && active->name() == Tags::SCENE_GAME;
+}
+
 void LevelLoader::OnFrame() {
-    if (engine::World::Current().input().GetKeyUp(engine::Key::Escape))
+    engine::World& world = engine::World::Current();
+    // In the menu the back key quits, which a platform with a back of its own does its way.
+    world.app().gameTakesBackKey = InLevelScene();
+    if (world.input().GetKeyUp(engine::Key::Escape))
         OnBackKey();
 }
 

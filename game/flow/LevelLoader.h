@@ -106,9 +106,12 @@ class LevelLoader : public engine::Component, public engine::SharedInstance<Leve
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnDisable() override;
+    // Every frame the loader tells the application whether the back key is the game's now
+    // (in the level scene) and answers the key when it was released.
     void OnFrame() override;
 
   private:
+    static bool InLevelScene();
     void StartPuzzle(engine::Transform* button);
     engine::Task SwitchAfterDelay(std::string sceneName);
     void StartSwitch(const std::string& sceneName);

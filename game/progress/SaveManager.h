@@ -58,14 +58,15 @@ class SaveManager : public engine::Component, public engine::SharedInstance<Save
     std::int32_t qualityLevel() const;
     void SetQualityLevel(std::int32_t level);
 
+    // Makes the last level reached playable (a list read from a save file gets this).
+    static void Repair(std::vector<::LevelsData>& chapters);
+
     void OnCreate() override;
     bool WantsFrames() const override { return false; }
 
   private:
     static std::int32_t ClampChapter(std::int32_t chapter);
     void Load();
-    // Makes the last level reached playable.
-    static void Repair(std::vector<::LevelsData>& chapters);
     // Entry `level` of chapter `chapter`, growing the lists when they do not reach it.
     std::int32_t& Entry(std::size_t chapter, std::size_t level);
 };

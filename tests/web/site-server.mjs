@@ -47,7 +47,12 @@ export function startSiteServer(site, port = 0, switchReply = '""') {
   return new Promise((done, fail) => {
     server.once('error', fail);
     server.listen(port, '127.0.0.1', () => {
-      done({url: `http://127.0.0.1:${server.address().port}/`, forms, close: () => new Promise((closed) => server.close(closed))});
+      // Closing also ends the connections kept alive, so a closed server answers nothing more.
+      const close = () => new Promise((closed) => {
+        server.close(closed);
+        server.closeAllConnections();
+      });
+      done({url: `http://127.0.0.1:${server.address().port}/`, forms, close});
     });
   });
 }

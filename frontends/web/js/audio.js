@@ -7,8 +7,10 @@ mergeInto(LibraryManager.library, {
     clips: null,
     voices: null,
     gestures: ['pointerdown', 'mousedown', 'keydown', 'touchend'],
+    held: false,
+    heldRunning: false,
     resume: function() {
-      if (AqAudio.context && AqAudio.context.state !== 'running') AqAudio.context.resume();
+      if (AqAudio.context && !AqAudio.held && AqAudio.context.state !== 'running') AqAudio.context.resume();
     },
     // Interleaved float samples from the game's memory as an audio buffer.
     buffer: function(samples, frames, channels, rate) {
@@ -64,6 +66,21 @@ mergeInto(LibraryManager.library, {
   aq_audio_running__deps: ['$AqAudio'],
   aq_audio_running: function() {
     return AqAudio.context.state === 'running' ? 1 : 0;
+  },
+
+  // Held, the context is suspended (everything stops where it is); let go, it runs again if it
+  // ran before. A gesture while held does not start it.
+  aq_audio_hold__deps: ['$AqAudio'],
+  aq_audio_hold: function(hold) {
+    const context = AqAudio.context;
+    if (!context || !!hold === AqAudio.held) return;
+    AqAudio.held = !!hold;
+    if (AqAudio.held) {
+      AqAudio.heldRunning = context.state === 'running';
+      context.suspend();
+    } else if (AqAudio.heldRunning) {
+      context.resume();
+    }
   },
 
   aq_audio_clip__deps: ['$AqAudio'],

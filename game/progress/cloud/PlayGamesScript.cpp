@@ -114,11 +114,17 @@ void PlayGamesScript::StringToGameData(const std::string& cloudData) {
     }
     if (Prefs().GetInt(IsFirstTimeGPGS, 1) == 1)
         Prefs().SetInt(IsFirstTimeGPGS, 0);
-    if (!store || !store->ChaptersData)
-        SaveLocal(*cloud);
-    else
-        MergeWithLocal(*cloud, *store->ChaptersData);
+    MergeReceived(*cloud);
     isCloudDataLoaded = true;
+}
+
+PlayGamesScript::MergeResult PlayGamesScript::MergeReceived(
+    const std::vector<LevelsData>& received) {
+    const SaveManager* store = SaveManager::Instance.get();
+    if (store && store->ChaptersData)
+        return MergeWithLocal(received, *store->ChaptersData);
+    SaveLocal(received);
+    return MergeResult::TookReceived;
 }
 
 void PlayGamesScript::NoCloudProgress(const SaveManager* store) {
@@ -129,26 +135,31 @@ void PlayGamesScript::NoCloudProgress(const SaveManager* store) {
 }
 
 // Only the frontier counts. `local` is read before anything replaces it.
-void PlayGamesScript::MergeWithLocal(const std::vector<LevelsData>& cloud,
-                                     const std::vector<LevelsData>& local) {
+PlayGamesScript::MergeResult PlayGamesScript::MergeWithLocal(const std::vector<LevelsData>& cloud,
+                                                             const std::vector<LevelsData>& local) {
     const std::size_t localChapters = local.size();
     if (cloud.size() > localChapters) {
         SaveLocal(cloud);
         Debug("cloud data > chapters data");
-    } else if (cloud.size() < localChapters) {
+        return MergeResult::TookReceived;
+    }
+    if (cloud.size() < localChapters) {
         Debug("ChaptersData.Count > cloudList.Count");
         SaveDataToCloud();
-    } else {
-        const std::size_t cloudLevels = cloud.back().LevelsState.size();
-        const std::size_t localLevels = local.back().LevelsState.size();
-        if (cloudLevels > localLevels) {
-            SaveLocal(cloud);
-            Debug("cloud levels > local levels");
-        } else if (cloudLevels < localLevels) {
-            SaveDataToCloud();
-            Debug("local levels > cloud levels");
-        }
+        return MergeResult::KeptLocal;
     }
+    const std::size_t cloudLevels = cloud.back().LevelsState.size();
+    const std::size_t localLevels = local.back().LevelsState.size();
+    if (cloudLevels > localLevels) {
+        SaveLocal(cloud);
+        Debug("cloud levels > local levels");
+        return MergeResult::TookReceived;
+    }
+    if (cloudLevels < localLevels) {
+        SaveDataToCloud();
+        Debug("local levels > cloud levels");
+    }
+    return MergeResult::KeptLocal;
 }
 
 void PlayGamesScript::SaveLocal(const std::vector<LevelsData>& cloudList) {

@@ -49,6 +49,14 @@ class PlayGamesScript : public engine::Component, public engine::SharedInstance<
     // Makes a chapter list the local progress: the save file, the store, and the menu told.
     void SaveLocal(const std::vector<LevelsData>& cloudList);
 
+    // Which side a merge kept.
+    enum class MergeResult { TookReceived, KeptLocal };
+    // Merges progress received from elsewhere (the cloud's, or a saved game the player
+    // imported) with the local progress, by the frontier alone: the received list becomes the
+    // local progress only when there is none or it has reached further. `received` holds at
+    // least one chapter and stays within the save file's limits.
+    MergeResult MergeReceived(const std::vector<LevelsData>& received);
+
     void OnCreate() override;
     void OnFirstFrame() override;
 
@@ -56,7 +64,8 @@ class PlayGamesScript : public engine::Component, public engine::SharedInstance<
     void Debug(const std::string& message) { DebugMessageEvent.Invoke(message); }
     bool SignedIn() const;
     void NoCloudProgress(const SaveManager* store);
-    void MergeWithLocal(const std::vector<LevelsData>& cloud, const std::vector<LevelsData>& local);
+    MergeResult MergeWithLocal(const std::vector<LevelsData>& cloud,
+                               const std::vector<LevelsData>& local);
 };
 
 }  // namespace aqueduct

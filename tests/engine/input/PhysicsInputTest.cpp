@@ -1,7 +1,9 @@
-// Tests of ray casts, taps on colliders, the screen layer and the back key.
+// Tests of ray casts, taps on colliders, the screen layer, touch targets, cancelled touches and
+// the back key.
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -110,6 +112,91 @@ TEST_F(InputTest, AScreenButtonClicksWhenPressedAndReleasedOnIt) {
     b.interactable = false;
     Tap(centre, centre);
     EXPECT_EQ(clicks, 1);
+}
+
+struct TouchTargetTest : InputTest {
+    int smallClicks = 0, bigClicks = 0;
+    engine::ScreenRect* small = nullptr;
+    engine::ScreenRect* big = nullptr;
+    void SetUp() override {
+        InputTest::SetUp();
+        auto& canvas = t.Create("canvas");
+        canvas.AddComponent<engine::Canvas>();
+        small = &Button(canvas, "small", {0.0f, 0.0f}, {20.0f, 20.0f}, smallClicks);
+        big = &Button(canvas, "big", {70.0f, 0.0f}, {60.0f, 60.0f}, bigClicks);
+    }
+    engine::ScreenRect& Button(engine::GameObject& canvas, const std::string& name,
+                               glm::vec2 offset, glm::vec2 size, int& clicks) {
+        auto& button = t.Create(name, &canvas.transform());
+        auto& rect = button.AddComponent<engine::ScreenRect>();
+        rect.offset = offset;
+        rect.size = size;
+        button.AddComponent<engine::ScreenButton>().onClick.Add(&clicks, [&clicks] { ++clicks; });
+        return rect;
+    }
+};
+
+// A small button takes a finger's touch inside the widened target; an element the touch hits
+// exactly keeps it, even where a widened target reaches over it; of two widened targets the
+// nearer button takes it.
+TEST_F(TouchTargetTest, ASmallButtonTakesTouchesWithinTheSmallestTargetAndNoFurther) {
+    const float scale = engine::ScreenRect::Scale();
+    const glm::vec2 centre = small->ScreenRectangle().Center();
+    struct Case {
+        float minTarget;
+        glm::vec2 at;  // from the small button's centre, reference pixels
+        int small, big;
+    } cases[] = {
+        {0.0f, {0.0f, 0.0f}, 1, 0},    {0.0f, {0.0f, 18.0f}, 0, 0},
+        {60.0f, {0.0f, 18.0f}, 1, 0},  {60.0f, {-25.0f, -25.0f}, 1, 0},
+        {60.0f, {0.0f, 35.0f}, 0, 0},  {60.0f, {42.0f, 0.0f}, 0, 1},
+        {200.0f, {42.0f, 0.0f}, 0, 1}, {200.0f, {28.0f, 0.0f}, 1, 0},
+        {200.0f, {38.0f, 0.0f}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        smallClicks = bigClicks = 0;
+        t.world.app().minTouchTarget = c.minTarget * scale;
+        const glm::vec2 point = centre + c.at * scale;
+        Tap(point, point);
+        EXPECT_EQ(smallClicks, c.small) << c.minTarget << " at " << c.at.x << "," << c.at.y;
+        EXPECT_EQ(bigClicks, c.big) << c.minTarget << " at " << c.at.x << "," << c.at.y;
+    }
+}
+
+TEST_F(TouchTargetTest, TheTargetIsTheButtonsRectangleWidenedAboutItsCentre) {
+    t.world.app().minTouchTarget = 50.0f;
+    const engine::ScreenRect::Rect drawn = small->ScreenRectangle();
+    const engine::ScreenRect::Rect target = engine::Input::TouchRectOf(*small);
+    EXPECT_EQ(target.Center(), drawn.Center());
+    EXPECT_FLOAT_EQ(target.max.x - target.min.x, 50.0f);
+    EXPECT_FLOAT_EQ(target.max.y - target.min.y, 50.0f);
+    const engine::ScreenRect::Rect wide = engine::Input::TouchRectOf(*big);
+    EXPECT_EQ(wide.min, big->ScreenRectangle().min);
+    EXPECT_EQ(wide.max, big->ScreenRectangle().max);
+}
+
+// The platform took the finger away (a system gesture): what it pressed is released, not tapped.
+TEST_F(InputTest, ACancelledTouchReleasesWithoutATap) {
+    Box("piece", {2, 0, 1});
+    auto& canvas = t.Create("canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& button = t.Create("button", &canvas.transform());
+    auto& rect = button.AddComponent<engine::ScreenRect>();
+    rect.size = {100, 100};
+    int clicks = 0;
+    button.AddComponent<engine::ScreenButton>().onClick.Add(&clicks, [&] { ++clicks; });
+    for (const glm::vec2 point : {ScreenOf({2, 0, 1}), rect.ScreenRectangle().Center()}) {
+        t.world.input().PointerDown(1, point);
+        t.Step();
+        t.world.input().PointerCancel(1);
+        t.Step();
+        EXPECT_EQ(t.world.input().GetTouch(0).phase, engine::TouchPhase::Ended);
+        EXPECT_TRUE(t.world.input().GetTouch(0).canceled);
+        t.Step();
+        EXPECT_EQ(t.world.input().touchCount(), 0);
+    }
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"piece.press", "piece.release"}));
+    EXPECT_EQ(clicks, 0);
 }
 
 struct BackKeyWatcher : engine::Component {

@@ -150,15 +150,19 @@ TEST_F(LevelSwitch, AMissingLevelIsReportedAndTheGameComesBackToTheMenu) {
 }
 
 // The back key in the level leaves it as the dialog's continue does: back to the menu. It is
-// refused until the switch into the level has ended with its fade-in.
+// refused until the switch into the level has ended with its fade-in. In the level the game
+// says the key is its own (a browser then keeps its back for the game); in the menu it is not.
 TEST_F(LevelSwitch, TheBackKeyInTheLevelGoesBackToTheMenuWithoutQuitting) {
     Loader().StartLevel(nullptr, 1, 4);
     ASSERT_TRUE(game_->RunUntilEvent("LevelSceneLoadedEvent"));
     ASSERT_TRUE(game_->RunUntilFaded());
+    EXPECT_TRUE(game_->world().app().gameTakesBackKey);
     const std::size_t from = game_->LineCount();
     game_->world().input().KeyUp(engine::Key::Escape);
     ASSERT_TRUE(game_->RunUntilEvent("SceneLoaded", {{"scene", "Menu"}}, 10.0, from));
+    game_->Step();
     EXPECT_FALSE(game_->world().app().QuitRequested());
+    EXPECT_FALSE(game_->world().app().gameTakesBackKey);
     EXPECT_EQ(game_->Count("BeforeSceneUnload", {{"scene", "LevelScene"}}, from), 1u);
 }
 
@@ -166,6 +170,7 @@ TEST_F(LevelSwitch, TheBackKeyInTheLevelGoesBackToTheMenuWithoutQuitting) {
 // Enter quits. An open settings panel is closed by the back key before anything is asked.
 TEST_F(LevelSwitch, TheBackKeyInTheMenuAsksBeforeItQuits) {
     engine::World& world = game_->world();
+    EXPECT_FALSE(world.app().gameTakesBackKey) << "the browser's back leaves the page here";
     const auto press = [&](engine::Key key) {
         world.input().KeyUp(key);
         game_->Step();

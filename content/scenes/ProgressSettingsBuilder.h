@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class ScreenButton;
+}  // namespace engine
+
+namespace aqueduct {
+
+// The progress carried as a file, as two more rows of the settings panel where the platform
+// hands files to the player (the browser page): "Setting_Export progress", "Setting_Import
+// progress" and a message line ("SettingsMessage") under them.
+class ProgressSettingsBuilder {
+  public:
+    // The height the rows take on the panel's card.
+    static constexpr float kHeight = 220.0f;
+
+    // `card`: the settings panel's card, the rows' top at `top`; `panel`: the panel the
+    // settings button (`open`) shows; `screen`: the menu's screen layer.
+    static void Build(engine::GameObject& screen, engine::GameObject& card, float top,
+                      engine::GameObject& panel, engine::ScreenButton& open);
+};
+
+}  // namespace aqueduct

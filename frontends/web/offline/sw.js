@@ -1,0 +1,32 @@
+// The game kept for offline play. Every file of one build lives in a cache named after that
+// build; once it is all there this worker takes over, and the caches of earlier builds go. The
+// page's files then come from the cache, whether or not the network is there. A new build is
+// a new worker (its version differs), which the browser fetches on a later visit: it caches the
+// new files beside the old, and from its activation on the new build is the one served.
+const VERSION = '@VERSION@';
+const CACHE = 'aqueduct-' + VERSION;
+const FILES = @FILES@;
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, {cache: 'reload'}))))
+    .then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((name) => name.startsWith('aqueduct-') && name !== CACHE)
+      .map((name) => caches.delete(name))))
+    .then(() => self.clients.claim()));
+});
+
+// The page's own files, from this build's cache; anything else (the publisher's server, a file
+// this build does not have) from the network as usual. The page's address keeps its query
+// (?lang=zh), which the cached page does not care about.
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(caches.open(CACHE)
+    .then((cache) => cache.match(request, {ignoreSearch: request.mode === 'navigate'}))
+    .then((cached) => cached || fetch(request)));
+});

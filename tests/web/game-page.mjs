@@ -1,0 +1,212 @@
+// What the browser test's scenarios share: the options, Chromium's flags, a page of the game
+// with its event lines, the files IDBFS keeps in IndexedDB, and checks of screenshots.
+import {mkdtempSync, readFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {dirname, join} from 'node:path';
+
+export const dataFolder = '/aqueduct';  // PageGame::kDataDir
+export const savePath = dataFolder + '/sluvet_save.sav';
+export const prefsPath = dataFolder + '/prefs.json';
+// The event lines on the console, and a fixed date so that the season (and the look) is the same
+// whenever the test runs.
+export const pageQuery = '?events&date=2025-05-14';
+export const waitSeconds = 90;  // generous: a software renderer on two cores is slow
+
+export function parseOptions(args) {
+  const parsed = {site: 'build/web', out: 'build/web-test', aqueduct: null, chromium: '/usr/bin/chromium'};
+  for (let i = 0; i < args.length; i += 2) {
+    const name = args[i].replace(/^--/, '');
+    if (!(name in parsed) || args[i + 1] === undefined) {
+      console.error(`usage: node browser-test.mjs --site DIR --out DIR [--aqueduct BIN] [--chromium BIN]`);
+      process.exit(2);
+    }
+    parsed[name] = args[i + 1];
+  }
+  // The save tool is built beside the desktop game.
+  parsed.saveTool = parsed.aqueduct ? join(dirname(parsed.aqueduct), '..', 'tools', 'aqueduct-save') : null;
+  return parsed;
+}
+
+export function check(condition, what) {
+  if (!condition) throw new Error(what);
+  console.log(`  ok: ${what}`);
+}
+
+export function sleep(ms) {
+  return new Promise((done) => setTimeout(done, ms));
+}
+
+// Chromium as the notes of these machines have it: software WebGL2, no network of its own, a
+// fresh profile. As root it only runs without its sandbox.
+export function chromiumArgs() {
+  const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--no-first-run', `--user-data-dir=${mkdtempSync(join(tmpdir(), 'aqueduct-chromium-'))}`];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+// A page of the game with its event lines (the console lines that are JSON objects).
+export class GamePage {
+  constructor(page, out) {
+    this.page = page;
+    this.out = out;
+    this.lines = [];
+    this.errors = [];
+    page.on('console', (message) => {
+      const text = message.text();
+      if (text.startsWith('{')) {
+        try {
+          this.lines.push(JSON.parse(text));
+        } catch {
+          // not an event line
+        }
+      }
+    });
+    page.on('pageerror', (error) => this.errors.push(error.message));
+  }
+
+  static async open(context, url, out, viewport = {width: 1280, height: 720}) {
+    const page = await context.newPage();
+    await page.setViewport(viewport);
+    const game = new GamePage(page, out);
+    await page.goto(url, {waitUntil: 'load'});
+    return game;
+  }
+
+  mark() {
+    return this.lines.length;
+  }
+
+  find(event, fields = {}, from = 0) {
+    return this.lines.slice(from).find((line) => line.event === event &&
+      Object.entries(fields).every(([key, value]) => line[key] === value));
+  }
+
+  async waitFor(event, fields = {}, from = 0) {
+    return this.waitUntil(() => this.find(event, fields, from), `${event} ${JSON.stringify(fields)}`);
+  }
+
+  async waitUntil(found, what) {
+    const giveUp = Date.now() + waitSeconds * 1000;
+    for (;;) {
+      const result = await found();
+      if (result) return result;
+      if (this.errors.length) throw new Error(`the page failed: ${this.errors.join('; ')}`);
+      if (Date.now() > giveUp) throw new Error(`no ${what} within ${waitSeconds} s`);
+      await sleep(50);
+    }
+  }
+
+  async waitForGame() {
+    await this.page.waitForFunction(() => window.Module && Module.aqueductTest && Module.aqueductStorage,
+      {timeout: waitSeconds * 1000});
+  }
+
+  // Where a finger would tap the target ({cell: 2} or {object: 'ContinueButton'}), in CSS pixels
+  // of the page.
+  async pointOf(target) {
+    const point = await this.page.evaluate((t) => {
+      const p = Module.aqueductTest.pointOf(t);
+      const box = Module.canvas.getBoundingClientRect();
+      return p && {x: p.x + box.left, y: p.y + box.top};
+    }, target);
+    check(point !== null, `the page shows ${JSON.stringify(target)}`);
+    return point;
+  }
+
+  async click(target) {
+    const point = await this.pointOf(target);
+    await this.page.mouse.click(point.x, point.y);
+  }
+
+  async tap(target) {
+    const point = await this.pointOf(target);
+    await this.page.touchscreen.tap(point.x, point.y);
+  }
+
+  async hooks(name) {
+    return this.page.evaluate((n) => Module.aqueductTest[n](), name);
+  }
+
+  async stored() {
+    await this.page.evaluate(() => Module.aqueductStorage.stored());
+  }
+
+  errorLines() {
+    return this.lines.filter((line) => line.event === 'Log' && line.error);
+  }
+
+  async screenshot(name) {
+    const file = join(this.out, name);
+    await this.page.screenshot({path: file});
+    return file;
+  }
+}
+
+// Reads a file of the page's data folder where IDBFS keeps it in IndexedDB (its bytes, or null),
+// or writes files there, as a page before this one would have stored them.
+function storedFiles(page, read, write) {
+  return page.evaluate((folder, path, files) => new Promise((done, fail) => {
+    const request = indexedDB.open(folder);
+    request.onerror = () => fail(request.error);
+    request.onsuccess = () => {
+      const db = request.result;
+      const transaction = db.transaction('FILE_DATA', files ? 'readwrite' : 'readonly');
+      const store = transaction.objectStore('FILE_DATA');
+      let bytes = null;
+      if (path) {
+        store.get(path).onsuccess = (event) => {
+          const entry = event.target.result;
+          bytes = entry && entry.contents ? Array.from(entry.contents) : null;
+        };
+      }
+      for (const [name, contents] of Object.entries(files || {}))
+        store.put({timestamp: new Date(), mode: 0o100644, contents: new Uint8Array(contents)}, name);
+      transaction.oncomplete = () => {
+        db.close();
+        done(bytes);
+      };
+      transaction.onerror = () => fail(transaction.error);
+    };
+  }), dataFolder, read, write);
+}
+
+export const readStored = (page, path) => storedFiles(page, path, null);
+export const writeStored = (page, files) => storedFiles(page, null, files);
+
+// How many colours a screenshot has and how much of it the commonest one covers.
+async function pictureStats(browser, file) {
+  const page = await browser.newPage();
+  const png = readFileSync(file).toString('base64');
+  const stats = await page.evaluate(async (data) => {
+    const blob = await (await fetch('data:image/png;base64,' + data)).blob();
+    const bitmap = await createImageBitmap(blob);
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const g = canvas.getContext('2d');
+    g.drawImage(bitmap, 0, 0);
+    const pixels = g.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const counts = new Map();
+    for (let i = 0; i < pixels.length; i += 4) {
+      const key = (pixels[i] >> 3) << 10 | (pixels[i + 1] >> 3) << 5 | (pixels[i + 2] >> 3);
+      counts.set(key, (counts.get(key) || 0) + 1);
+    }
+    return {colours: counts.size, commonest: Math.max(...counts.values()) / (pixels.length / 4)};
+  }, png);
+  await page.close();
+  return stats;
+}
+
+export async function checkPicture(browser, file) {
+  const stats = await pictureStats(browser, file);
+  check(stats.colours >= 64 && stats.commonest < 0.9,
+    `${file} is neither blank nor one colour (${stats.colours} colours, the commonest on ${(stats.commonest * 100).toFixed(0)}%)`);
+}
+
+// Frames per second of the running game over a few seconds.
+export async function frameRate(page, seconds) {
+  const begin = await page.evaluate(() => [Module.aqueductTest.frames(), performance.now()]);
+  await sleep(seconds * 1000);
+  const end = await page.evaluate(() => [Module.aqueductTest.frames(), performance.now()]);
+  return Math.round((end[0] - begin[0]) / (end[1] - begin[1]) * 10000) / 10;
+}

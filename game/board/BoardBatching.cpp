@@ -10,6 +10,7 @@
 
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/math/Curve.h"
 #include "engine/tasks/Waits.h"
 #include "game/board/BoardManager.h"
@@ -137,6 +138,9 @@ void BoardBatching::InitialBatchBoard() {
         indicesGroups.push_back(indicesGroups.back() + count);
     }
     AddGroundTiles(inputs);
+    glowingPiece_ = -1;
+    if (glowFilter_)
+        glowFilter_->gameObject().SetActive(false);
     engine::GameObject& holderObject = holder->gameObject();
     meshFilter = holderObject.GetComponent<engine::MeshFilter>();
     if (!meshFilter)
@@ -155,12 +159,91 @@ void BoardBatching::SetPieceBrightness(engine::GameObject* pieceMesh, float brig
     if (k < 0 || static_cast<std::size_t>(k) + 1 >= indicesGroups.size() || !meshFilter ||
         !meshFilter->mesh)
         return;
+    if (k != glowingPiece_)
+        LiftOut(k);
+    engine::Mesh* glow = glowFilter_ ? glowFilter_->mesh.get() : nullptr;
+    if (!glow)
+        return;
+    const auto from = static_cast<std::size_t>(indicesGroups[k]);
+    for (std::size_t i = 0; i < glow->colors.size() && from + i < colors.size(); ++i)
+        glow->colors[i] =
+            engine::Color(glm::vec3(colors[from + i]) * brightness, colors[from + i].a);
+    glow->MarkChanged();
+}
+
+void BoardBatching::EndPieceGlow(engine::GameObject* pieceMesh) {
+    const int k = pieceMesh ? IndexOf(pieceMesh->GetComponentInChildren<ShapeMesh>()) : -1;
+    if (k >= 0 && k == glowingPiece_)
+        PutBack();
+}
+
+// Beside the board holder rather than inside it (the holder's children are the cells), placed
+// as the holder is, so that it draws the lifted vertices where the merged mesh drew them.
+engine::GameObject& BoardBatching::GlowObject() {
+    engine::Transform& holder = meshFilter->gameObject().transform();
+    if (!glowFilter_) {
+        engine::GameObject& object =
+            engine::World::Current().CreateObject("GlowingPiece", holder.parent());
+        glowFilter_ = &object.AddComponent<engine::MeshFilter>();
+        object.AddComponent<engine::MeshRenderer>();
+    }
+    engine::Transform& place = glowFilter_->gameObject().transform();
+    place.localPosition = holder.localPosition;
+    place.SetLocalRotation(holder.localRotation());
+    place.localScale = holder.localScale;
+    return glowFilter_->gameObject();
+}
+
+// The piece's vertices as they stand (turned) go into a mesh of their own, drawn with the
+// board's material; its part of the merged mesh collapses to a point.
+void BoardBatching::LiftOut(int piece) {
+    PutBack();
     engine::Mesh& merged = *meshFilter->mesh;
-    const auto to = std::min(
-        {static_cast<std::size_t>(indicesGroups[k + 1]), colors.size(), merged.colors.size()});
-    for (auto i = static_cast<std::size_t>(indicesGroups[k]); i < to; ++i)
-        merged.colors[i] = engine::Color(glm::vec3(colors[i]) * brightness, colors[i].a);
+    const auto from = static_cast<std::size_t>(indicesGroups[piece]);
+    const auto to = std::min(static_cast<std::size_t>(indicesGroups[piece + 1]), vertices.size());
+    if (from >= to || merged.vertices.size() != vertices.size())
+        return;
+    auto glow = std::make_shared<engine::Mesh>();
+    glow->name = "GlowingPiece";
+    glow->dynamic = true;
+    glow->vertices.assign(vertices.begin() + from, vertices.begin() + to);
+    glow->normals.assign(normals.begin() + std::min(from, normals.size()),
+                         normals.begin() + std::min(to, normals.size()));
+    glow->colors.assign(colors.begin() + std::min(from, colors.size()),
+                        colors.begin() + std::min(to, colors.size()));
+    glow->uv.assign(merged.uv.begin() + std::min(from, merged.uv.size()),
+                    merged.uv.begin() + std::min(to, merged.uv.size()));
+    for (std::size_t t = 0; t + 2 < merged.triangles.size(); t += 3) {
+        const std::uint32_t a = merged.triangles[t];
+        if (a < from || a >= to)
+            continue;
+        for (std::size_t c = 0; c < 3; ++c)
+            glow->triangles.push_back(merged.triangles[t + c] - static_cast<std::uint32_t>(from));
+    }
+    glow->MarkChanged();
+    engine::GameObject& object = GlowObject();
+    glowFilter_->mesh = std::move(glow);
+    if (auto* renderer = object.GetComponent<engine::MeshRenderer>()) {
+        renderer->sharedMaterial = meshRenderer ? meshRenderer->sharedMaterial : nullptr;
+        renderer->castShadows = !meshRenderer || meshRenderer->castShadows;
+    }
+    object.SetActive(true);
+    std::fill(merged.vertices.begin() + from, merged.vertices.begin() + to, vertices[from]);
     merged.MarkChanged();
+    glowingPiece_ = piece;
+}
+
+void BoardBatching::PutBack() {
+    if (glowingPiece_ < 0)
+        return;
+    const int piece = glowingPiece_;
+    glowingPiece_ = -1;
+    if (glowFilter_)
+        glowFilter_->gameObject().SetActive(false);
+    if (meshFilter && meshFilter->mesh &&
+        static_cast<std::size_t>(piece) + 1 < indicesGroups.size())
+        WriteBack(*meshFilter->mesh, static_cast<std::size_t>(indicesGroups[piece]),
+                  std::min(static_cast<std::size_t>(indicesGroups[piece + 1]), vertices.size()));
 }
 
 void BoardBatching::AddGroundTiles(std::vector<MergeInput>& inputs) {
@@ -226,6 +309,9 @@ engine::Task BoardBatching::RotationAnim(engine::Ref<ShapeMesh> piece, bool cloc
     const int k = IndexOf(piece.get());
     if (k < 0 || static_cast<std::size_t>(k) + 1 >= indicesGroups.size())
         co_return;
+    // A turning piece turns inside the merged mesh.
+    if (k == glowingPiece_)
+        PutBack();
     const glm::vec3 centre = piece->transform().position();
     const StyleAsset& style = Style::Asset();
     const float duration = style.rotationDuration;

@@ -57,9 +57,13 @@ class BoardBatching : public engine::Component {
     void RotateShapeMesh(engine::GameObject* pieceMesh, bool clockwise);
     // The merged mesh already holds every piece, so nothing needs adding back.
     void AddToBatch(engine::GameObject* pieceMesh);
-    // Brightens that piece mesh's part of the merged mesh (1: as built), so a glow shows on a
-    // board whose pieces draw as one mesh.
+    // Brightens that piece (1: as built), so a glow shows on a board whose pieces draw as one
+    // mesh. The glowing piece is lifted out of the merged mesh into a small mesh of its own for
+    // as long as it glows: the merged mesh changes only when a glow starts and ends, and the
+    // renderer keeps drawing the still board from its cache meanwhile.
     void SetPieceBrightness(engine::GameObject* pieceMesh, float brightness);
+    // Puts a glowing piece back into the merged mesh.
+    void EndPieceGlow(engine::GameObject* pieceMesh);
     // Merges the pieces as they stand now.
     void InitialBatchBoard();
     // Gives every piece its own mesh back and hands `gos` to the engine's static batching.
@@ -76,8 +80,13 @@ class BoardBatching : public engine::Component {
     int IndexOf(const ShapeMesh* piece) const;
     void WriteBack(engine::Mesh& mesh, std::size_t from, std::size_t to) const;
     BoardManager* Manager();
+    void LiftOut(int piece);
+    void PutBack();
+    engine::GameObject& GlowObject();
 
     bool collected_ = false;
+    int glowingPiece_ = -1;  // the piece drawn apart while it glows, -1 for none
+    engine::Ref<engine::MeshFilter> glowFilter_;
 };
 
 }  // namespace aqueduct

@@ -23,6 +23,12 @@ void BrightenInBoard(engine::GameObject& pieceMesh, float pulse) {
         batching->SetPieceBrightness(&pieceMesh, 1.0f + (pulse - 1.0f) * kShare);
 }
 
+void EndGlowInBoard(engine::GameObject& pieceMesh) {
+    BoardManager* board = BoardManager::Instance.get();
+    if (BoardBatching* batching = board ? board->boardBatching.get() : nullptr)
+        batching->EndPieceGlow(&pieceMesh);
+}
+
 }  // namespace
 
 engine::Material* ShapeTutorialAnimator::OwnMaterial() {
@@ -42,7 +48,7 @@ void ShapeTutorialAnimator::StopImmediatelyPulseAnimation() {
     continuePulse = false;
     if (engine::Material* material = OwnMaterial())
         material->SetFloat(kLightAttenuation, kRestingAttenuation);
-    BrightenInBoard(gameObject(), 1.0f);
+    EndGlowInBoard(gameObject());
     StopTask(pulseTask);
 }
 
@@ -67,8 +73,10 @@ engine::Task ShapeTutorialAnimator::Pulse() {
         material->SetFloat(kLightAttenuation, base * pulse);
         BrightenInBoard(gameObject(), pulse);
         if (progress >= duration) {
-            if (!continuePulse)
+            if (!continuePulse) {
+                EndGlowInBoard(gameObject());
                 co_return;
+            }
             progress = 0.0f;
             co_await engine::WaitSeconds{kPauseBetweenPulses};
         }

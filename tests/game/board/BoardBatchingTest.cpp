@@ -1,6 +1,7 @@
 // Tests of BoardBatching: draws the whole board as one mesh.
 
 #include "game/board/Cell.h"
+#include "game/tutorial/ShapeTutorialAnimator.h"
 #include "support/BoardFixture.h"
 
 namespace aqueduct::testing {
@@ -82,6 +83,44 @@ TEST_F(BoardBatchingTest, ABatchedTurnEndsWhereThePieceEnds) {
     EXPECT_FALSE(corner->rotating);
     EXPECT_NEAR(YAngle(corner->transform()), 180.0f, 1e-3f);
     ExpectBatchMatchesPieces(1e-5f);
+}
+
+// A glowing piece is drawn apart: the merged mesh changes when the glow starts and when it ends,
+// never on the frames between (the renderer draws a still board from its cache), and the piece
+// turns inside the merged mesh again.
+TEST_F(BoardBatchingTest, AGlowingPieceIsDrawnApartAndPutBackWhenItEndsOrTurns) {
+    Build(Row({"Straight", "Corner", "Tee"}, {0, 90, 180}));
+    game->gameRunning = true;
+    Step();
+    Shape* corner = ShapeAt(2);
+    auto* glow = corner->meshFilter->gameObject().GetComponent<ShapeTutorialAnimator>();
+    ASSERT_NE(glow, nullptr);
+    const engine::Mesh& merged = *batching->meshFilter->mesh;
+    glow->StartPulseAnimation();
+    Step(2);
+    engine::GameObject* apart = world.Find("GlowingPiece");
+    ASSERT_NE(apart, nullptr);
+    ASSERT_TRUE(apart->activeInHierarchy());
+    const engine::Mesh& lifted = *apart->GetComponent<engine::MeshFilter>()->mesh;
+    EXPECT_EQ(lifted.VertexCount(), corner->meshFilter->mesh->VertexCount());
+    EXPECT_EQ(lifted.triangles.size(), corner->meshFilter->mesh->triangles.size());
+    const std::uint64_t mergedVersion = merged.version, liftedVersion = lifted.version;
+    Step(10);
+    EXPECT_EQ(merged.version, mergedVersion) << "the board stays still while the piece pulses";
+    EXPECT_GT(lifted.version, liftedVersion);
+
+    glow->StopImmediatelyPulseAnimation();
+    EXPECT_FALSE(apart->activeInHierarchy());
+    ExpectBatchMatchesPieces();
+
+    glow->StartPulseAnimation();
+    Step(2);
+    ASSERT_TRUE(apart->activeInHierarchy());
+    corner->OnClick();
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        ExpectBatchMatchesPieces();
+    }
 }
 
 TEST_F(BoardBatchingTest, WithBatchingOffPiecesKeepTheirOwnRenderers) {

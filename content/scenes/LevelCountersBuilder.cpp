@@ -78,7 +78,7 @@ void SignFace(engine::GameObject& root, const char* name, glm::vec4 colour,
     engine::GameObject& symbol = Child("Symbol", root);
     symbol.transform().localPosition = {0.0f, 0.0f, -0.01f};
     auto& sprite = symbol.AddComponent<engine::SpriteRenderer>();
-    sprite.sprite = menu::MenuSprites::SignSymbol(sign, 0.9f);
+    sprite.sprite = menu::MenuSprites::SignSymbol(sign);
     sprite.castShadows = false;
 }
 

@@ -84,7 +84,7 @@ engine::GameObject& AddSettingsPanel(engine::GameObject& screen, engine::ScreenB
         AddRow(card, panel, i, height * 0.5f - 120.0f - kRowHeight * static_cast<float>(i));
     if (files)
         ProgressSettingsBuilder::Build(screen, card, height * 0.5f - 80.0f - kRowHeight * rows,
-                                       cover, open);
+                                       open);
     P::Button(card, "SettingsCloseButton", {0.0f, -height * 0.5f + 50.0f}, {220.0f, 64.0f}, "Close")
         .onClick.Add(&panel, &SettingsPanel::Close);
     cover.SetActive(false);

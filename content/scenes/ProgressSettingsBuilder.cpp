@@ -16,12 +16,11 @@ using P = ScreenParts;
 // The transfer sits on an object of its own, which stays on while the panel comes and goes: a
 // file the player picks after closing the panel is still taken.
 void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObject& card, float top,
-                                    engine::GameObject& panel, engine::ScreenButton& open) {
+                                    engine::ScreenButton& open) {
     engine::GameObject& holder = P::Child("ProgressSettings", screen);
     auto& settings = holder.AddComponent<ProgressSettings>();
     settings.transfer = &holder.AddComponent<ProgressTransfer>();
-    settings.panel = &panel;
-    open.onClick.Add(&settings, &ProgressSettings::Open);
+    open.onClick.Add(&settings, &ProgressSettings::OnPanelOpened);
 
     const glm::vec2 size{480.0f, 64.0f};
     P::Button(card, "Setting_Export progress", {0.0f, top - 40.0f}, size, "Export progress")

@@ -15,10 +15,10 @@ class ProgressSettingsBuilder {
     // The height the rows take on the panel's card.
     static constexpr float kHeight = 220.0f;
 
-    // `card`: the settings panel's card, the rows' top at `top`; `panel`: the panel the
-    // settings button (`open`) shows; `screen`: the menu's screen layer.
+    // `card`: the settings panel's card, the rows' top at `top`; `open`: the settings button;
+    // `screen`: the menu's screen layer.
     static void Build(engine::GameObject& screen, engine::GameObject& card, float top,
-                      engine::GameObject& panel, engine::ScreenButton& open);
+                      engine::ScreenButton& open);
 };
 
 }  // namespace aqueduct

@@ -42,12 +42,7 @@ std::vector<std::uint32_t> ValidIndices(const engine::Mesh& mesh) {
 }  // namespace
 
 GpuMesh::GpuMesh() {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    buffers_.Bind();
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
@@ -61,18 +56,12 @@ GpuMesh::GpuMesh() {
     glBindVertexArray(0);
 }
 
-GpuMesh::~GpuMesh() {
-    glDeleteBuffers(1, &indexBuffer_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteVertexArrays(1, &vao_);
-}
-
 void GpuMesh::Upload(const engine::Mesh& mesh) {
     const std::vector<Vertex> vertices = Interleave(mesh);
     const std::vector<std::uint32_t> indices = ValidIndices(mesh);
     const GLenum usage = mesh.dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindVertexArray(buffers_.vao());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertexBuffer());
     const auto vertexBytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex));
     if (vertices.size() > vertexCapacity_ || !mesh.dynamic) {
         glBufferData(GL_ARRAY_BUFFER, vertexBytes, vertices.data(), usage);
@@ -104,7 +93,7 @@ void GpuMesh::Upload(const engine::Mesh& mesh) {
 bool GpuMesh::Draw() const {
     if (indexCount_ == 0)
         return false;
-    glBindVertexArray(vao_);
+    glBindVertexArray(buffers_.vao());
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
     return true;
 }

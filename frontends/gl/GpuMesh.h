@@ -6,6 +6,7 @@
 
 #include "engine/render/Mesh.h"
 #include "frontends/gl/GlApi.h"
+#include "frontends/gl/VertexArray.h"
 
 namespace desktop {
 
@@ -14,7 +15,6 @@ namespace desktop {
 class GpuMesh {
   public:
     GpuMesh();
-    ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
@@ -28,9 +28,7 @@ class GpuMesh {
     glm::vec3 boundsMax() const { return boundsMax_; }
 
   private:
-    GLuint vao_ = 0;
-    GLuint vertexBuffer_ = 0;
-    GLuint indexBuffer_ = 0;
+    VertexArray buffers_;
     GLsizei indexCount_ = 0;
     std::size_t vertexCapacity_ = 0;
     std::size_t indexCapacity_ = 0;

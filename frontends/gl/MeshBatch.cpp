@@ -22,12 +22,7 @@ glm::u8vec4 Bytes(const glm::vec4& v) {
 }  // namespace
 
 MeshBatch::MeshBatch() {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    buffers_.Bind();
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
     const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
         glEnableVertexAttribArray(index);
@@ -46,12 +41,6 @@ MeshBatch::MeshBatch() {
     bytes(4, offsetof(Vertex, fog));
     attribute(5, 2, offsetof(Vertex, fade));
     glBindVertexArray(0);
-}
-
-MeshBatch::~MeshBatch() {
-    glDeleteBuffers(1, &indexBuffer_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteVertexArrays(1, &vao_);
 }
 
 void MeshBatch::Begin() {
@@ -83,9 +72,7 @@ bool MeshBatch::End() {
     }
     bool changed = false;
     // The index buffer binding belongs to the vertex array bound: bind ours before touching it.
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    buffers_.Bind();
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
         const Item& was = previous_[i];
@@ -132,11 +119,11 @@ void MeshBatch::Rebuild() {
         vertices += item.vertexCount;
         indices += item.indexCount;
     }
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindVertexArray(buffers_.vao());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertexBuffer());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices * sizeof(Vertex)), nullptr,
                  GL_DYNAMIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_.indexBuffer());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices * sizeof(std::uint32_t)),
                  nullptr, GL_DYNAMIC_DRAW);
     for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -215,7 +202,7 @@ void MeshBatch::UpdateBounds() {
 bool MeshBatch::Draw() const {
     if (indexCount_ == 0)
         return false;
-    glBindVertexArray(vao_);
+    glBindVertexArray(buffers_.vao());
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
     return true;
 }

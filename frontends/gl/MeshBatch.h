@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/type_precision.hpp>
 #include "frontends/gl/GlApi.h"
+#include "frontends/gl/VertexArray.h"
 
 #include "frontends/gl/DrawList.h"
 #include "frontends/gl/MaterialLook.h"
@@ -34,7 +35,6 @@ class MeshBatch {
     };
 
     MeshBatch();
-    ~MeshBatch();
     MeshBatch(const MeshBatch&) = delete;
     MeshBatch& operator=(const MeshBatch&) = delete;
 
@@ -76,9 +76,7 @@ class MeshBatch {
     static void WriteIndices(const Item& item, const engine::Mesh& mesh, std::uint32_t* out);
     void UpdateBounds();
 
-    GLuint vao_ = 0;
-    GLuint vertexBuffer_ = 0;
-    GLuint indexBuffer_ = 0;
+    VertexArray buffers_;
     std::vector<Item> items_;                            // this frame's
     std::vector<Item> previous_;                         // what the buffers hold
     std::vector<std::shared_ptr<engine::Mesh>> meshes_;  // kept alive while collected

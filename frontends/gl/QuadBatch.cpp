@@ -8,12 +8,7 @@
 namespace desktop {
 
 QuadBatch::QuadBatch() {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    buffers_.Bind();
     for (GLuint index = 0; index < 5; ++index)
         glEnableVertexAttribArray(index);
     PointAttributesAt(0);
@@ -40,15 +35,9 @@ void QuadBatch::BeginFrame() {
     if (vertexCapacity_ == 0)
         return;
     // A fresh store for the frame: the draws of the last one may still read the old one.
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertexBuffer());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_ * sizeof(QuadVertex)),
                  nullptr, GL_STREAM_DRAW);
-}
-
-QuadBatch::~QuadBatch() {
-    glDeleteBuffers(1, &indexBuffer_);
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteVertexArrays(1, &vao_);
 }
 
 void QuadBatch::Add(GLuint texture, const QuadVertex (&corners)[4]) {
@@ -76,8 +65,8 @@ void QuadBatch::EnsureIndices(std::size_t quads) {
 void QuadBatch::Flush() {
     if (vertices_.empty())
         return;
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindVertexArray(buffers_.vao());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertexBuffer());
     const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(QuadVertex));
     // Each flush of a frame writes behind the last one: writing over quads that a draw of the
     // same frame still has to read makes a software renderer stop and finish that draw first.

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "frontends/gl/GlApi.h"
+#include "frontends/gl/VertexArray.h"
 
 namespace desktop {
 
@@ -27,7 +28,6 @@ enum class QuadShape { Textured = 0, SoftDisc = 1, RoundedRect = 2 };
 class QuadBatch {
   public:
     QuadBatch();
-    ~QuadBatch();
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
 
@@ -45,9 +45,7 @@ class QuadBatch {
     void EnsureIndices(std::size_t quads);
     void PointAttributesAt(std::size_t base);
 
-    GLuint vao_ = 0;
-    GLuint vertexBuffer_ = 0;
-    GLuint indexBuffer_ = 0;
+    VertexArray buffers_;
     std::size_t indexQuads_ = 0;
     std::size_t vertexCapacity_ = 0;
     std::size_t streamed_ = 0;  // vertices written so far this frame

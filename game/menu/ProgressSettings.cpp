@@ -26,15 +26,8 @@ void ProgressSettings::OnDestroy() {
 }
 
 // Each opening starts with an empty message line: an old answer would read as a new one.
-void ProgressSettings::Open() {
+void ProgressSettings::OnPanelOpened() {
     ShowMessage("");
-    if (engine::GameObject* shown = panel.get())
-        shown->SetActive(true);
-}
-
-void ProgressSettings::Close() {
-    if (engine::GameObject* shown = panel.get())
-        shown->SetActive(false);
 }
 
 void ProgressSettings::ExportProgress() {

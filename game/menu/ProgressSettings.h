@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/ScreenText.h"
 #include "game/progress/ProgressTransfer.h"
@@ -15,13 +14,11 @@ namespace aqueduct {
 // request; each opening of the panel starts with that line empty.
 class ProgressSettings : public engine::Component {
   public:
-    engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::ScreenText> message;
     engine::Ref<ProgressTransfer> transfer;
 
-    // Bound to the buttons in the scene.
-    void Open();
-    void Close();
+    // Bound to the buttons in the scene; the panel's opening clears the message line.
+    void OnPanelOpened();
     void ExportProgress();
     void ImportProgress();
 

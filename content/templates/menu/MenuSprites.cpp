@@ -246,6 +246,12 @@ std::shared_ptr<engine::Sprite> Make(std::string_view path) {
                                     PaintDialogStar);
     if (path == "Cursor/Frame")
         return SpritePainter::Later(name, kIconPixels, kIconPixels, 1.0f, PaintCursorFrame);
+    if (path == "Signs/Drop" || path == "Signs/Turn")
+        return SpritePainter::Later(
+            name, kIconPixels, kIconPixels, MenuSprites::kSignWidth,
+            [drop = path == "Signs/Drop"](SpritePainter& p) {
+                PaintSignSymbol(p, drop ? MenuSprites::Sign::Water : MenuSprites::Sign::Turns);
+            });
     for (std::size_t icon = 0; icon < kIconNames.size(); ++icon)
         for (bool pressed : {false, true})
             if (path == MenuSprites::IconName(static_cast<MenuSprites::Icon>(icon), pressed))
@@ -293,10 +299,8 @@ std::shared_ptr<engine::Sprite> MenuSprites::CursorFrame() {
     return Named("Cursor/Frame");
 }
 
-std::shared_ptr<engine::Sprite> MenuSprites::SignSymbol(Sign sign, float worldWidth) {
-    return SpritePainter::Later(sign == Sign::Water ? "Signs/Drop" : "Signs/Turn", kIconPixels,
-                                kIconPixels, worldWidth,
-                                [sign](SpritePainter& p) { PaintSignSymbol(p, sign); });
+std::shared_ptr<engine::Sprite> MenuSprites::SignSymbol(Sign sign) {
+    return Named(sign == Sign::Water ? "Signs/Drop" : "Signs/Turn");
 }
 
 // One picture a name for the whole process: every world (a level check plays dozens) shares

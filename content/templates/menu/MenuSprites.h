@@ -35,6 +35,7 @@ class MenuSprites {
     static constexpr float kBadgeSize = 1.3f;
     static constexpr float kStarsWidth = 1.2f;
     static constexpr float kIconSize = 1.1f;
+    static constexpr float kSignWidth = 0.9f;
     static constexpr float kLineLength = 1.0f;
 
     static std::shared_ptr<engine::Sprite> LevelBadge(int level, BadgeLook look);
@@ -45,12 +46,12 @@ class MenuSprites {
     static std::shared_ptr<engine::Sprite> IconPicture(Icon icon, bool pressed);
     // The keyboard cursor's frame around a piece, one unit wide.
     static std::shared_ptr<engine::Sprite> CursorFrame();
-    // A sign's symbol on a clear ground, `worldWidth` units wide.
-    static std::shared_ptr<engine::Sprite> SignSymbol(Sign sign, float worldWidth);
+    // A sign's symbol on a clear ground, kSignWidth units wide.
+    static std::shared_ptr<engine::Sprite> SignSymbol(Sign sign);
 
     // A picture by resource name: "Menu/Level/<Open|Passed|Locked>_<level>", "Menu/Stars_<1..3>",
-    // "Menu/Line_<0|1>", "Dialog/Star", "Menu/Icon/<name>" and "Menu/Icon/<name>_Pressed". None
-    // for others.
+    // "Menu/Line_<0|1>", "Dialog/Star", "Menu/Icon/<name>", "Menu/Icon/<name>_Pressed",
+    // "Cursor/Frame" and "Signs/<Drop|Turn>". None for others.
     static std::shared_ptr<engine::Sprite> Named(std::string_view path);
     static std::string BadgeName(int level, BadgeLook look);
     static std::string IconName(Icon icon, bool pressed);

@@ -4,6 +4,21 @@
 
 namespace engine {
 
+void Mesh::MarkChanged() {
+    ++version;
+    for (MeshPart& part : parts)
+        part.version = version;
+}
+
+void Mesh::MarkPartChanged(std::size_t part) {
+    if (part >= parts.size()) {
+        MarkChanged();
+        return;
+    }
+    ++version;
+    parts[part].version = version;
+}
+
 void Mesh::SetVertices(const std::vector<glm::vec3>& v) {
     vertices = v;
     MarkChanged();
@@ -25,6 +40,7 @@ void Mesh::Clear() {
     colors.clear();
     uv.clear();
     triangles.clear();
+    parts.clear();
     MarkChanged();
 }
 
@@ -49,6 +65,8 @@ void Mesh::RecalculateNormals() {
 std::shared_ptr<Mesh> Mesh::Clone() const {
     auto copy = std::make_shared<Mesh>(*this);
     copy->version = 0;
+    for (MeshPart& part : copy->parts)
+        part.version = 0;
     return copy;
 }
 

@@ -26,6 +26,10 @@ struct DrawList {
         bool castsShadow = true;
         int sortingOrder = 0;
         const void* source = nullptr;  // the renderer that shows it, the same every frame
+        int part = -1;                 // one of the mesh's parts, -1 for all of it
+
+        // What of the mesh the item draws: its vertex and index ranges and their version.
+        engine::MeshPart Share() const;
     };
     std::vector<MeshItem> opaque;
     std::vector<MeshItem> transparent;

@@ -11,8 +11,12 @@
 namespace desktop {
 namespace {
 
-std::size_t IndexCountOf(const engine::Mesh& mesh) {
-    return mesh.triangles.size() / 3 * 3;
+// A share that lies outside the mesh's arrays (a part list not kept up with the mesh) is not
+// drawn at all.
+bool FitsTheMesh(const engine::MeshPart& share, const engine::Mesh& mesh) {
+    return share.vertexCount > 0 && share.indexCount >= 3 &&
+           share.firstVertex + share.vertexCount <= mesh.vertices.size() &&
+           share.firstIndex + share.indexCount <= mesh.triangles.size();
 }
 
 glm::u8vec4 Bytes(const glm::vec4& v) {
@@ -49,11 +53,15 @@ void MeshBatch::Begin() {
 }
 
 void MeshBatch::Add(const DrawList::MeshItem& item) {
-    if (!item.mesh || IndexCountOf(*item.mesh) == 0 || item.mesh->vertices.empty())
+    if (!item.mesh)
         return;
     Item added;
+    added.share = item.Share();
+    added.share.indexCount = added.share.indexCount / 3 * 3;
+    if (!FitsTheMesh(added.share, *item.mesh))
+        return;
     added.mesh = item.mesh.get();
-    added.version = item.mesh->version;
+    added.part = item.part;
     added.model = item.model;
     added.look = MaterialLook::Of(item.material);
     items_.push_back(added);
@@ -63,9 +71,7 @@ void MeshBatch::Add(const DrawList::MeshItem& item) {
 bool MeshBatch::End() {
     bool sameLayout = items_.size() == previous_.size();
     for (std::size_t i = 0; sameLayout && i < items_.size(); ++i)
-        sameLayout = items_[i].mesh == previous_[i].mesh &&
-                     items_[i].mesh->vertices.size() == previous_[i].vertexCount &&
-                     IndexCountOf(*items_[i].mesh) == previous_[i].indexCount;
+        sameLayout = items_[i].SameRanges(previous_[i]);
     if (!sameLayout) {
         Rebuild();
         return true;
@@ -77,25 +83,23 @@ bool MeshBatch::End() {
         Item& item = items_[i];
         const Item& was = previous_[i];
         item.firstVertex = was.firstVertex;
-        item.vertexCount = was.vertexCount;
         item.firstIndex = was.firstIndex;
-        item.indexCount = was.indexCount;
         item.boundsMin = was.boundsMin;
         item.boundsMax = was.boundsMax;
         if (item == was)
             continue;
         changed = true;
-        vertices_.resize(item.vertexCount);
+        vertices_.resize(item.share.vertexCount);
         WriteVertices(item, *meshes_[i], vertices_.data());
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(item.firstVertex * sizeof(Vertex)),
-                        static_cast<GLsizeiptr>(item.vertexCount * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>(item.share.vertexCount * sizeof(Vertex)),
                         vertices_.data());
-        if (item.version != was.version) {
-            indices_.resize(item.indexCount);
+        if (item.share.version != was.share.version) {
+            indices_.resize(item.share.indexCount);
             WriteIndices(item, *meshes_[i], indices_.data());
             glBufferSubData(GL_ELEMENT_ARRAY_BUFFER,
                             static_cast<GLintptr>(item.firstIndex * sizeof(std::uint32_t)),
-                            static_cast<GLsizeiptr>(item.indexCount * sizeof(std::uint32_t)),
+                            static_cast<GLsizeiptr>(item.share.indexCount * sizeof(std::uint32_t)),
                             indices_.data());
         }
     }
@@ -113,11 +117,9 @@ void MeshBatch::Rebuild() {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
         item.firstVertex = vertices;
-        item.vertexCount = meshes_[i]->vertices.size();
         item.firstIndex = indices;
-        item.indexCount = IndexCountOf(*meshes_[i]);
-        vertices += item.vertexCount;
-        indices += item.indexCount;
+        vertices += item.share.vertexCount;
+        indices += item.share.indexCount;
     }
     glBindVertexArray(buffers_.vao());
     glBindBuffer(GL_ARRAY_BUFFER, buffers_.vertexBuffer());
@@ -128,16 +130,17 @@ void MeshBatch::Rebuild() {
                  nullptr, GL_DYNAMIC_DRAW);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
-        vertices_.resize(item.vertexCount);
+        vertices_.resize(item.share.vertexCount);
         WriteVertices(item, *meshes_[i], vertices_.data());
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(item.firstVertex * sizeof(Vertex)),
-                        static_cast<GLsizeiptr>(item.vertexCount * sizeof(Vertex)),
+                        static_cast<GLsizeiptr>(item.share.vertexCount * sizeof(Vertex)),
                         vertices_.data());
-        indices_.resize(item.indexCount);
+        indices_.resize(item.share.indexCount);
         WriteIndices(item, *meshes_[i], indices_.data());
-        glBufferSubData(
-            GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(item.firstIndex * sizeof(std::uint32_t)),
-            static_cast<GLsizeiptr>(item.indexCount * sizeof(std::uint32_t)), indices_.data());
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER,
+                        static_cast<GLintptr>(item.firstIndex * sizeof(std::uint32_t)),
+                        static_cast<GLsizeiptr>(item.share.indexCount * sizeof(std::uint32_t)),
+                        indices_.data());
     }
     glBindVertexArray(0);
     indexCount_ = static_cast<GLsizei>(indices);
@@ -163,8 +166,9 @@ void MeshBatch::WriteVertices(Item& item, const engine::Mesh& mesh, Vertex* out)
     const glm::vec2 fade(look.fadeByHeight);
     item.boundsMin = glm::vec3(std::numeric_limits<float>::max());
     item.boundsMax = -item.boundsMin;
-    for (std::size_t v = 0; v < item.vertexCount; ++v) {
-        Vertex& o = out[v];
+    for (std::size_t k = 0; k < item.share.vertexCount; ++k) {
+        const std::size_t v = item.share.firstVertex + k;
+        Vertex& o = out[k];
         o.position = glm::vec3(item.model * glm::vec4(mesh.vertices[v], 1.0f));
         const glm::vec3 n = toWorldNormal * normals[v];
         const float length = glm::length(n);
@@ -178,16 +182,19 @@ void MeshBatch::WriteVertices(Item& item, const engine::Mesh& mesh, Vertex* out)
     }
 }
 
-// Triangles that point past the mesh's vertices would read another item's; they are drawn
+// Triangles that point past the item's vertices would read another item's; they are drawn
 // as nothing instead.
 void MeshBatch::WriteIndices(const Item& item, const engine::Mesh& mesh, std::uint32_t* out) {
     const auto base = static_cast<std::uint32_t>(item.firstVertex);
-    const std::size_t n = mesh.vertices.size();
-    for (std::size_t t = 0; t < item.indexCount; t += 3) {
+    const std::size_t from = item.share.firstVertex;
+    const std::size_t to = from + item.share.vertexCount;
+    const auto inside = [&](std::uint32_t v) { return v >= from && v < to; };
+    const std::uint32_t* triangles = mesh.triangles.data() + item.share.firstIndex;
+    for (std::size_t t = 0; t < item.share.indexCount; t += 3) {
         const bool valid =
-            mesh.triangles[t] < n && mesh.triangles[t + 1] < n && mesh.triangles[t + 2] < n;
+            inside(triangles[t]) && inside(triangles[t + 1]) && inside(triangles[t + 2]);
         for (std::size_t k = 0; k < 3; ++k)
-            out[t + k] = valid ? base + mesh.triangles[t + k] : base;
+            out[t + k] = valid ? base + static_cast<std::uint32_t>(triangles[t + k] - from) : base;
     }
 }
 

@@ -56,17 +56,22 @@ class MeshBatch {
   private:
     struct Item {
         const engine::Mesh* mesh = nullptr;
-        std::uint64_t version = 0;
+        int part = -1;
+        engine::MeshPart share;  // what of the mesh it draws
         glm::mat4 model{1.0f};
         MaterialLook look;
+        // Where it stands in the buffers.
         std::size_t firstVertex = 0;
-        std::size_t vertexCount = 0;
         std::size_t firstIndex = 0;
-        std::size_t indexCount = 0;
         glm::vec3 boundsMin{0.0f};
         glm::vec3 boundsMax{0.0f};
+        bool SameRanges(const Item& o) const {
+            return mesh == o.mesh && part == o.part && share.vertexCount == o.share.vertexCount &&
+                   share.indexCount == o.share.indexCount;
+        }
         bool operator==(const Item& o) const {
-            return mesh == o.mesh && version == o.version && model == o.model && look == o.look;
+            return SameRanges(o) && share.version == o.share.version && model == o.model &&
+                   look == o.look;
         }
     };
 

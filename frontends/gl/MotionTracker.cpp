@@ -5,12 +5,13 @@ namespace desktop {
 
 bool MotionTracker::IsMoving(const DrawList::MeshItem& item) {
     const MaterialLook look = MaterialLook::Of(item.material);
-    auto [found, added] = seen_.try_emplace(item.source);
+    const std::uint64_t version = item.Share().version;
+    auto [found, added] = seen_.try_emplace(Key{item.source, item.part});
     Seen& seen = found->second;
-    if (added || seen.mesh != item.mesh.get() || seen.version != item.mesh->version ||
+    if (added || seen.mesh != item.mesh.get() || seen.version != version ||
         seen.model != item.model || !(seen.look == look)) {
         seen.mesh = item.mesh.get();
-        seen.version = item.mesh->version;
+        seen.version = version;
         seen.model = item.model;
         seen.look = look;
         seen.changedAt = frame_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include <glm/glm.hpp>
@@ -13,6 +14,7 @@ namespace desktop {
 // Tells the still meshes from the moving ones, by what each renderer showed in the frames
 // before: a mesh whose vertices, placement or look changed in the last kSettleFrames frames
 // (or that just appeared) is moving. The renderer draws the still ones into a cached layer.
+// A mesh of parts is told apart part by part.
 class MotionTracker {
   public:
     static constexpr std::uint64_t kSettleFrames = 30;
@@ -23,6 +25,17 @@ class MotionTracker {
     void EndFrame();
 
   private:
+    struct Key {
+        const void* source = nullptr;
+        int part = -1;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<const void*>()(key.source) ^
+                   (static_cast<std::size_t>(key.part + 1) * 0x9E3779B97F4A7C15ull);
+        }
+    };
     struct Seen {
         const engine::Mesh* mesh = nullptr;
         std::uint64_t version = 0;
@@ -31,7 +44,7 @@ class MotionTracker {
         std::uint64_t changedAt = 0;
         std::uint64_t seenAt = 0;
     };
-    std::unordered_map<const void*, Seen> seen_;
+    std::unordered_map<Key, Seen, KeyHash> seen_;
     std::uint64_t frame_ = 0;
 };
 

@@ -57,6 +57,8 @@ class Renderer {
     std::uint64_t opaqueWrites() const {
         return stillCasters_.writes() + movingCasters_.writes() + others_.writes();
     }
+    // Vertices of the opaque meshes drawn from the kept still layer this frame.
+    std::size_t stillVertices() const { return stillCasters_.vertexCount(); }
 
   private:
     struct Target;

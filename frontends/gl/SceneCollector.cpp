@@ -34,12 +34,20 @@ void AddMesh(DrawList& list, const engine::Renderer& renderer,
                             renderer.castShadows,
                             renderer.sortingOrder,
                             &renderer};
-    if (material && material->shader == "gradient")
+    if (material && material->shader == "gradient") {
         list.backdrops.push_back(std::move(item));
-    else if (SceneCollector::IsTransparent(material))
-        list.transparent.push_back(std::move(item));
-    else
-        list.opaque.push_back(std::move(item));
+        return;
+    }
+    auto& items = SceneCollector::IsTransparent(material) ? list.transparent : list.opaque;
+    if (mesh->parts.empty()) {
+        items.push_back(std::move(item));
+        return;
+    }
+    // Part by part, so that what one part does leaves the others as they were.
+    for (std::size_t part = 0; part < mesh->parts.size(); ++part) {
+        item.part = static_cast<int>(part);
+        items.push_back(item);
+    }
 }
 
 void CollectComponent(DrawList& list, engine::GameObject& object, engine::Component& c) {

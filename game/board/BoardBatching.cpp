@@ -53,6 +53,29 @@ void Append(engine::Mesh& merged, const engine::Mesh& mesh, const glm::mat4& mat
     }
 }
 
+// One part for each piece, as `groups` lays their vertices out, and one for the ground tiles
+// after them; the triangles of each were appended in the same order as its vertices.
+void AssignParts(engine::Mesh& merged, const std::vector<std::int32_t>& groups) {
+    merged.parts.clear();
+    for (std::size_t k = 0; k + 1 < groups.size(); ++k)
+        merged.parts.push_back({static_cast<std::size_t>(groups[k]),
+                                static_cast<std::size_t>(groups[k + 1] - groups[k]), 0, 0, 0});
+    const auto tiles = groups.empty() ? 0 : static_cast<std::size_t>(groups.back());
+    if (tiles < merged.vertices.size())
+        merged.parts.push_back({tiles, merged.vertices.size() - tiles, 0, 0, 0});
+    const std::vector<std::uint32_t>& triangles = merged.triangles;
+    std::size_t t = 0;
+    for (engine::MeshPart& part : merged.parts) {
+        while (t < triangles.size() && triangles[t] < part.firstVertex)
+            t += 3;
+        part.firstIndex = t;
+        while (t < triangles.size() && triangles[t] < part.firstVertex + part.vertexCount)
+            t += 3;
+        part.indexCount = t - part.firstIndex;
+    }
+    merged.MarkChanged();
+}
+
 std::shared_ptr<engine::Mesh> Merge(const std::vector<MergeInput>& inputs) {
     auto merged = std::make_shared<engine::Mesh>();
     merged->name = "Board";
@@ -147,6 +170,7 @@ void BoardBatching::InitialBatchBoard() {
         meshFilter = &holderObject.AddComponent<engine::MeshFilter>();
     meshRenderer = holderObject.GetComponent<engine::MeshRenderer>();
     meshFilter->mesh = Merge(inputs);
+    AssignParts(*meshFilter->mesh, indicesGroups);
     if (meshRenderer)
         meshRenderer->SetEnabled(true);
     vertices = meshFilter->mesh->vertices;
@@ -229,7 +253,7 @@ void BoardBatching::LiftOut(int piece) {
     }
     object.SetActive(true);
     std::fill(merged.vertices.begin() + from, merged.vertices.begin() + to, vertices[from]);
-    merged.MarkChanged();
+    merged.MarkPartChanged(static_cast<std::size_t>(piece));
     glowingPiece_ = piece;
 }
 
@@ -242,8 +266,7 @@ void BoardBatching::PutBack() {
         glowFilter_->gameObject().SetActive(false);
     if (meshFilter && meshFilter->mesh &&
         static_cast<std::size_t>(piece) + 1 < indicesGroups.size())
-        WriteBack(*meshFilter->mesh, static_cast<std::size_t>(indicesGroups[piece]),
-                  std::min(static_cast<std::size_t>(indicesGroups[piece + 1]), vertices.size()));
+        WriteBack(*meshFilter->mesh, piece);
 }
 
 void BoardBatching::AddGroundTiles(std::vector<MergeInput>& inputs) {
@@ -289,20 +312,23 @@ int BoardBatching::IndexOf(const ShapeMesh* piece) const {
     return -1;
 }
 
-// The merged mesh gets the turned range; the rest of it already matches the working copies
-// (a big board holds tens of thousands of vertices, and several turns may run at once).
-void BoardBatching::WriteBack(engine::Mesh& mesh, std::size_t from, std::size_t to) const {
-    if (mesh.vertices.size() == vertices.size() && mesh.normals.size() == normals.size()) {
-        std::copy(vertices.begin() + from, vertices.begin() + to, mesh.vertices.begin() + from);
-        const std::size_t normalsTo = std::min(to, normals.size());
-        if (from < normalsTo)
-            std::copy(normals.begin() + from, normals.begin() + normalsTo,
-                      mesh.normals.begin() + from);
-    } else {
+// The merged mesh gets the piece's range, and only its part is marked changed; the rest of it
+// already matches the working copies (a big board holds tens of thousands of vertices, and
+// several turns may run at once).
+void BoardBatching::WriteBack(engine::Mesh& mesh, int piece) const {
+    const auto from = static_cast<std::size_t>(indicesGroups[piece]);
+    const auto to = std::min(static_cast<std::size_t>(indicesGroups[piece + 1]), vertices.size());
+    if (mesh.vertices.size() != vertices.size() || mesh.normals.size() != normals.size()) {
         mesh.vertices = vertices;
         mesh.normals = normals;
+        mesh.MarkChanged();
+        return;
     }
-    mesh.MarkChanged();
+    if (from < to) {
+        std::copy(vertices.begin() + from, vertices.begin() + to, mesh.vertices.begin() + from);
+        std::copy(normals.begin() + from, normals.begin() + to, mesh.normals.begin() + from);
+    }
+    mesh.MarkPartChanged(static_cast<std::size_t>(piece));
 }
 
 engine::Task BoardBatching::RotationAnim(engine::Ref<ShapeMesh> piece, bool clockwise) {
@@ -339,7 +365,7 @@ engine::Task BoardBatching::RotationAnim(engine::Ref<ShapeMesh> piece, bool cloc
                 normals[i] = q * normals[i];
         }
         if (meshFilter && meshFilter->mesh)
-            WriteBack(*meshFilter->mesh, from, to);
+            WriteBack(*meshFilter->mesh, k);
         previousAngle = angle;
         previousLift = lift;
         co_await engine::NextFrame{};

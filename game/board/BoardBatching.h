@@ -21,7 +21,8 @@ class ShapeMesh;
 // Draws the whole board as one mesh: merges every piece's channel mesh into a mesh on the board
 // holder and hides the pieces' own renderers. When a piece turns, the matching vertex group of
 // the merged mesh turns and lifts with it, with the same duration and curves. The ground tile
-// under every cell is part of the same mesh.
+// under every cell is part of the same mesh. Each piece is a part of the merged mesh, the
+// tiles together one more, so a turn marks only its piece changed.
 class BoardBatching : public engine::Component {
   public:
     // The ground tiles of one land: the board lays them alternately, like a chessboard.
@@ -78,7 +79,7 @@ class BoardBatching : public engine::Component {
     // One merge input per cell of the built board: its ground tile where the cell stands.
     void AddGroundTiles(std::vector<MergeInput>& inputs);
     int IndexOf(const ShapeMesh* piece) const;
-    void WriteBack(engine::Mesh& mesh, std::size_t from, std::size_t to) const;
+    void WriteBack(engine::Mesh& mesh, int piece) const;
     BoardManager* Manager();
     void LiftOut(int piece);
     void PutBack();

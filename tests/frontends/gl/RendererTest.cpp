@@ -197,6 +197,47 @@ TEST_F(RendererTest, TheKeptStillLayerShowsWhatAFreshRendererDraws) {
     EXPECT_LT(DifferingPixels(kept, fresh, 6), 20);
 }
 
+// A merged mesh (a board) whose one part moves keeps its other parts in the kept still layer;
+// the frame still shows what a renderer that draws everything afresh makes of it.
+TEST_F(RendererTest, OnePartOfAMergedMeshMovesWhileTheRestStaysInTheKeptLayer) {
+    auto merged = MakeBox(glm::vec3(0.3f), {0.9f, 0.8f, 0.2f, 1});
+    const std::size_t boxVertices = merged->vertices.size();
+    const std::size_t boxIndices = merged->triangles.size();
+    const auto second = MakeBox(glm::vec3(0.3f), {0.2f, 0.3f, 0.9f, 1});
+    for (glm::vec3 v : second->vertices)
+        merged->vertices.push_back(v + glm::vec3(1.2f, 0, 0));
+    merged->normals.insert(merged->normals.end(), second->normals.begin(), second->normals.end());
+    merged->colors.insert(merged->colors.end(), second->colors.begin(), second->colors.end());
+    for (std::uint32_t i : second->triangles)
+        merged->triangles.push_back(i + static_cast<std::uint32_t>(boxVertices));
+    merged->parts = {{0, boxVertices, 0, boxIndices, 0},
+                     {boxVertices, boxVertices, boxIndices, boxIndices, 0}};
+    merged->MarkChanged();
+    auto lit = std::make_shared<engine::Material>("Board", "standard");
+    MeshObject(scene.world, "Board", merged, lit, {-1.5f, 0.3f, 1.0f});
+    for (int frame = 0; frame < 40; ++frame)
+        Frame();
+    const std::size_t stillAtRest = renderer->stillVertices();
+
+    for (int frame = 0; frame < 10; ++frame) {
+        for (std::size_t v = boxVertices; v < 2 * boxVertices; ++v)
+            merged->vertices[v].y += 0.05f;
+        merged->MarkPartChanged(1);
+        const RgbaImage moving = Frame();
+        EXPECT_EQ(renderer->stillVertices(), stillAtRest - boxVertices) << "frame " << frame;
+        const Rgb top = At(moving, ScreenOf({-0.3f, 0.6f + 0.05f * (frame + 1), 1.0f}));
+        EXPECT_GT(top.b, top.r + 40) << "the moving part is drawn where it stands, frame " << frame;
+    }
+    for (int frame = 0; frame < 40; ++frame)
+        Frame();
+    EXPECT_EQ(renderer->stillVertices(), stillAtRest) << "back in the kept layer once still";
+    const RgbaImage kept = Frame();
+    renderer.reset();
+    renderer = std::make_unique<Renderer>(*texts);
+    const RgbaImage fresh = renderer->RenderToPixels(scene.world, kSize);
+    EXPECT_LT(DifferingPixels(kept, fresh, 6), 20);
+}
+
 // At a lower resolution scale the scene is drawn smaller and scaled up; the screen layer
 // keeps its full sharpness.
 TEST_F(RendererTest, ALowerResolutionScaleKeepsTheSceneAndTheScreenLayer) {

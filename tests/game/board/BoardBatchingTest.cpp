@@ -85,6 +85,53 @@ TEST_F(BoardBatchingTest, ABatchedTurnEndsWhereThePieceEnds) {
     ExpectBatchMatchesPieces(1e-5f);
 }
 
+// Each piece is a part of the merged mesh, so the renderer can keep the rest of the board in its
+// cache while one piece turns: the parts hold the pieces' vertices and only the triangles between
+// them, and a turn changes its own part alone.
+TEST_F(BoardBatchingTest, EachPieceIsAPartOfTheMergedMeshAndATurnChangesOnlyItsPart) {
+    Build(Row({"Straight", "Corner", "Tee"}, {0, 90, 180}));
+    game->gameRunning = true;
+    Step();
+    const engine::Mesh& merged = *batching->meshFilter->mesh;
+    const auto& groups = batching->indicesGroups;
+    ASSERT_GE(merged.parts.size(), groups.size() - 1);
+    std::size_t indices = 0;
+    for (std::size_t k = 0; k < merged.parts.size(); ++k) {
+        const engine::MeshPart& part = merged.parts[k];
+        if (k + 1 < groups.size()) {
+            EXPECT_EQ(part.firstVertex, static_cast<std::size_t>(groups[k]));
+            EXPECT_EQ(part.vertexCount, static_cast<std::size_t>(groups[k + 1] - groups[k]));
+        }
+        EXPECT_EQ(part.firstIndex, indices) << "part " << k;
+        for (std::size_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+            ASSERT_GE(merged.triangles[i], part.firstVertex) << "part " << k;
+            ASSERT_LT(merged.triangles[i], part.firstVertex + part.vertexCount) << "part " << k;
+        }
+        indices += part.indexCount;
+    }
+    EXPECT_EQ(indices, merged.triangles.size()) << "every triangle belongs to a part";
+
+    Shape* corner = ShapeAt(2);
+    const engine::GameObject& cornerMesh = corner->meshFilter->gameObject();
+    std::size_t turned = batching->shapeMeshes.size();
+    for (std::size_t k = 0; k < batching->shapeMeshes.size(); ++k)
+        if (&batching->shapeMeshes[k]->gameObject() == &cornerMesh)
+            turned = k;
+    ASSERT_LT(turned, batching->shapeMeshes.size());
+    std::vector<std::uint64_t> before;
+    for (const engine::MeshPart& part : merged.parts)
+        before.push_back(part.version);
+    corner->OnClick();
+    RunSeconds(0.3f);
+    for (std::size_t k = 0; k < merged.parts.size(); ++k) {
+        if (k == turned)
+            EXPECT_GT(merged.parts[k].version, before[k]);
+        else
+            EXPECT_EQ(merged.parts[k].version, before[k]) << "part " << k << " did not turn";
+    }
+    ExpectBatchMatchesPieces();
+}
+
 // A glowing piece is drawn apart: the merged mesh changes when the glow starts and when it ends,
 // never on the frames between (the renderer draws a still board from its cache), and the piece
 // turns inside the merged mesh again.

@@ -15,7 +15,7 @@ bool PageCanvas::Open() {
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
     attributes.alpha = EM_FALSE;
-    attributes.depth = EM_TRUE;
+    attributes.depth = EM_FALSE;  // the scene has its own, offscreen
     attributes.stencil = EM_FALSE;
     attributes.antialias = EM_FALSE;  // as the window: no multisampling
     context_ = emscripten_webgl_create_context(kSelector, &attributes);

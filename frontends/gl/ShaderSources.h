@@ -16,37 +16,31 @@ layout(location = 4) in vec4 aFog;
 layout(location = 5) in vec2 aFade;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
-out vec3 vWorld;
-out vec3 vNormal;
+// Few values between the stages: a software renderer keeps each of them for every triangle.
+out vec4 vNormalFade;  // the normal, and how far up the fade by height it stands
 out vec4 vColor;
 out vec4 vLightPos;
-out float vDepth;
 flat out vec4 vLook;
 flat out vec4 vFog;
-flat out vec4 vFade;
 void main() {
     vec4 world = vec4(aPos, 1.0);
-    vWorld = aPos;
-    vNormal = aNormal;
+    // Linear in the height, so it interpolates exactly; clamped per pixel.
+    float fade = aFade.y != 0.0 ? (aPos.y - aFade.x) / aFade.y : 1.0;
+    vNormalFade = vec4(aNormal, fade);
     vColor = aColor;
     vLook = vec4(aLook.xy * 2.0, aLook.zw);
     vFog = aFog;
-    vFade = vec4(aFade, 0.0, 0.0);
     vLightPos = uLightViewProj * world;
     gl_Position = uViewProj * world;
-    vDepth = gl_Position.z / gl_Position.w * 0.5 + 0.5;
 }
 )";
 
 inline constexpr const char* kLitFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
+in vec4 vNormalFade;
 in vec4 vColor;
 in vec4 vLightPos;
-in float vDepth;
 flat in vec4 vLook;
 flat in vec4 vFog;
-flat in vec4 vFade;
 out vec4 fragColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -71,7 +65,7 @@ float Shadow() {
 }
 
 void main() {
-    vec3 n = normalize(vNormal);
+    vec3 n = normalize(vNormalFade.xyz);
     vec4 base = vColor;
     float up = clamp(n.y, 0.0, 1.0);
     if (vLook.z > 0.5) {
@@ -84,9 +78,9 @@ void main() {
     float shade = mix(0.45, 1.0, Shadow());
     vec3 light = uAmbient * ao * mix(1.0, shade, 0.6) + uLightColor * diffuse * shade * vLook.x;
     vec3 rgb = base.rgb * light;
-    rgb = mix(rgb, vFog.rgb, vFog.a * smoothstep(0.3, 1.0, vDepth));
-    float alpha = base.a;
-    if (vFade.y != 0.0) alpha *= clamp((vWorld.y - vFade.x) / vFade.y, 0.0, 1.0);
+    // The window-space depth, 0 near to 1 far: the fog thickens with distance.
+    rgb = mix(rgb, vFog.rgb, vFog.a * smoothstep(0.3, 1.0, gl_FragCoord.z));
+    float alpha = base.a * clamp(vNormalFade.w, 0.0, 1.0);
     fragColor = vec4(rgb, alpha);
 }
 )";

@@ -80,6 +80,17 @@ std::shared_ptr<engine::Mesh> Merge(const std::vector<MergeInput>& inputs) {
     auto merged = std::make_shared<engine::Mesh>();
     merged->name = "Board";
     merged->dynamic = true;
+    // Sized once: a large board's arrays grown by doubling would stand at up to twice their size.
+    std::size_t vertices = 0, indices = 0;
+    for (const auto& input : inputs) {
+        vertices += input.first->vertices.size();
+        indices += input.first->triangles.size();
+    }
+    merged->vertices.reserve(vertices);
+    merged->normals.reserve(vertices);
+    merged->colors.reserve(vertices);
+    merged->uv.reserve(vertices);
+    merged->triangles.reserve(indices);
     for (const auto& [mesh, matrix] : inputs)
         Append(*merged, *mesh, matrix);
     merged->MarkChanged();
@@ -175,7 +186,6 @@ void BoardBatching::InitialBatchBoard() {
         meshRenderer->SetEnabled(true);
     vertices = meshFilter->mesh->vertices;
     normals = meshFilter->mesh->normals;
-    colors = meshFilter->mesh->colors;
 }
 
 void BoardBatching::SetPieceBrightness(engine::GameObject* pieceMesh, float brightness) {
@@ -188,10 +198,11 @@ void BoardBatching::SetPieceBrightness(engine::GameObject* pieceMesh, float brig
     engine::Mesh* glow = glowFilter_ ? glowFilter_->mesh.get() : nullptr;
     if (!glow)
         return;
+    // The merged mesh keeps the colours as built: only the lifted copy is brightened.
+    const std::vector<engine::Color>& built = meshFilter->mesh->colors;
     const auto from = static_cast<std::size_t>(indicesGroups[k]);
-    for (std::size_t i = 0; i < glow->colors.size() && from + i < colors.size(); ++i)
-        glow->colors[i] =
-            engine::Color(glm::vec3(colors[from + i]) * brightness, colors[from + i].a);
+    for (std::size_t i = 0; i < glow->colors.size() && from + i < built.size(); ++i)
+        glow->colors[i] = engine::Color(glm::vec3(built[from + i]) * brightness, built[from + i].a);
     glow->MarkChanged();
 }
 
@@ -233,8 +244,8 @@ void BoardBatching::LiftOut(int piece) {
     glow->vertices.assign(vertices.begin() + from, vertices.begin() + to);
     glow->normals.assign(normals.begin() + std::min(from, normals.size()),
                          normals.begin() + std::min(to, normals.size()));
-    glow->colors.assign(colors.begin() + std::min(from, colors.size()),
-                        colors.begin() + std::min(to, colors.size()));
+    glow->colors.assign(merged.colors.begin() + std::min(from, merged.colors.size()),
+                        merged.colors.begin() + std::min(to, merged.colors.size()));
     glow->uv.assign(merged.uv.begin() + std::min(from, merged.uv.size()),
                     merged.uv.begin() + std::min(to, merged.uv.size()));
     for (std::size_t t = 0; t + 2 < merged.triangles.size(); t += 3) {

@@ -48,7 +48,6 @@ class BoardBatching : public engine::Component {
     std::vector<std::int32_t> indicesGroups;
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
-    std::vector<engine::Color> colors;  // as merged, before any brightening
 
     void OnCreate() override;
     void OnFirstFrame() override;

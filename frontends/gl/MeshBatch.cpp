@@ -206,12 +206,20 @@ void MeshBatch::UpdateBounds() {
     }
 }
 
-bool MeshBatch::Draw() const {
-    if (indexCount_ == 0)
-        return false;
+// A software renderer keeps what it has made of every triangle of a frame buffer until it has
+// drawn them all; a large board's hundreds of thousands at once cost tens of megabytes. Flushed
+// between parts of a bounded size, it draws each part while it takes the next.
+int MeshBatch::Draw() const {
     glBindVertexArray(buffers_.vao());
-    glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
-    return true;
+    int calls = 0;
+    for (GLsizei first = 0; first < indexCount_; first += kIndicesPerDraw, ++calls) {
+        if (calls > 0)
+            glFlush();
+        const auto offset = static_cast<std::size_t>(first) * sizeof(std::uint32_t);
+        glDrawElements(GL_TRIANGLES, std::min(kIndicesPerDraw, indexCount_ - first),
+                       GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+    }
+    return calls;
 }
 
 }  // namespace desktop

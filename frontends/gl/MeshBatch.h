@@ -42,8 +42,11 @@ class MeshBatch {
     void Add(const DrawList::MeshItem& item);
     // Uploads what changed since the last frame; true when anything did.
     bool End();
-    // One draw call of everything added; false when there is nothing to draw.
-    bool Draw() const;
+    static constexpr GLsizei kIndicesPerDraw = 3 * 20'000;
+
+    // Draws everything added: one call for each kIndicesPerDraw indices, so one for most
+    // batches. Returns the calls made, 0 when there is nothing to draw.
+    int Draw() const;
 
     bool empty() const { return indexCount_ == 0; }
     std::size_t vertexCount() const { return vertexCount_; }

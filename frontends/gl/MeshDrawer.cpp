@@ -33,7 +33,7 @@ void MeshDrawer::BeginLit(const glm::mat4& viewProj, const Lighting& lighting) {
 }
 
 int MeshDrawer::DrawLit(const MeshBatch& batch) {
-    return batch.Draw() ? 1 : 0;
+    return batch.Draw();
 }
 
 void MeshDrawer::BeginGradient(const glm::mat4& viewProj, glm::ivec2 viewport) {
@@ -57,7 +57,7 @@ void MeshDrawer::BeginShadow(const glm::mat4& lightViewProj) {
 }
 
 int MeshDrawer::DrawShadow(const MeshBatch& batch) {
-    return batch.Draw() ? 1 : 0;
+    return batch.Draw();
 }
 
 }  // namespace desktop

@@ -20,7 +20,8 @@ struct Lighting {
 
 // Draws meshes with the game's three looks: lit (pieces, water, islands, scenery, with the
 // material's light attenuation, ambient occlusion, winter, height fade and fog, all merged into
-// batches), the backdrop gradient, and depth only for the shadow map. Each draw is one call.
+// batches), the backdrop gradient, and depth only for the shadow map. Each draw is one call
+// (a very large batch, a few).
 class MeshDrawer {
   public:
     MeshDrawer();

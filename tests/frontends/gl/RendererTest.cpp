@@ -238,6 +238,21 @@ TEST_F(RendererTest, OnePartOfAMergedMeshMovesWhileTheRestStaysInTheKeptLayer) {
     EXPECT_LT(DifferingPixels(kept, fresh, 6), 20);
 }
 
+// A batch larger than one draw call takes is drawn in parts; the last part, past the first
+// call's indices, must show as well.
+TEST_F(RendererTest, ABatchOfMoreTrianglesThanOneDrawTakesIsDrawnWhole) {
+    auto mesh = MakeBox(glm::vec3(0.3f), {0.2f, 0.3f, 0.9f, 1});
+    std::vector<std::uint32_t> triangles(MeshBatch::kIndicesPerDraw + 3, 0);  // no area
+    triangles.insert(triangles.end(), mesh->triangles.begin(), mesh->triangles.end());
+    mesh->triangles = std::move(triangles);
+    mesh->MarkChanged();
+    scene.boxObject->SetActive(false);
+    MeshObject(scene.world, "Big", mesh, std::make_shared<engine::Material>("Big", "standard"),
+               {-1, 0.3f, 0});
+    const Rgb top = At(Frame(), ScreenOf({-1, 0.6f, 0}));
+    EXPECT_GT(top.b, top.r + 40) << "the box at the end of the indices is drawn";
+}
+
 // At a lower resolution scale the scene is drawn smaller and scaled up; the screen layer
 // keeps its full sharpness.
 TEST_F(RendererTest, ALowerResolutionScaleKeepsTheSceneAndTheScreenLayer) {

@@ -2,8 +2,13 @@
 
 #include "content/meshes/MeshBuilder.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
+
+#include "content/meshes/HiddenFaces.h"
 
 namespace content::meshes {
 
@@ -59,6 +64,10 @@ void MeshBuilder::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec
     const bool flip = glm::dot(normal, outward) < 0.0f;
     if (flip)
         normal = -normal;
+    // Only a block's faces close a solid; a lone quad may be one side of a thin sheet.
+    if (block_ >= 0)
+        quads_.push_back(
+            {static_cast<std::uint32_t>(mesh_->vertices.size()), mesh_->triangles.size(), block_});
     const auto ia = AddVertex(a, normal, color);
     const auto ib = AddVertex(flip ? d : b, normal, color);
     const auto ic = AddVertex(c, normal, color);
@@ -83,16 +92,20 @@ void MeshBuilder::AddBlock(const std::array<glm::vec3, 4>& bottom,
     centre /= 8.0f;
     const glm::vec3 topCentre = (top[0] + top[1] + top[2] + top[3]) * 0.25f;
     const glm::vec3 bottomCentre = (bottom[0] + bottom[1] + bottom[2] + bottom[3]) * 0.25f;
+    block_ = blocks_++;
     AddQuad(top[0], top[1], top[2], top[3], topCentre - centre, Shade(color, 1.06f));
     if (withBottom) {
         AddQuad(bottom[0], bottom[1], bottom[2], bottom[3], bottomCentre - centre,
                 Shade(color, 0.8f));
+    } else {
+        leftOutBottoms_.push_back({bottom, glm::normalize(bottomCentre - centre), block_});
     }
     for (int i = 0; i < 4; ++i) {
         const int j = (i + 1) % 4;
         const glm::vec3 faceCentre = (bottom[i] + bottom[j] + top[i] + top[j]) * 0.25f;
         AddQuad(bottom[i], bottom[j], top[j], top[i], faceCentre - centre, Shade(color, 0.9f));
     }
+    block_ = -1;
 }
 
 void MeshBuilder::AddBox(const glm::vec3& lo, const glm::vec3& hi, const engine::Color& color,
@@ -151,7 +164,51 @@ void MeshBuilder::AddCylinder(const glm::vec3& base, const glm::vec3& axis, floa
     }
 }
 
+void MeshBuilder::RemoveFacesBetweenBlocks() {
+    engine::Mesh& mesh = *mesh_;
+    std::vector<BlockFace> faces;
+    for (const Quad& quad : quads_) {
+        BlockFace face{{}, mesh.normals[quad.firstVertex], quad.block};
+        for (std::size_t k = 0; k < 4; ++k)
+            face.corners[k] = mesh.vertices[quad.firstVertex + k];
+        faces.push_back(face);
+    }
+    const std::vector<bool> hidden = HiddenFaces::Find(faces, leftOutBottoms_);
+    std::vector<bool> dropVertex(mesh.vertices.size(), false), dropIndex(mesh.triangles.size());
+    for (std::size_t q = 0; q < quads_.size(); ++q)
+        if (hidden[q]) {
+            std::fill_n(dropVertex.begin() + quads_[q].firstVertex, 4, true);
+            std::fill_n(dropIndex.begin() + static_cast<std::ptrdiff_t>(quads_[q].firstIndex), 6,
+                        true);
+        }
+    std::vector<std::uint32_t> newIndex(mesh.vertices.size());
+    std::size_t kept = 0;
+    for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
+        newIndex[v] = static_cast<std::uint32_t>(kept);
+        if (dropVertex[v])
+            continue;
+        mesh.vertices[kept] = mesh.vertices[v];
+        mesh.normals[kept] = mesh.normals[v];
+        mesh.colors[kept] = mesh.colors[v];
+        mesh.uv[kept] = mesh.uv[v];
+        ++kept;
+    }
+    mesh.vertices.resize(kept);
+    mesh.normals.resize(kept);
+    mesh.colors.resize(kept);
+    mesh.uv.resize(kept);
+    std::size_t keptIndices = 0;
+    for (std::size_t i = 0; i < mesh.triangles.size(); ++i)
+        if (!dropIndex[i])
+            mesh.triangles[keptIndices++] = newIndex[mesh.triangles[i]];
+    mesh.triangles.resize(keptIndices);
+    quads_.clear();
+    leftOutBottoms_.clear();
+    blocks_ = 0;
+}
+
 std::shared_ptr<engine::Mesh> MeshBuilder::Finish() {
+    RemoveFacesBetweenBlocks();
     auto finished = std::move(mesh_);
     mesh_ = std::make_shared<engine::Mesh>();
     mesh_->name = finished->name;

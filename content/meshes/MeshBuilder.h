@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "content/meshes/HiddenFaces.h"
+
 #include "engine/render/Mesh.h"
 
 namespace content::meshes {
@@ -44,14 +46,29 @@ class MeshBuilder {
                      const engine::Color& color, bool withCaps = true);
 
     std::size_t TriangleCount() const { return mesh_->triangles.size() / 3; }
-    // Hands out the finished mesh; the builder is empty afterwards.
+    // Hands out the finished mesh, without the faces between blocks; the builder is empty
+    // afterwards.
     std::shared_ptr<engine::Mesh> Finish();
 
   private:
+    // Where a quad's four vertices and six indices begin.
+    struct Quad {
+        std::uint32_t firstVertex;
+        std::size_t firstIndex;
+        int block;
+    };
+
     std::uint32_t AddVertex(const glm::vec3& position, const glm::vec3& normal,
                             const engine::Color& color);
+    // Faces that other blocks cover are never seen (where two blocks meet, under a cap):
+    // without them a board has far fewer triangles to draw.
+    void RemoveFacesBetweenBlocks();
 
     std::shared_ptr<engine::Mesh> mesh_;
+    std::vector<Quad> quads_;  // the faces of blocks
+    int block_ = -1;           // the block being added, -1 outside one
+    int blocks_ = 0;
+    std::vector<BlockFace> leftOutBottoms_;  // they close their blocks all the same
 };
 
 // A colour made lighter (factor > 1) or darker (factor < 1), alpha kept.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/packing.hpp>
 
 #include "frontends/gl/VertexNormals.h"
 
@@ -28,22 +29,18 @@ glm::u8vec4 Bytes(const glm::vec4& v) {
 MeshBatch::MeshBatch() {
     buffers_.Bind();
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    const auto attribute = [](GLuint index, GLint size, std::size_t offset) {
+    const auto attribute = [](GLuint index, GLint size, GLenum type, GLboolean normalised,
+                              std::size_t offset) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
+        glVertexAttribPointer(index, size, type, normalised, stride,
                               reinterpret_cast<void*>(offset));
     };
-    const auto bytes = [](GLuint index, std::size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<void*>(offset));
-    };
-    attribute(0, 3, offsetof(Vertex, position));
-    attribute(1, 3, offsetof(Vertex, normal));
-    bytes(2, offsetof(Vertex, color));
-    bytes(3, offsetof(Vertex, look));
-    bytes(4, offsetof(Vertex, fog));
-    attribute(5, 2, offsetof(Vertex, fade));
+    attribute(0, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position));
+    attribute(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, offsetof(Vertex, normal));
+    attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color));
+    attribute(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, look));
+    attribute(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, fog));
+    attribute(5, 2, GL_HALF_FLOAT, GL_FALSE, offsetof(Vertex, fade));
     glBindVertexArray(0);
 }
 
@@ -163,7 +160,7 @@ void MeshBatch::WriteVertices(Item& item, const engine::Mesh& mesh, Vertex* out)
     const glm::u8vec4 lookBytes =
         Bytes({look.lightAttenuation * 0.5f, look.ambientOcclusion * 0.5f, look.winter, 0.0f});
     const glm::u8vec4 fogBytes = Bytes(look.fog);
-    const glm::vec2 fade(look.fadeByHeight);
+    const std::uint32_t fade = glm::packHalf2x16(glm::vec2(look.fadeByHeight));
     item.boundsMin = glm::vec3(std::numeric_limits<float>::max());
     item.boundsMax = -item.boundsMin;
     for (std::size_t k = 0; k < item.share.vertexCount; ++k) {
@@ -172,7 +169,8 @@ void MeshBatch::WriteVertices(Item& item, const engine::Mesh& mesh, Vertex* out)
         o.position = glm::vec3(item.model * glm::vec4(mesh.vertices[v], 1.0f));
         const glm::vec3 n = toWorldNormal * normals[v];
         const float length = glm::length(n);
-        o.normal = length > 1e-12f ? n / length : glm::vec3(0.0f, 1.0f, 0.0f);
+        o.normal = glm::packSnorm3x10_1x2(
+            glm::vec4(length > 1e-12f ? n / length : glm::vec3(0.0f, 1.0f, 0.0f), 0.0f));
         o.color = Bytes((hasColors ? mesh.colors[v] : glm::vec4(1.0f)) * look.tint);
         o.look = lookBytes;
         o.fog = fogBytes;

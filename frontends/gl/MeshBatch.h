@@ -23,15 +23,16 @@ namespace desktop {
 // where it stands; only a change in the items themselves rebuilds the whole buffer.
 class MeshBatch {
   public:
-    // 44 bytes: what varies in steps of a 255th goes as bytes (the look's light attenuation
-    // and ambient occlusion as halves, so that they may reach 2).
+    // 32 bytes: the normal packed in ten bits a component, what varies in steps of a 255th as
+    // bytes (the look's light attenuation and ambient occlusion as halves, so that they may
+    // reach 2), the fade's heights as half floats.
     struct Vertex {
         glm::vec3 position;
-        glm::vec3 normal;
+        std::uint32_t normal;  // signed and normalised, x in the lowest ten bits
         glm::u8vec4 color;
         glm::u8vec4 look;  // light attenuation / 2, ambient occlusion / 2, winter, 0
         glm::u8vec4 fog;
-        glm::vec2 fade;  // the material's fade by height (x, y)
+        std::uint32_t fade;  // the material's fade by height (x, y), two half floats
     };
 
     MeshBatch();

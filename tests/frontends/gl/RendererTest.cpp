@@ -56,6 +56,13 @@ class RendererTest : public DisplayFixture {
         scene.Step();
         return renderer->RenderToPixels(scene.world, size);
     }
+    // What a renderer that has never seen the scene (and so draws it all) makes of this moment.
+    RgbaImage FreshFrame() {
+        // One renderer at a time: each holds the text library open.
+        renderer.reset();
+        renderer = std::make_unique<Renderer>(*texts);
+        return renderer->RenderToPixels(scene.world, kSize);
+    }
     TestScene scene;
 };
 
@@ -190,11 +197,7 @@ TEST_F(RendererTest, TheKeptStillLayerShowsWhatAFreshRendererDraws) {
     for (int frame = 0; frame < 40; ++frame)
         Frame();
     const RgbaImage kept = Frame();
-    // One renderer at a time: each holds the text library open.
-    renderer.reset();
-    renderer = std::make_unique<Renderer>(*texts);
-    const RgbaImage fresh = renderer->RenderToPixels(scene.world, kSize);
-    EXPECT_LT(DifferingPixels(kept, fresh, 6), 20);
+    EXPECT_LT(DifferingPixels(kept, FreshFrame(), 6), 20);
 }
 
 // A merged mesh (a board) whose one part moves keeps its other parts in the kept still layer;
@@ -232,10 +235,7 @@ TEST_F(RendererTest, OnePartOfAMergedMeshMovesWhileTheRestStaysInTheKeptLayer) {
         Frame();
     EXPECT_EQ(renderer->stillVertices(), stillAtRest) << "back in the kept layer once still";
     const RgbaImage kept = Frame();
-    renderer.reset();
-    renderer = std::make_unique<Renderer>(*texts);
-    const RgbaImage fresh = renderer->RenderToPixels(scene.world, kSize);
-    EXPECT_LT(DifferingPixels(kept, fresh, 6), 20);
+    EXPECT_LT(DifferingPixels(kept, FreshFrame(), 6), 20);
 }
 
 // A batch larger than one draw call takes is drawn in parts; the last part, past the first

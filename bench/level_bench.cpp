@@ -45,13 +45,14 @@ nlohmann::json Entry(int x, int z, int angle, const char* shape, const char* lin
 }
 
 nlohmann::json Unlimited(nlohmann::json level) {
-    level["id"] = {{"ChapterNum", 0}, {"LevelNum", 0}};
+    level["id"] = {{"ChapterNum", 0}, {"LevelNum", 1}};
     level["LevelFeatures"] = {{"GameMode", "Simple"}, {"StepsNum", 0}, {"WaterNum", 0}};
     return level;
 }
 
 // Rows run east on even rows and west on odd ones, joined by corners; the source feeds the
-// first row from the west and the last piece pours off the board.
+// first row from the west and the last piece pours off the board. A level needs its exit: it
+// stands east of the first row, whose last corner turns away from it.
 nlohmann::json SerpentineLevel(int cols, int rows) {
     nlohmann::json grid = nlohmann::json::array();
     grid.push_back(Entry(-1, 0, 90, "Straight", "In"));
@@ -67,6 +68,7 @@ nlohmann::json SerpentineLevel(int cols, int rows) {
             else
                 grid.push_back(Entry(col, row, 90, "Straight"));
         }
+    grid.push_back(Entry(cols, 0, 90, "Straight", "Out"));
     return Unlimited({{"Cols", cols}, {"Rows", rows}, {"LevelGrid", grid}});
 }
 
@@ -135,12 +137,15 @@ void RunLevelFrames(benchmark::State& state, const nlohmann::json& level) {
         std::filesystem::temp_directory_path() / ("aq-level-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "content" / "Resources");
     std::filesystem::create_directories(root / "data");
-    std::ofstream(root / "content" / "Resources" / "Level_0_0.json") << level.dump();
+    // In place of a level past the first lesson, which only the first level gives.
+    std::ofstream(root / "content" / "Resources" / "Level_0_1.json") << level.dump();
     {
         engine::World world;
         world.app().persistentDataPath = root / "data";
         world.prefs().Open(root / "data");
         aqueduct::ContentRegistry::Register(world, root / "content");
+        // Straight into the level, as `--level 0:1` starts it: a first launch opens the menu.
+        world.app().launchOptions["level"] = "0:1";
         world.scenes().LoadSceneAsync("MainScene");
         auto* game = aqueduct::GameManager::Instance.get();
         for (int frame = 0; frame < 60 * 30 && !(game && game->gameRunning); ++frame) {

@@ -332,7 +332,9 @@ void World::RunFrames() {
     const std::size_t count = ordered_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = ordered_[i];
-        if (c && c->started_ && c->isActiveAndEnabled())
+        // The kept enabled state (OnEnable ran, OnDisable has not) rather than a walk up the
+        // object's parents for every component every frame.
+        if (c && c->started_ && c->enabledState_ && !c->destroyed_)
             c->OnFrame();
     }
 }

@@ -49,13 +49,25 @@ void ParticleSystem::Clear(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
 }
 
+// The top 24 bits of the generator's word as a float in -0.5 .. 0.5. The standard distribution
+// takes two long double logarithms a number, which made emitting the costliest part of a frame.
+float ParticleSystem::Centred() {
+    return static_cast<float>(rng_() >> 8) * (1.0f / 16777216.0f) - 0.5f;
+}
+
+// In order x, y, z (the arguments of one call are taken in no set order).
+glm::vec3 ParticleSystem::CentredInBox() {
+    const float x = Centred();
+    const float y = Centred();
+    return {x, y, Centred()};
+}
+
 void ParticleSystem::Emit(int count) {
-    std::uniform_real_distribution<float> unit(-0.5f, 0.5f);
     const glm::mat4 toWorld = transform().localToWorldMatrix();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle p;
-        glm::vec3 local = emitBox * glm::vec3(unit(rng_), unit(rng_), unit(rng_));
-        glm::vec3 dir = direction + spread * glm::vec3(unit(rng_), unit(rng_), unit(rng_)) * 2.0f;
+        glm::vec3 local = emitBox * CentredInBox();
+        glm::vec3 dir = direction + spread * CentredInBox() * 2.0f;
         p.position = worldSpace ? glm::vec3(toWorld * glm::vec4(local, 1.0f)) : local;
         p.velocity = (worldSpace ? glm::vec3(toWorld * glm::vec4(dir, 0.0f)) : dir) * startSpeed;
         p.lifetime = std::max(0.001f, startLifetime * lifetimeMultiplier);

@@ -59,6 +59,8 @@ class ParticleSystem final : public Component {
     void OnFrame() override;
 
   private:
+    float Centred();
+    glm::vec3 CentredInBox();
     void Emit(int count);
     template <class F>
     void ForSelfAndChildren(bool withChildren, F&& f);

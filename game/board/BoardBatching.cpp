@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
@@ -370,10 +371,11 @@ engine::Task BoardBatching::RotationAnim(engine::Ref<ShapeMesh> piece, bool cloc
         // A rebuild in the middle of a turn may have changed the arrays; stay inside them.
         const auto from = static_cast<std::size_t>(indicesGroups[k]);
         const auto to = std::min(static_cast<std::size_t>(indicesGroups[k + 1]), vertices.size());
+        const glm::mat3 turn = glm::mat3_cast(q);  // cheaper per vertex than the quaternion
         for (std::size_t i = from; i < to; ++i) {
-            vertices[i] = q * (vertices[i] - centre) + centre + raise;
+            vertices[i] = turn * (vertices[i] - centre) + centre + raise;
             if (i < normals.size())
-                normals[i] = q * normals[i];
+                normals[i] = turn * normals[i];
         }
         if (meshFilter && meshFilter->mesh)
             WriteBack(*meshFilter->mesh, k);

@@ -129,9 +129,12 @@ void TutorialManager::EndLesson() {
 void TutorialManager::PlaceLines() {
     engine::ScreenRect* lines = lessonLines.get();
     const BoardManager* board = BoardManager::Instance.get();
-    engine::Camera* camera = engine::Camera::main();
-    if (!lines || glowingCell_ < 0 || !board || !camera ||
+    if (!lines || glowingCell_ < 0 || !board ||
         static_cast<std::size_t>(glowingCell_) >= board->boardCellList.size())
+        return;
+    // Only now: finding the main camera walks the whole scene.
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera)
         return;
     const engine::GameObject* cell =
         board->boardCellList[static_cast<std::size_t>(glowingCell_)].get();

@@ -3,6 +3,7 @@
 #include "game/puzzles/LevelLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -103,7 +104,7 @@ bool LevelLayout::Walk(glm::ivec2 at, glm::ivec2 to, int minLength, int& budget)
         if (static_cast<int>(way_.size()) >= minLength)
             return true;
     } else {
-        std::vector<int> order{0, 1, 2, 3};
+        std::array<int, 4> order{0, 1, 2, 3};  // on the stack: a walk takes millions of steps
         random_.Shuffle(order);
         for (int d : order) {
             const glm::ivec2 next = at + PieceFrame::Step(d);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -24,9 +26,9 @@ class PuzzleRandom {
     std::uint64_t NextSeed();
 
     // The Fisher-Yates shuffle, with this generator's draws.
-    template <class T>
-    void Shuffle(std::vector<T>& items) {
-        for (std::size_t i = items.size(); i > 1; --i) {
+    template <class Items>  // a vector or an array
+    void Shuffle(Items& items) {
+        for (std::size_t i = std::size(items); i > 1; --i) {
             const auto j = static_cast<std::size_t>(Between(0, static_cast<int>(i) - 1));
             std::swap(items[i - 1], items[j]);
         }

@@ -62,6 +62,20 @@ bool IsSoftParticleSystem(const engine::ParticleSystem& system, const ViewFacing
     return largest * view.pixelsPerUnit >= kSoftParticlePixels;
 }
 
+// The colour of an offscreen frame. On desktop OpenGL it is kept in the window's byte order: a
+// software renderer lays such a texture over the window in little more than half the time of
+// an RGBA one. OpenGL ES and WebGL know no BGRA.
+void AllocateColour(glm::ivec2 size) {
+#ifndef __EMSCRIPTEN__
+    if (IsDesktopGl()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        return;
+    }
+#endif
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
 float ViewDepth(const glm::mat4& model, const engine::Camera& camera) {
     const glm::vec3 position(model[3]);
     return glm::dot(position - camera.transform().position(), camera.transform().forward());
@@ -80,14 +94,7 @@ struct Renderer::Target {
         glGenTextures(1, &color);
         glGenRenderbuffers(1, &depth);
         glBindTexture(GL_TEXTURE_2D, color);
-        // On desktop OpenGL the colour is kept in the window's byte order: a software renderer
-        // lays such a texture over the window in little more than half the time of an RGBA one.
-        if (IsDesktopGl())
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, s.x, s.y, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                         nullptr);
-        else
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, s.x, s.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         nullptr);
+        AllocateColour(s);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -7,7 +7,7 @@ namespace desktop {
 engine::MeshPart DrawList::MeshItem::Share() const {
     if (part >= 0 && static_cast<std::size_t>(part) < mesh->parts.size())
         return mesh->parts[static_cast<std::size_t>(part)];
-    return {0, mesh->vertices.size(), 0, mesh->triangles.size() / 3 * 3, mesh->version};
+    return {0, mesh->vertices.size(), 0, mesh->triangles.size(), mesh->version};
 }
 
 void DrawList::Clear() {

@@ -205,14 +205,17 @@ void MeshBatch::UpdateBounds() {
 }
 
 // A software renderer keeps what it has made of every triangle of a frame buffer until it has
-// drawn them all; a large board's hundreds of thousands at once cost tens of megabytes. Flushed
-// between parts of a bounded size, it draws each part while it takes the next.
+// drawn them all; a large board's hundreds of thousands at once cost tens of megabytes. So a
+// large batch goes in parts of a bounded size, each drawn to the end before the next is handed
+// in. Only flushed, the parts would pile up while the first is drawn, and the renderer keeps
+// what each pile held until it needs that room again: a whole board's worth, long after the
+// frame that drew it.
 int MeshBatch::Draw() const {
     glBindVertexArray(buffers_.vao());
     int calls = 0;
     for (GLsizei first = 0; first < indexCount_; first += kIndicesPerDraw, ++calls) {
         if (calls > 0)
-            glFlush();
+            glFinish();
         const auto offset = static_cast<std::size_t>(first) * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, std::min(kIndicesPerDraw, indexCount_ - first),
                        GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));

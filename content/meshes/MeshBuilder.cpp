@@ -39,7 +39,6 @@ std::uint32_t MeshBuilder::AddVertex(const glm::vec3& position, const glm::vec3&
     mesh_->vertices.push_back(position);
     mesh_->normals.push_back(normal);
     mesh_->colors.push_back(color);
-    mesh_->uv.emplace_back(position.x + 0.5f, position.z + 0.5f);
     return static_cast<std::uint32_t>(mesh_->vertices.size() - 1);
 }
 
@@ -190,13 +189,11 @@ void MeshBuilder::RemoveFacesBetweenBlocks() {
         mesh.vertices[kept] = mesh.vertices[v];
         mesh.normals[kept] = mesh.normals[v];
         mesh.colors[kept] = mesh.colors[v];
-        mesh.uv[kept] = mesh.uv[v];
         ++kept;
     }
     mesh.vertices.resize(kept);
     mesh.normals.resize(kept);
     mesh.colors.resize(kept);
-    mesh.uv.resize(kept);
     std::size_t keptIndices = 0;
     for (std::size_t i = 0; i < mesh.triangles.size(); ++i)
         if (!dropIndex[i])

@@ -15,7 +15,8 @@ namespace content::meshes {
 
 // Collects faceted geometry with per-vertex colours. Every face gets its own vertices and a
 // flat normal, and its winding is chosen from an outward hint, so callers only say where a face
-// is and which side is its outside.
+// is and which side is its outside. The meshes are coloured, never textured, so they carry no
+// texture coordinates.
 class MeshBuilder {
   public:
     explicit MeshBuilder(std::string meshName);

@@ -29,8 +29,9 @@ bool IsDarkSquare(const glm::vec3& grid) {
 }
 
 // Appends one mesh, transformed into world coordinates. A mirrored placement flips the
-// triangles' winding so that they keep facing outwards.
-void Append(engine::Mesh& merged, const engine::Mesh& mesh, const glm::mat4& matrix) {
+// triangles' winding so that they keep facing outwards. Texture coordinates are carried only
+// when some piece has them (a piece without gets zeros).
+void Append(engine::Mesh& merged, const engine::Mesh& mesh, const glm::mat4& matrix, bool withUv) {
     const auto base = static_cast<std::uint32_t>(merged.vertices.size());
     const glm::mat3 linear(matrix);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
@@ -41,7 +42,8 @@ void Append(engine::Mesh& merged, const engine::Mesh& mesh, const glm::mat4& mat
         const glm::vec3 normal = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
         merged.normals.push_back(glm::normalize(normalMatrix * normal));
         merged.colors.push_back(i < mesh.colors.size() ? mesh.colors[i] : engine::Color(1.0f));
-        merged.uv.push_back(i < mesh.uv.size() ? mesh.uv[i] : glm::vec2(0.0f));
+        if (withUv)
+            merged.uv.push_back(i < mesh.uv.size() ? mesh.uv[i] : glm::vec2(0.0f));
     }
     for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
         const std::uint32_t a = mesh.triangles[t], b = mesh.triangles[t + 1],
@@ -83,17 +85,20 @@ std::shared_ptr<engine::Mesh> Merge(const std::vector<MergeInput>& inputs) {
     merged->dynamic = true;
     // Sized once: a large board's arrays grown by doubling would stand at up to twice their size.
     std::size_t vertices = 0, indices = 0;
+    bool withUv = false;
     for (const auto& input : inputs) {
         vertices += input.first->vertices.size();
         indices += input.first->triangles.size();
+        withUv = withUv || !input.first->uv.empty();
     }
     merged->vertices.reserve(vertices);
     merged->normals.reserve(vertices);
     merged->colors.reserve(vertices);
-    merged->uv.reserve(vertices);
+    if (withUv)
+        merged->uv.reserve(vertices);
     merged->triangles.reserve(indices);
     for (const auto& [mesh, matrix] : inputs)
-        Append(*merged, *mesh, matrix);
+        Append(*merged, *mesh, matrix, withUv);
     merged->MarkChanged();
     return merged;
 }

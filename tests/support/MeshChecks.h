@@ -19,14 +19,15 @@ inline glm::vec3 FaceCross(const engine::Mesh& mesh, std::size_t triangle) {
     return glm::cross(Corner(mesh, triangle, 1) - a, Corner(mesh, triangle, 2) - a);
 }
 
-// Parallel arrays, indices in range, unit normals, and every triangle wound so that its face
-// agrees with the normals stored at its corners.
+// Parallel arrays (texture coordinates may be left out), indices in range, unit normals, and every
+// triangle wound so that its face agrees with the normals stored at its corners.
 inline void ExpectWellFormed(const engine::Mesh& mesh) {
     const std::size_t n = mesh.vertices.size();
     ASSERT_GT(n, 0u) << mesh.name;
     ASSERT_EQ(mesh.normals.size(), n) << mesh.name;
     ASSERT_EQ(mesh.colors.size(), n) << mesh.name;
-    ASSERT_EQ(mesh.uv.size(), n) << mesh.name;
+    if (!mesh.uv.empty())
+        ASSERT_EQ(mesh.uv.size(), n) << mesh.name;
     ASSERT_EQ(mesh.triangles.size() % 3, 0u) << mesh.name;
     ASSERT_GT(mesh.triangles.size(), 0u) << mesh.name;
     for (const auto index : mesh.triangles)

@@ -7,8 +7,6 @@
 namespace aqueduct::testing {
 namespace {
 
-using BoardBatchingTest = BoardFixture;
-
 std::shared_ptr<engine::Mesh> MeshOf(int vertexCount) {
     auto mesh = std::make_shared<engine::Mesh>();
     for (int i = 0; i < vertexCount; ++i)
@@ -16,25 +14,56 @@ std::shared_ptr<engine::Mesh> MeshOf(int vertexCount) {
     return mesh;
 }
 
-TEST_F(BoardBatchingTest, IndicesGroupsFollowTheVertexCountsOfThePieces) {
-    engine::GameObject& holder = world.CreateObject("Holder");
-    holder.AddComponent<engine::MeshFilter>();
-    holder.AddComponent<engine::MeshRenderer>().SetEnabled(false);
-    for (int count : {24, 36}) {
-        engine::ConstructionScope construction;
-        engine::GameObject& piece = world.CreateObject("Piece", &holder.transform());
-        piece.AddComponent<engine::MeshFilter>().mesh = MeshOf(count);
-        piece.AddComponent<engine::MeshRenderer>();
-        piece.AddComponent<ShapeMesh>();
+class BoardBatchingTest : public BoardFixture {
+  protected:
+    // A board holder with one piece a mesh, batched.
+    engine::GameObject& BatchPieces(const std::vector<std::shared_ptr<engine::Mesh>>& meshes) {
+        engine::GameObject& holder = world.CreateObject("Holder");
+        holder.AddComponent<engine::MeshFilter>();
+        holder.AddComponent<engine::MeshRenderer>().SetEnabled(false);
+        for (const auto& mesh : meshes) {
+            engine::ConstructionScope construction;
+            engine::GameObject& piece = world.CreateObject("Piece", &holder.transform());
+            piece.AddComponent<engine::MeshFilter>().mesh = mesh;
+            piece.AddComponent<engine::MeshRenderer>();
+            piece.AddComponent<ShapeMesh>();
+        }
+        board->boardHolder = &holder.transform();
+        batching->InitialBatchBoard();
+        return holder;
     }
-    board->boardHolder = &holder.transform();
-    batching->InitialBatchBoard();
+};
+
+TEST_F(BoardBatchingTest, IndicesGroupsFollowTheVertexCountsOfThePieces) {
+    engine::GameObject& holder = BatchPieces({MeshOf(24), MeshOf(36)});
     EXPECT_EQ(batching->indicesGroups, (std::vector<std::int32_t>{0, 24, 60}));
     EXPECT_EQ(batching->vertices.size(), 60u);
     EXPECT_TRUE(holder.GetComponent<engine::MeshRenderer>()->enabled());
     for (const auto& piece : batching->shapeMeshes)
         EXPECT_FALSE(piece->meshRenderer->enabled());
 }
+
+// Whether the second piece has texture coordinates; the first never has.
+class BoardBatchingUvTest : public BoardBatchingTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BoardBatchingUvTest, TextureCoordinatesAreMergedOnlyWhenAPieceHasThem) {
+    auto second = MeshOf(3);
+    if (GetParam())
+        second->uv = {{0.25f, 0.5f}, {0.5f, 0.5f}, {0.75f, 0.5f}};
+    engine::GameObject& holder = BatchPieces({MeshOf(2), second});
+    const auto& merged = holder.GetComponent<engine::MeshFilter>()->mesh;
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->vertices.size(), 5u);
+    const std::vector<glm::vec2> expected = GetParam() ? std::vector<glm::vec2>{{0.0f, 0.0f},
+                                                                                {0.0f, 0.0f},
+                                                                                {0.25f, 0.5f},
+                                                                                {0.5f, 0.5f},
+                                                                                {0.75f, 0.5f}}
+                                                       : std::vector<glm::vec2>{};
+    EXPECT_EQ(merged->uv, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondPieceMapped, BoardBatchingUvTest, ::testing::Bool());
 
 TEST_F(BoardBatchingTest, MergedMeshFollowsThePiecesThroughTurnsUndoAndRestarts) {
     Build(Row({"Straight", "Corner", "Tee", "StraightFixed", "Watermill", "Screw", "Geyser"},

@@ -128,6 +128,44 @@ aqueduct::Shape* FirstPiece() {
     return board->boardCellList[1]->GetComponentInChildren<aqueduct::Shape>();
 }
 
+// The level's frames in a game whose content and data folders are under `root`.
+void PlayLevelFrames(benchmark::State& state, const std::filesystem::path& root) {
+    engine::World world;
+    world.app().persistentDataPath = root / "data";
+    world.prefs().Open(root / "data");
+    aqueduct::ContentRegistry::Register(world, root / "content");
+    // Straight into the level, as `--level 0:1` starts it: a first launch opens the menu.
+    world.app().launchOptions["level"] = "0:1";
+    world.scenes().LoadSceneAsync("MainScene");
+    auto* game = aqueduct::GameManager::Instance.get();
+    for (int frame = 0; frame < 60 * 30 && !(game && game->gameRunning); ++frame) {
+        world.Step(kDt);
+        game = aqueduct::GameManager::Instance.get();
+    }
+    if (!game || !game->gameRunning) {
+        state.SkipWithError("the level never started to play");
+        return;
+    }
+    int quietFrames = 0;
+    double fillingFrames = 0;
+    for (auto _ : state) {
+        world.Step(kDt);
+        const auto* network = aqueduct::ConnectionManager::Instance.get();
+        const bool filling = network && network->waterAnimsCounter > 0;
+        fillingFrames += filling ? 1.0 : 0.0;
+        quietFrames = filling ? 0 : quietFrames + 1;
+        if (quietFrames > 30) {
+            state.PauseTiming();
+            if (aqueduct::Shape* piece = FirstPiece())
+                piece->OnClick();
+            quietFrames = 0;
+            state.ResumeTiming();
+        }
+    }
+    // The share of measured frames in which some piece was filling.
+    state.counters["filling"] = fillingFrames / static_cast<double>(state.iterations());
+}
+
 void RunLevelFrames(benchmark::State& state, const nlohmann::json& level) {
     if (level.is_null()) {
         state.SkipWithError("no level to play");
@@ -139,42 +177,7 @@ void RunLevelFrames(benchmark::State& state, const nlohmann::json& level) {
     std::filesystem::create_directories(root / "data");
     // In place of a level past the first lesson, which only the first level gives.
     std::ofstream(root / "content" / "Resources" / "Level_0_1.json") << level.dump();
-    {
-        engine::World world;
-        world.app().persistentDataPath = root / "data";
-        world.prefs().Open(root / "data");
-        aqueduct::ContentRegistry::Register(world, root / "content");
-        // Straight into the level, as `--level 0:1` starts it: a first launch opens the menu.
-        world.app().launchOptions["level"] = "0:1";
-        world.scenes().LoadSceneAsync("MainScene");
-        auto* game = aqueduct::GameManager::Instance.get();
-        for (int frame = 0; frame < 60 * 30 && !(game && game->gameRunning); ++frame) {
-            world.Step(kDt);
-            game = aqueduct::GameManager::Instance.get();
-        }
-        if (!game || !game->gameRunning) {
-            state.SkipWithError("the level never started to play");
-            return;
-        }
-        int quietFrames = 0;
-        double fillingFrames = 0;
-        for (auto _ : state) {
-            world.Step(kDt);
-            const auto* network = aqueduct::ConnectionManager::Instance.get();
-            const bool filling = network && network->waterAnimsCounter > 0;
-            fillingFrames += filling ? 1.0 : 0.0;
-            quietFrames = filling ? 0 : quietFrames + 1;
-            if (quietFrames > 30) {
-                state.PauseTiming();
-                if (aqueduct::Shape* piece = FirstPiece())
-                    piece->OnClick();
-                quietFrames = 0;
-                state.ResumeTiming();
-            }
-        }
-        // The share of measured frames in which some piece was filling.
-        state.counters["filling"] = fillingFrames / static_cast<double>(state.iterations());
-    }
+    PlayLevelFrames(state, root);
     std::filesystem::remove_all(root);
 }
 

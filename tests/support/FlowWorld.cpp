@@ -2,8 +2,6 @@
 
 #include "support/FlowWorld.h"
 
-#include <unistd.h>
-
 #include "content/ContentRegistry.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
@@ -14,15 +12,12 @@
 #include "game/flow/CameraMan.h"
 #include "game/flow/CloudsParticles.h"
 #include "game/flow/SceneController.h"
+#include "support/TempFolder.h"
 
 namespace aqueduct {
 
 std::filesystem::path FlowWorld::FreshDataDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("aq-flow-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    return testing_support::TempFolder("flow-" + name);
 }
 
 FlowWorld::FlowWorld(const std::filesystem::path& dataDir, BeforeContent beforeContent,

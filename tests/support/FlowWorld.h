@@ -52,7 +52,8 @@ class FlowWorld {
                      std::size_t from = 0) const;
     int skyClearCount() const { return skyClearCount_; }
 
-    // A fresh, empty data directory for one test.
+    // A fresh, empty data directory of the running test's own, kept until the test ends (a
+    // second launch may use it after this world is gone).
     static std::filesystem::path FreshDataDir(const std::string& name);
 
   private:

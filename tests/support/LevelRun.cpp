@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/ScreenButton.h"
@@ -18,14 +16,13 @@
 #include "game/rules/GameModeManager.h"
 #include "game/rules/GameOverDialog.h"
 #include "support/FingerTap.h"
+#include "support/TempFolder.h"
 
 namespace aqueduct::testing_rules {
 
 LevelRun::LevelRun(const std::string& name, const nlohmann::json& level,
                    const nlohmann::json& chapters) {
-    content_ = std::filesystem::temp_directory_path() /
-               ("aq-rules-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(content_);
+    content_ = testing_support::TempFolder("rules-" + name);
     std::filesystem::create_directories(content_ / "Resources");
     std::ofstream(content_ / "Resources" / "Level_0_0.json") << level.dump();
     if (!chapters.is_null())
@@ -33,11 +30,6 @@ LevelRun::LevelRun(const std::string& name, const nlohmann::json& level,
     game_ = std::make_unique<FlowWorld>(
         FlowWorld::FreshDataDir("rules-" + name),
         [this](engine::World& world) { world.resources().AddSearchFolder(content_); });
-}
-
-LevelRun::~LevelRun() {
-    game_.reset();
-    std::filesystem::remove_all(content_);
 }
 
 bool LevelRun::StartPlay() {

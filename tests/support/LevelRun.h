@@ -23,7 +23,6 @@ class LevelRun {
   public:
     LevelRun(const std::string& name, const nlohmann::json& level,
              const nlohmann::json& chapters = nullptr);
-    ~LevelRun();
 
     FlowWorld& game() { return *game_; }
     // Runs until the level has started to play (the sky has cleared).

@@ -1,28 +1,14 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
-#include <gtest/gtest.h>
-
 namespace testing_support {
 
-// A fresh folder of its own for the running test: tests run side by side in separate processes,
-// so every path a test writes is unique to its process and test.
-inline std::filesystem::path TempFolder(const std::string& purpose) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = purpose + "-" + std::to_string(::getpid());
-    if (info)
-        name += std::string("-") + info->test_suite_name() + "-" + info->name();
-    for (char& c : name)
-        if (c == '/' || c == ' ')
-            c = '_';
-    auto dir = std::filesystem::temp_directory_path() / ("aqueduct-tests") / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+// A fresh, empty folder of its own for the running test, removed with everything in it once the
+// test has ended (after its fixture is gone, so a world that writes on its way out still finds
+// it). Tests run side by side in separate processes, so every folder has a name of its own. A
+// folder made outside any test is removed when the test program ends.
+std::filesystem::path TempFolder(const std::string& purpose);
 
 }  // namespace testing_support

@@ -12,8 +12,7 @@
 // Screenshots and the measured figures go to the output folder.
 //   node tests/web/browser-test.mjs --site build/web --out build/web-test [--aqueduct BIN]
 import {execFileSync} from 'node:child_process';
-import {mkdirSync, mkdtempSync, readFileSync, readdirSync, writeFileSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {mkdirSync, readFileSync, readdirSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
@@ -21,7 +20,7 @@ import {gzipSync} from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 import {GamePage, check, checkPicture, chromiumArgs, frameRate, pageQuery, parseOptions, readStored,
-  savePath, prefsPath, sleep, waitSeconds, writeStored} from './game-page.mjs';
+  savePath, prefsPath, scratchFolder, sleep, waitSeconds, writeStored} from './game-page.mjs';
 import {offlineScenarios} from './offline-scenarios.mjs';
 import {phoneScenarios} from './phone-scenarios.mjs';
 import {startSiteServer, switchPath} from './site-server.mjs';
@@ -33,7 +32,7 @@ const figures = {};
 // The save file the desktop game writes after the same win, for the byte-for-byte comparison.
 function desktopSave() {
   if (!options.aqueduct) return null;
-  const data = mkdtempSync(join(tmpdir(), 'aqueduct-data-'));
+  const data = scratchFolder('aqueduct-data-');
   execFileSync(options.aqueduct, ['--headless', '--data-dir', data, '--script', join(here, 'win-first-level.json')],
     {stdio: ['ignore', 'ignore', 'inherit']});
   return Array.from(readFileSync(join(data, 'sluvet_save.sav')));

@@ -1,6 +1,6 @@
 // What the browser test's scenarios share: the options, Chromium's flags, a page of the game
 // with its event lines, the files IDBFS keeps in IndexedDB, and checks of screenshots.
-import {mkdtempSync, readFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 
@@ -36,12 +36,25 @@ export function sleep(ms) {
   return new Promise((done) => setTimeout(done, ms));
 }
 
+// Folders of the test's own (a browser profile, downloads, a copy of the site), removed when the
+// test's process ends however it ends; the browser is closed by then, or was never started.
+const scratchFolders = [];
+process.on('exit', () => {
+  for (const folder of scratchFolders) rmSync(folder, {recursive: true, force: true, maxRetries: 3});
+});
+
+export function scratchFolder(prefix) {
+  const folder = mkdtempSync(join(tmpdir(), prefix));
+  scratchFolders.push(folder);
+  return folder;
+}
+
 // Chromium as the notes of these machines have it: software WebGL2, no network of its own, a
 // fresh profile. As root it only runs without its sandbox.
 export function chromiumArgs() {
   const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', `--user-data-dir=${mkdtempSync(join(tmpdir(), 'aqueduct-chromium-'))}`];
+    '--no-first-run', `--user-data-dir=${scratchFolder('aqueduct-chromium-')}`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return args;
 }

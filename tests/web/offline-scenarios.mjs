@@ -2,13 +2,12 @@
 // visit its service worker keeps it, so with the server stopped a reload still starts the game
 // and a level is played; a new build served later replaces the kept one on the next visit.
 // The site is served from a copy of its own, on a server that this scenario stops and starts.
-import {cpSync, existsSync, mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {cpSync, existsSync, readFileSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {execFileSync} from 'node:child_process';
 import {fileURLToPath} from 'node:url';
 
-import {GamePage, check, pageQuery, prefsPath, readStored, sleep} from './game-page.mjs';
+import {GamePage, check, pageQuery, prefsPath, readStored, scratchFolder, sleep} from './game-page.mjs';
 import {startSiteServer} from './site-server.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -73,7 +72,7 @@ async function playFirstLevel(game, from) {
 
 export async function offlineScenarios(browser, options, figures) {
   console.log('Installed and offline: the kept game plays with the server stopped; a new build replaces it');
-  const site = mkdtempSync(join(tmpdir(), 'aqueduct-site-'));
+  const site = scratchFolder('aqueduct-site-');
   cpSync(options.site, site, {recursive: true});
   let server = await startSiteServer(site, 0);
   const port = new URL(server.url).port;

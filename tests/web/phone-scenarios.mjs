@@ -4,11 +4,10 @@
 // hidden and shown again; the progress exported and checked with the save tool, a damaged file
 // and a further one imported; a level left with the browser's back, and the page left with it.
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, readdirSync, writeFileSync} from 'node:fs';
-import {tmpdir} from 'node:os';
+import {readFileSync, readdirSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
-import {GamePage, check, checkPicture, pageQuery, readStored, savePath, sleep} from './game-page.mjs';
+import {GamePage, check, checkPicture, pageQuery, readStored, savePath, scratchFolder, sleep} from './game-page.mjs';
 
 const portrait = {width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const landscape = {width: 740, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true};
@@ -172,7 +171,7 @@ async function pickFile(game, button, file) {
 }
 
 async function exportAndImport(game, options, saved) {
-  const folder = mkdtempSync(join(tmpdir(), 'aqueduct-downloads-'));
+  const folder = scratchFolder('aqueduct-downloads-');
   await downloadsTo(game.page, folder);
   await game.tap({object: openSettings});
   await sleep(1000);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/app/RegularFile.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -21,16 +21,16 @@ std::string Content(const std::filesystem::path& file) {
 }
 
 TEST(AtomicFile, ReplacesTheFileAndLeavesOnlyIt) {
-    TempDir dir;
+    const auto dir = testing_support::TempFolder("atomic-file");
     std::string error;
     ASSERT_TRUE(AtomicFile::Write(dir / "save", "first", error)) << error;
     ASSERT_TRUE(AtomicFile::Write(dir / "save", "second", error)) << error;
     EXPECT_EQ(Content(dir / "save"), "second");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }
 
 TEST(AtomicFile, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
-    TempDir dir;
+    const auto dir = testing_support::TempFolder("atomic-file");
     std::ofstream(dir / "kept") << "progress";
     for (const char* name : {"sluvet_save.sav.tmp-a1B2c3", "prefs.json.tmp-XXXXXX"})
         std::ofstream(dir / name) << "half a write";
@@ -40,7 +40,7 @@ TEST(AtomicFile, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
         std::ofstream(dir / name) << "not ours";
     std::filesystem::create_directory(dir / "folder.tmp-abcdef");
 
-    AtomicFile::RemoveLeftovers(dir.path());
+    AtomicFile::RemoveLeftovers(dir);
 
     EXPECT_EQ(Content(dir / "kept"), "progress") << "a link is removed, never followed";
     for (const char* name : {"sluvet_save.sav.tmp-a1B2c3", "prefs.json.tmp-XXXXXX"})
@@ -52,7 +52,7 @@ TEST(AtomicFile, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
 }
 
 TEST(RegularFile, ReadsOnlyRegularFilesWithinTheLimit) {
-    TempDir dir;
+    const auto dir = testing_support::TempFolder("atomic-file");
     std::ofstream(dir / "small") << "12345";
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
     std::string error;
@@ -62,7 +62,7 @@ TEST(RegularFile, ReadsOnlyRegularFilesWithinTheLimit) {
     EXPECT_NE(error.find("larger than 4 bytes"), std::string::npos) << error;
     EXPECT_FALSE(RegularFile::Read(dir / "fifo", 100, error));
     EXPECT_NE(error.find("is not a regular file"), std::string::npos) << error;
-    EXPECT_FALSE(RegularFile::Read(dir.path(), 100, error));
+    EXPECT_FALSE(RegularFile::Read(dir, 100, error));
     EXPECT_FALSE(RegularFile::Read(dir / "none", 100, error, &missing));
     EXPECT_TRUE(missing);
 }

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "frontends/sdl/PngWriter.h"
+#include "support/TempFolder.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -305,7 +306,7 @@ TEST_F(RendererTest, WithoutACameraTheSkyAndScreenLayerRemain) {
 
 TEST_F(RendererTest, PngHoldsTheFramePixels) {
     const RgbaImage image = Frame();
-    const auto path = std::filesystem::temp_directory_path() / "aqueduct-renderer-test.png";
+    const auto path = testing_support::TempFolder("renderer") / "frame.png";
     std::string error;
     ASSERT_TRUE(PngWriter::Write(path, image, error)) << error;
     int w = 0, h = 0, channels = 0;
@@ -315,7 +316,6 @@ TEST_F(RendererTest, PngHoldsTheFramePixels) {
     EXPECT_EQ(h, image.height);
     EXPECT_TRUE(std::equal(image.rgba.begin(), image.rgba.end(), loaded));
     stbi_image_free(loaded);
-    std::filesystem::remove(path);
 }
 
 TEST(PngWriterTest, RefusesAnEmptyImageAndAnUnwritablePath) {

@@ -10,6 +10,7 @@
 #include "frontends/gl/TestScene.h"
 #include "frontends/sdl/DesktopRunner.h"
 #include "frontends/sdl/SdlWindow.h"
+#include "support/TempFolder.h"
 
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
@@ -38,8 +39,7 @@ class DesktopRunnerTest : public ::testing::Test {
 
 TEST_F(DesktopRunnerTest, WritesTheScreenshotAtItsTimeAndEnds) {
     TestScene scene;
-    const auto path = std::filesystem::temp_directory_path() / "aqueduct-runner-test.png";
-    std::filesystem::remove(path);
+    const auto path = testing_support::TempFolder("runner") / "screenshot.png";
     options.screenshotPath = path.string();
     options.screenshotAt = 0.05;
     ASSERT_EQ(RunDesktop(scene.world, options), 0);
@@ -56,7 +56,6 @@ TEST_F(DesktopRunnerTest, WritesTheScreenshotAtItsTimeAndEnds) {
         varied = std::memcmp(pixels, pixels + i, 3) != 0;
     EXPECT_TRUE(varied) << "the frame is not one flat colour";
     stbi_image_free(pixels);
-    std::filesystem::remove(path);
 }
 
 TEST_F(DesktopRunnerTest, StopsWhenTheGameQuits) {
@@ -80,7 +79,7 @@ TEST_F(DesktopRunnerTest, StopsAfterItsSecondsAndHonoursTheFrameRate) {
 
 TEST_F(DesktopRunnerTest, AScreenshotTimeNeverReachedIsAFailure) {
     TestScene scene;
-    options.screenshotPath = (std::filesystem::temp_directory_path() / "never.png").string();
+    options.screenshotPath = (testing_support::TempFolder("runner") / "never.png").string();
     options.screenshotAt = 60.0;
     options.seconds = 0.1;
     EXPECT_EQ(RunDesktop(scene.world, options), 1);

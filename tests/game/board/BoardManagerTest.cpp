@@ -12,6 +12,7 @@
 #include "game/board/Cell.h"
 #include "game/water/ModuleConnector.h"
 #include "support/BoardFixture.h"
+#include "support/TempFolder.h"
 
 namespace aqueduct::testing {
 namespace {
@@ -191,14 +192,13 @@ TEST_F(BoardManagerTest, SavedAssetReproducesTheBoard) {
         EXPECT_EQ(saved->LevelGrid[i].ShapeType, original->LevelGrid[i].ShapeType);
         EXPECT_EQ(saved->LevelGrid[i].LinkType, original->LevelGrid[i].LinkType);
     }
-    const auto file = std::filesystem::temp_directory_path() / "aq_board_saved_level.json";
+    const auto file = testing_support::TempFolder("board") / "saved_level.json";
     std::string error;
     ASSERT_TRUE(board->SaveToLevelFile(file, error)) << error;
     std::ifstream in(file);
     const auto reread = LevelAsset::FromJson(nlohmann::json::parse(in), "saved", error);
     ASSERT_TRUE(reread) << error;
     EXPECT_EQ(reread->LevelGrid.size(), saved->LevelGrid.size());
-    std::filesystem::remove(file);
 }
 
 // What the authoring pair makes of a board, a cleared one with its source and exit cells empty,

@@ -23,7 +23,7 @@
 #include "game/progress/cloud/PlayGamesScript.h"
 #include "game/progress/cloud/UIScript.h"
 #include "game/progress/save/Saves.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace aqueduct {
 namespace {
@@ -60,9 +60,9 @@ Progress Chapters(std::size_t count, std::vector<std::int32_t> last) {
 class PlayGamesScriptTest : public testing::Test {
   protected:
     void SetUp() override {
-        world_.app().persistentDataPath = data_.path();
-        world_.app().cloudFolder = cloud_.path();
-        world_.prefs().Open(data_.path());
+        world_.app().persistentDataPath = data_;
+        world_.app().cloudFolder = cloud_;
+        world_.prefs().Open(data_);
         store_ = &world_.CreateObject("SaveManager").AddComponent<SaveManager>();
         script_ = &world_.CreateObject("PlayGamesScript").AddComponent<PlayGamesScript>();
         script_->DebugMessageEvent.Add(this,
@@ -92,8 +92,8 @@ class PlayGamesScriptTest : public testing::Test {
         return ToProgress(*saves->ChaptersData);
     }
 
-    TempDir data_;
-    TempDir cloud_;
+    const std::filesystem::path data_ = testing_support::TempFolder("play-games-data");
+    const std::filesystem::path cloud_ = testing_support::TempFolder("play-games-cloud");
     engine::World world_;
     SaveManager* store_ = nullptr;
     PlayGamesScript* script_ = nullptr;
@@ -238,7 +238,7 @@ TEST_F(PlayGamesScriptTest, SavingToTheCloudWritesTheProgressWhenSignedIn) {
     EXPECT_TRUE(script_->isSaving);
     EXPECT_EQ(messages_, std::vector<std::string>{"user auth for save"});
     EXPECT_EQ(CloudContent(), Text({{3, 2, O}}));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cloud_.path()),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cloud_),
                             std::filesystem::directory_iterator()),
               1);
 
@@ -314,10 +314,10 @@ class PlayGamesScriptLaunches : public testing::Test {
         SaveManager* store = nullptr;
         PlayGamesScript* script = nullptr;
 
-        Launch(const TempDir& data, const TempDir& cloud) {
-            world.app().persistentDataPath = data.path();
-            world.app().cloudFolder = cloud.path();
-            world.prefs().Open(data.path());
+        Launch(const std::filesystem::path& data, const std::filesystem::path& cloud) {
+            world.app().persistentDataPath = data;
+            world.app().cloudFolder = cloud;
+            world.prefs().Open(data);
             store = &world.CreateObject("SaveManager").AddComponent<SaveManager>();
             script = &world.CreateObject("PlayGamesScript").AddComponent<PlayGamesScript>();
             world.Step(1.0f / 60.0f);
@@ -325,8 +325,8 @@ class PlayGamesScriptLaunches : public testing::Test {
     };
     void WriteCloud(const Progress& progress) { std::ofstream(cloud_ / "GPGS") << Text(progress); }
 
-    TempDir data_;
-    TempDir cloud_;
+    const std::filesystem::path data_ = testing_support::TempFolder("play-games-data");
+    const std::filesystem::path cloud_ = testing_support::TempFolder("play-games-cloud");
 };
 
 TEST_F(PlayGamesScriptLaunches, NoLaunchSignsInByItselfUntilCloudProgressCameOnce) {

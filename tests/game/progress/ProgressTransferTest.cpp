@@ -18,7 +18,7 @@
 #include "game/progress/save/NrbfWriter.h"
 #include "game/progress/save/SaveFile.h"
 #include "game/progress/save/Saves.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace aqueduct {
 namespace {
@@ -43,7 +43,7 @@ Bytes SaveOf(const std::optional<Progress>& progress) {
 class ProgressTransferTest : public testing::Test {
   protected:
     void SetUp() override {
-        world_.app().persistentDataPath = data_.path();
+        world_.app().persistentDataPath = data_;
         world_.app().offerFile = [this](const std::string& name, const Bytes& bytes) {
             offered_.emplace_back(name, bytes);
             return true;
@@ -54,7 +54,7 @@ class ProgressTransferTest : public testing::Test {
             picked_ = std::move(picked);
             return true;
         };
-        world_.prefs().Open(data_.path());
+        world_.prefs().Open(data_);
         store_ = &world_.CreateObject("SaveManager").AddComponent<SaveManager>();
         cloud_ = &world_.CreateObject("PlayGamesScript").AddComponent<PlayGamesScript>();
         cloud_->DataSavedLocalEvent.Add(this, [this] { ++refreshes_; });
@@ -65,7 +65,7 @@ class ProgressTransferTest : public testing::Test {
     }
 
     void HaveProgress(const Progress& progress) {
-        ASSERT_FALSE(SaveFile::Write(data_.path(), "sluvet_save", SaveOf(progress)));
+        ASSERT_FALSE(SaveFile::Write(data_, "sluvet_save", SaveOf(progress)));
         store_->ChaptersData.emplace();
         for (const auto& levels : progress)
             store_->ChaptersData->push_back(LevelsData{levels, ""});
@@ -89,10 +89,10 @@ class ProgressTransferTest : public testing::Test {
     }
     std::optional<Bytes> SaveFileBytes() const {
         std::string error;
-        return SaveFile::Read(data_.path(), "sluvet_save", error);
+        return SaveFile::Read(data_, "sluvet_save", error);
     }
 
-    TempDir data_;
+    const std::filesystem::path data_ = testing_support::TempFolder("progress-transfer-data");
     engine::World world_;
     SaveManager* store_ = nullptr;
     PlayGamesScript* cloud_ = nullptr;

@@ -21,7 +21,7 @@
 #include "game/progress/save/SaveLimits.h"
 #include "game/progress/save/Saves.h"
 #include "support/FileSizeLimit.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace aqueduct {
 namespace {
@@ -42,7 +42,7 @@ std::vector<std::uint8_t> FileBytes(const std::filesystem::path& file) {
 
 class SaveGameSystemTest : public testing::Test {
   protected:
-    void SetUp() override { world_.app().persistentDataPath = dir_.path(); }
+    void SetUp() override { world_.app().persistentDataPath = dir_; }
 
     std::filesystem::path SaveFilePath() const { return dir_ / "sluvet_save.sav"; }
     std::unique_ptr<Saves> Load() {
@@ -54,7 +54,7 @@ class SaveGameSystemTest : public testing::Test {
         return std::unique_ptr<Saves>(saves);
     }
 
-    TempDir dir_;
+    const std::filesystem::path dir_ = testing_support::TempFolder("save-game");
     engine::World world_;
 };
 
@@ -113,12 +113,12 @@ TEST_F(SaveGameSystemTest, ADamagedFileIsKeptAsideNeverReplaced) {
         engine::LogCapture log;
         EXPECT_EQ(SaveGameSystem::LoadGame(kName), nullptr);
         ASSERT_EQ(log.ErrorCount(), 1u);
-        EXPECT_TRUE(log.Contains("it is kept as " + KeptAside(dir_.path()).back().string(), true))
+        EXPECT_TRUE(log.Contains("it is kept as " + KeptAside(dir_).back().string(), true))
             << log.Lines().front().text;
         EXPECT_FALSE(SaveGameSystem::DoesSaveGameExist(kName));
         ASSERT_TRUE(SaveGameSystem::SaveGame(Chapters({{-1}}), kName));
     }
-    const auto kept = KeptAside(dir_.path());
+    const auto kept = KeptAside(dir_);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(FileBytes(kept[0]), bytes);
     EXPECT_EQ(FileBytes(kept[1]), second);
@@ -130,7 +130,7 @@ TEST_F(SaveGameSystemTest, AFifoInPlaceOfTheSaveDoesNotStallTheLoad) {
     engine::LogCapture log;
     EXPECT_EQ(SaveGameSystem::LoadGame(kName), nullptr);
     EXPECT_TRUE(log.Contains("is not a regular file", true));
-    EXPECT_EQ(KeptAside(dir_.path()).size(), 1u);
+    EXPECT_EQ(KeptAside(dir_).size(), 1u);
 }
 
 // A list the reader would refuse never replaces a file it reads.

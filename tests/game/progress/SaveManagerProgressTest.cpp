@@ -18,7 +18,7 @@
 #include "game/progress/SaveManager.h"
 #include "game/progress/save/SaveFile.h"
 #include "game/progress/save/Saves.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace aqueduct {
 namespace {
@@ -45,8 +45,8 @@ Progress ToProgress(const std::vector<LevelsData>& chapters) {
 class SaveManagerProgressTest : public testing::Test {
   protected:
     void SetUp() override {
-        world_.app().persistentDataPath = dir_.path();
-        world_.prefs().Open(dir_.path());
+        world_.app().persistentDataPath = dir_;
+        world_.prefs().Open(dir_);
         loader_ = &world_.CreateObject("LevelLoader").AddComponent<LevelLoader>();
         loader_->chaptersAsset = std::make_shared<ChaptersAsset>();
         for (int levels : {5, 5, 6, 7})
@@ -73,7 +73,7 @@ class SaveManagerProgressTest : public testing::Test {
         Store().SaveCurrentLevel(state);
     }
 
-    TempDir dir_;
+    const std::filesystem::path dir_ = testing_support::TempFolder("save-manager");
     engine::World world_;
     LevelLoader* loader_ = nullptr;
     SaveManager* store_ = nullptr;
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveManagerProgressTest, ADamagedFileLoadsNoProgressAndOutlivesTheNextWin) {
     const std::vector<std::uint8_t> damaged{0, 1, 0, 0, 0, 0xff, 0xff};
-    ASSERT_FALSE(SaveFile::Write(dir_.path(), "sluvet_save", damaged));
+    ASSERT_FALSE(SaveFile::Write(dir_, "sluvet_save", damaged));
     engine::LogCapture log;
     EXPECT_FALSE(Store().ChaptersData);
     EXPECT_EQ(log.ErrorCount(), 1u);
@@ -206,7 +206,7 @@ TEST_F(SaveManagerProgressTest, ADamagedFileLoadsNoProgressAndOutlivesTheNextWin
     Win(0, 0, LevelStateEnum::ThreeStars);
     EXPECT_EQ(FileProgress(), (Progress{{3, O}}));
     std::vector<std::filesystem::path> kept;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+    for (const auto& entry : std::filesystem::directory_iterator(dir_))
         if (SaveFile::IsKeptAside(entry.path().filename().string(), "sluvet_save.sav"))
             kept.push_back(entry.path());
     ASSERT_EQ(kept.size(), 1u);
@@ -234,7 +234,7 @@ TEST_F(SaveManagerProgressTest, DeleteAllSavesLeavesNoFileAndNoKeySoTheNextLaunc
     EXPECT_FALSE(std::filesystem::exists(dir_ / "sluvet_save.sav"));
     EXPECT_TRUE(world_.prefs().All().empty());
     engine::Preferences nextLaunch;
-    nextLaunch.Open(dir_.path());
+    nextLaunch.Open(dir_);
     EXPECT_TRUE(nextLaunch.All().empty());
     EXPECT_TRUE(Store().FirstStart());
 }

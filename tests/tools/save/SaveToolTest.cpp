@@ -9,7 +9,7 @@
 
 #include "support/MonoSaveHelper.h"
 #include "support/ProcessRun.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ ProcessResult Tool(std::vector<std::string> args) {
 }
 
 TEST(SaveTool, WriteThenShowGivesTheSameText) {
-    TempDir dir;
+    const auto dir = testing_support::TempFolder("save-tool");
     const std::string file = (dir / "sluvet_save.sav").string();
     for (std::string text :
          {R"({"Items":[{"LevelsState":[2,-1],"name":""}]})", R"({"Items":[]})", "null"}) {
@@ -32,7 +32,7 @@ TEST(SaveTool, WriteThenShowGivesTheSameText) {
 }
 
 TEST(SaveTool, ShowOnADamagedFileExitsOneWithTheReason) {
-    TempDir dir;
+    const auto dir = testing_support::TempFolder("save-tool");
     const std::string file = (dir / "broken.sav").string();
     ASSERT_EQ(Tool({"write", file, R"({"Items":[{"LevelsState":[1],"name":""}]})"}).exitCode, 0);
     std::filesystem::resize_file(file, 40);
@@ -45,7 +45,7 @@ TEST(SaveTool, ShowOnADamagedFileExitsOneWithTheReason) {
 // The reproduction of the slow file: 40,000 primitive arrays of Null elements, each declaring
 // every byte left as its length. It is refused at its first record.
 TEST(SaveTool, TheSlowFileIsRefusedAtItsFirstRecord) {
-    TempDir dir;
+    const auto dir = testing_support::TempFolder("save-tool");
     const std::filesystem::path file = dir / "slow.sav";
     std::vector<std::uint8_t> bytes{0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0};
     const int records = 40000;
@@ -71,7 +71,7 @@ TEST(SaveTool, TheSlowFileIsRefusedAtItsFirstRecord) {
 // A save the game set aside reads again (here: one an older version refused for a level value
 // it did not know); restoring it keeps the save it replaces aside in turn.
 TEST(SaveTool, RestorePutsAKeptSaveBackAndLosesNothing) {
-    TempDir dir;
+    const auto dir = testing_support::TempFolder("save-tool");
     const std::string save = (dir / "sluvet_save.sav").string();
     const std::string kept = save + ".bad-20260101-120000";
     const std::string keptText = R"({"Items":[{"LevelsState":[3,4,-1],"name":""}]})";
@@ -84,7 +84,7 @@ TEST(SaveTool, RestorePutsAKeptSaveBackAndLosesNothing) {
     EXPECT_EQ(Tool({"show", save}).out, keptText + "\n");
     EXPECT_EQ(Tool({"show", kept}).out, keptText + "\n");
     int asideCount = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("sluvet_save.sav.bad-", 0) == 0 && entry.path() != kept) {
             ++asideCount;
@@ -96,7 +96,7 @@ TEST(SaveTool, RestorePutsAKeptSaveBackAndLosesNothing) {
 }
 
 TEST(SaveTool, RestoreOfAFileThatStillCannotBeReadChangesNothing) {
-    TempDir dir;
+    const auto dir = testing_support::TempFolder("save-tool");
     const std::string save = (dir / "sluvet_save.sav").string();
     const std::string kept = save + ".bad-20260101-120000";
     std::ofstream(kept) << "damaged";
@@ -106,7 +106,7 @@ TEST(SaveTool, RestoreOfAFileThatStillCannotBeReadChangesNothing) {
     EXPECT_EQ(restored.exitCode, 1);
     EXPECT_NE(restored.err.find("no header record"), std::string::npos) << restored.err;
     EXPECT_EQ(Tool({"show", save}).out, text + "\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);
 }
 
 TEST(SaveTool, BadArgumentsPrintUsageAndExitTwo) {
@@ -125,7 +125,7 @@ TEST(SaveTool, BadArgumentsPrintUsageAndExitTwo) {
 }
 
 TEST(SaveTool, WriteRefusesTextThatIsNotACloudList) {
-    TempDir dir;
+    const auto dir = testing_support::TempFolder("save-tool");
     ProcessResult result =
         Tool({"write", (dir / "x.sav").string(), R"({"Items":[{"LevelsState":[4294967298]}]})"});
     EXPECT_EQ(result.exitCode, 2);
@@ -138,7 +138,7 @@ TEST(SaveTool, ShowsAFileTheDotNetFormatterWrote) {
     if (!why.empty()) {
         GTEST_SKIP() << why;
     }
-    TempDir dir;
+    const auto dir = testing_support::TempFolder("save-tool");
     const std::string text =
         R"({"Items":[{"LevelsState":[3,2,1,0],"name":""},{"LevelsState":[-1],"name":""}]})";
     ProcessResult written = MonoSaveHelper::Write(dir / "dotnet.sav", text, 2);

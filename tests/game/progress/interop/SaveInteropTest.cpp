@@ -11,7 +11,7 @@
 #include "game/progress/save/NrbfWriter.h"
 #include "game/progress/save/SaveFile.h"
 #include "support/MonoSaveHelper.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ class SaveInterop : public testing::TestWithParam<InteropCase> {
         }
     }
 
-    TempDir dir_;
+    const std::filesystem::path dir_ = testing_support::TempFolder("save-interop");
 };
 
 TEST_P(SaveInterop, DotNetFileReadsInOurs) {
@@ -100,7 +100,7 @@ TEST_P(SaveInterop, DotNetFileReadsInOurs) {
     ProcessResult written = MonoSaveHelper::Write(dir_ / "dotnet.sav", c.text, c.spare);
     ASSERT_EQ(written.exitCode, 0) << written.err;
     std::string error;
-    auto bytes = SaveFile::Read(dir_.path(), "dotnet", error);
+    auto bytes = SaveFile::Read(dir_, "dotnet", error);
     ASSERT_TRUE(bytes) << error;
     auto saves = NrbfReader::Read(*bytes, error);
     ASSERT_TRUE(saves) << error;
@@ -110,7 +110,7 @@ TEST_P(SaveInterop, DotNetFileReadsInOurs) {
 TEST_P(SaveInterop, OurFileReadsInDotNet) {
     const InteropCase& c = GetParam();
     Saves saves = SavesFromText(c.text);
-    ASSERT_FALSE(SaveFile::Write(dir_.path(), "ours", NrbfWriter(c.spare).Write(saves)));
+    ASSERT_FALSE(SaveFile::Write(dir_, "ours", NrbfWriter(c.spare).Write(saves)));
     ProcessResult read = MonoSaveHelper::Read(dir_ / "ours.sav", true);
     ASSERT_EQ(read.exitCode, 0) << read.err;
     EXPECT_EQ(read.out, c.text + "\n" + ExpectedCapacities(saves, c.spare) + "\n");
@@ -129,7 +129,7 @@ TEST_F(SaveInteropStrings, SharedNameStringIsReadThroughItsReference) {
     ProcessResult written = MonoSaveHelper::Write(dir_ / "shared.sav", text, 0, "Meadow");
     ASSERT_EQ(written.exitCode, 0) << written.err;
     std::string error;
-    auto bytes = SaveFile::Read(dir_.path(), "shared", error);
+    auto bytes = SaveFile::Read(dir_, "shared", error);
     ASSERT_TRUE(bytes) << error;
     const std::string name = "Meadow";
     EXPECT_EQ(std::search(bytes->begin(), bytes->end(), name.begin(), name.end()) +

@@ -24,6 +24,16 @@ glm::u8vec4 Bytes(const glm::vec4& v) {
     return glm::u8vec4(glm::round(glm::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
+// Waits for one part of a large batch to be drawn (see Draw). The page's WebGL draws in the
+// browser's own process, where a finish is a round trip and nothing piles up, so it flushes.
+void EndPart() {
+#ifdef __EMSCRIPTEN__
+    glFlush();
+#else
+    glFinish();
+#endif
+}
+
 }  // namespace
 
 MeshBatch::MeshBatch() {
@@ -215,7 +225,7 @@ int MeshBatch::Draw() const {
     int calls = 0;
     for (GLsizei first = 0; first < indexCount_; first += kIndicesPerDraw, ++calls) {
         if (calls > 0)
-            glFinish();
+            EndPart();
         const auto offset = static_cast<std::size_t>(first) * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, std::min(kIndicesPerDraw, indexCount_ - first),
                        GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));

@@ -26,8 +26,9 @@ inline void ExpectWellFormed(const engine::Mesh& mesh) {
     ASSERT_GT(n, 0u) << mesh.name;
     ASSERT_EQ(mesh.normals.size(), n) << mesh.name;
     ASSERT_EQ(mesh.colors.size(), n) << mesh.name;
-    if (!mesh.uv.empty())
+    if (!mesh.uv.empty()) {
         ASSERT_EQ(mesh.uv.size(), n) << mesh.name;
+    }
     ASSERT_EQ(mesh.triangles.size() % 3, 0u) << mesh.name;
     ASSERT_GT(mesh.triangles.size(), 0u) << mesh.name;
     for (const auto index : mesh.triangles)

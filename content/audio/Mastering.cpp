@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "content/audio/SampleRate.h"
+#include "engine/audio/Pcm16.h"
 
 namespace content {
 
@@ -87,13 +88,14 @@ std::shared_ptr<engine::AudioClip> Mastering::FinishOneShot(std::string name,
     return MakeClip(std::move(name), 1, std::move(samples), kSampleRate);
 }
 
+// The clip keeps 16-bit samples; the float buffer is this function's own and goes with it.
 std::shared_ptr<engine::AudioClip> Mastering::MakeClip(std::string name, int channels,
                                                        std::vector<float> samples, int sampleRate) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = sampleRate;
     clip->channels = channels;
-    clip->samples = std::move(samples);
+    clip->samples = engine::Pcm16::FromFloats(samples);
     return clip;
 }
 

@@ -32,6 +32,7 @@ class Mastering {
                                                             double fadeOutSeconds);
 
   private:
+    // The finished floats as a clip of 16-bit samples.
     static std::shared_ptr<engine::AudioClip> MakeClip(std::string name, int channels,
                                                        std::vector<float> samples, int sampleRate);
 };

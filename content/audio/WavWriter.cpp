@@ -2,8 +2,6 @@
 
 #include "content/audio/WavWriter.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
@@ -19,11 +17,6 @@ void PutLittleEndian(std::string& bytes, std::uint32_t value, int width) {
     for (int i = 0; i < width; ++i) {
         bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
     }
-}
-
-std::int16_t ToPcm(float sample) {
-    const float clipped = std::clamp(sample, -1.0f, 1.0f);
-    return static_cast<std::int16_t>(std::lround(clipped * 32767.0f));
 }
 
 }  // namespace
@@ -46,8 +39,8 @@ std::string WavWriter::Encode(const engine::AudioClip& clip) {
     PutLittleEndian(bytes, 8 * kBytesPerSample, 2);
     bytes += "data";
     PutLittleEndian(bytes, dataBytes, 4);
-    for (float sample : clip.samples.get()) {
-        PutLittleEndian(bytes, static_cast<std::uint16_t>(ToPcm(sample)), 2);
+    for (std::int16_t sample : clip.samples.get()) {
+        PutLittleEndian(bytes, static_cast<std::uint16_t>(sample), 2);
     }
     return bytes;
 }

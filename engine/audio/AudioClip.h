@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,13 +9,15 @@
 
 namespace engine {
 
-// Decoded sound: interleaved float samples in -1 .. 1. Clips are shared read-only. A clip may
-// render its samples on first use, so one that is never played or measured costs nothing.
+// Decoded sound: interleaved signed 16-bit samples, full scale 32767 (Pcm16 converts from and to
+// floats in -1 .. 1), the form the sound device plays and half the memory of floats. Clips are
+// shared read-only. A clip may render its samples on first use, so one that is never played or
+// measured costs nothing.
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
     int channels = 1;
-    Lazy<std::vector<float>> samples;
+    Lazy<std::vector<std::int16_t>> samples;
 
     double LengthSeconds() const {
         return channels > 0 && sampleRate > 0

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Pcm16.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -23,7 +24,7 @@ int MixVolume(float volume) {
 // The clip resampled (linearly) to the device rate and spread over its channels.
 std::vector<std::int16_t> Convert(const engine::AudioClip& clip, int frequency, int channels) {
     const int sourceChannels = std::max(1, clip.channels);
-    const std::vector<float>& samples = clip.samples.get();
+    const std::vector<std::int16_t>& samples = clip.samples.get();
     const std::size_t sourceFrames = samples.size() / static_cast<std::size_t>(sourceChannels);
     if (sourceFrames == 0 || clip.sampleRate <= 0)
         return {};
@@ -32,8 +33,8 @@ std::vector<std::int16_t> Convert(const engine::AudioClip& clip, int frequency, 
     std::vector<std::int16_t> out(frames * static_cast<std::size_t>(channels));
     const auto sample = [&](std::size_t frame, int channel) {
         const int c = std::min(channel, sourceChannels - 1);
-        return samples[frame * static_cast<std::size_t>(sourceChannels) +
-                       static_cast<std::size_t>(c)];
+        return engine::Pcm16::ToFloat(samples[frame * static_cast<std::size_t>(sourceChannels) +
+                                              static_cast<std::size_t>(c)]);
     };
     for (std::size_t f = 0; f < frames; ++f) {
         const double at = static_cast<double>(f) * step;
@@ -41,9 +42,8 @@ std::vector<std::int16_t> Convert(const engine::AudioClip& clip, int frequency, 
         const auto j = std::min(i + 1, sourceFrames - 1);
         const auto t = static_cast<float>(at - static_cast<double>(i));
         for (int c = 0; c < channels; ++c) {
-            const float v = std::clamp(sample(i, c) * (1.0f - t) + sample(j, c) * t, -1.0f, 1.0f);
             out[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] =
-                static_cast<std::int16_t>(std::lround(v * 32767.0f));
+                engine::Pcm16::FromFloat(sample(i, c) * (1.0f - t) + sample(j, c) * t);
         }
     }
     return out;

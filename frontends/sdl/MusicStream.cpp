@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/Pcm16.h"
+
 namespace desktop {
 
 MusicStream::MusicStream(int deviceRate, int deviceChannels)
@@ -49,7 +51,8 @@ const engine::AudioClip* MusicStream::clip() const {
 float MusicStream::SampleAt(std::size_t frame, int deviceChannel) const {
     const int channels = std::max(1, clip_->channels);
     const auto channel = static_cast<std::size_t>(std::min(deviceChannel, channels - 1));
-    return clip_->samples.get()[frame * static_cast<std::size_t>(channels) + channel];
+    return engine::Pcm16::ToFloat(
+        clip_->samples.get()[frame * static_cast<std::size_t>(channels) + channel]);
 }
 
 void MusicStream::Fill(std::int16_t* out, std::size_t frames) {
@@ -70,7 +73,7 @@ void MusicStream::Fill(std::int16_t* out, std::size_t frames) {
         for (int c = 0; c < channels_; ++c) {
             const float v = (SampleAt(i, c) * (1.0f - t) + SampleAt(j, c) * t) * volume_;
             out[f * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(c)] =
-                static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+                engine::Pcm16::FromFloat(v);
         }
         position_ += step;
         if (position_ >= static_cast<double>(clipFrames)) {

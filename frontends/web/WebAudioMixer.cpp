@@ -2,9 +2,12 @@
 #include "frontends/web/WebAudioMixer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Pcm16.h"
 #include "engine/core/World.h"
 
 // frontends/web/js/audio.js
@@ -59,7 +62,9 @@ int WebAudioMixer::ClipId(const std::shared_ptr<engine::AudioClip>& clip) {
     if (entry.id)
         aq_audio_drop_clip(entry.id);
     entry = {clip, nextId_++};
-    aq_audio_clip(entry.id, clip->samples.get().data(), static_cast<int>(FrameCount(*clip)),
+    // The browser takes floats and keeps its own copy; ours lasts only for the hand-over.
+    const std::vector<float> samples = engine::Pcm16::ToFloats(clip->samples.get());
+    aq_audio_clip(entry.id, samples.data(), static_cast<int>(FrameCount(*clip)),
                   std::max(1, clip->channels), clip->sampleRate);
     return entry.id;
 }
@@ -124,7 +129,8 @@ void WebAudioMixer::Start(engine::AudioSource& source, Voice& voice) {
     }
 }
 
-// Hands the browser the next pieces of the streamed clip until a little is waiting ahead.
+// Hands the browser the next pieces of the streamed clip, as floats, until a little is waiting
+// ahead.
 void WebAudioMixer::Feed(Voice& voice) {
     Stream& stream = *voice.stream;
     const engine::AudioClip& clip = *stream.clip;
@@ -135,8 +141,9 @@ void WebAudioMixer::Feed(Voice& voice) {
     while (!stream.ended && aq_audio_queued(voice.id) < kStreamAheadSeconds) {
         samples.clear();
         for (std::size_t f = 0; f < chunk && !stream.ended; ++f) {
-            const auto* frame = clip.samples.get().data() + stream.frame * channels;
-            samples.insert(samples.end(), frame, frame + channels);
+            const std::int16_t* frame = clip.samples.get().data() + stream.frame * channels;
+            std::transform(frame, frame + channels, std::back_inserter(samples),
+                           engine::Pcm16::ToFloat);
             if (++stream.frame == total) {
                 stream.frame = 0;
                 stream.ended = !stream.loop;

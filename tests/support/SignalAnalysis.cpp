@@ -6,14 +6,16 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/audio/Pcm16.h"
+
 namespace audio_test {
 
 std::vector<float> Channel(const engine::AudioClip& clip, int channel) {
     std::vector<float> samples;
-    const std::vector<float>& all = clip.samples.get();
+    const std::vector<std::int16_t>& all = clip.samples.get();
     for (std::size_t i = static_cast<std::size_t>(channel); i < all.size();
          i += static_cast<std::size_t>(clip.channels)) {
-        samples.push_back(all[i]);
+        samples.push_back(engine::Pcm16::ToFloat(all[i]));
     }
     return samples;
 }

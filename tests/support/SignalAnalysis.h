@@ -6,7 +6,7 @@
 
 namespace audio_test {
 
-// One channel of an interleaved clip.
+// One channel of an interleaved clip, as floats in -1 .. 1.
 std::vector<float> Channel(const engine::AudioClip& clip, int channel);
 
 double Mean(const std::vector<float>& samples);

@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/audio/Pcm16.h"
+
 namespace demo {
 namespace {
 
@@ -60,13 +62,15 @@ std::shared_ptr<engine::AudioClip> DemoArt::Chord(float seconds) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = "demo chord";
     const int frames = static_cast<int>(seconds * clip->sampleRate);
+    std::vector<float> samples;
     for (int i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) / clip->sampleRate;
         float v = 0.0f;
         for (float f : {220.0f, 277.2f, 329.6f})
             v += std::sin(2 * kPi * f * t) * 0.12f;
-        clip->samples.edit().push_back(v * (0.7f + 0.3f * std::sin(2 * kPi * t / seconds)));
+        samples.push_back(v * (0.7f + 0.3f * std::sin(2 * kPi * t / seconds)));
     }
+    clip->samples = engine::Pcm16::FromFloats(samples);
     return clip;
 }
 
@@ -74,11 +78,13 @@ std::shared_ptr<engine::AudioClip> DemoArt::Drip() {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = "demo drip";
     const int frames = clip->sampleRate / 5;
+    std::vector<float> samples;
     for (int i = 0; i < frames; ++i) {
         const float t = static_cast<float>(i) / clip->sampleRate;
-        clip->samples.edit().push_back(std::sin(2 * kPi * (900.0f - 2500.0f * t) * t) *
-                                       std::exp(-t * 25.0f) * 0.5f);
+        samples.push_back(std::sin(2 * kPi * (900.0f - 2500.0f * t) * t) * std::exp(-t * 25.0f) *
+                          0.5f);
     }
+    clip->samples = engine::Pcm16::FromFloats(samples);
     return clip;
 }
 

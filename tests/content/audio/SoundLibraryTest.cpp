@@ -9,12 +9,17 @@
 #include <string>
 
 #include "content/audio/SoundLibrary.h"
+#include "engine/audio/Pcm16.h"
 #include "support/SignalAnalysis.h"
 
 namespace {
 
 using audio_test::Channel;
 using content::SoundLibrary;
+
+std::vector<float> AllSamples(const engine::AudioClip& clip) {
+    return engine::Pcm16::ToFloats(clip.samples.get());
+}
 
 // Rendering every clip takes a moment in unoptimised builds: render each once for all tests.
 const engine::AudioClip& Rendered(std::string_view name) {
@@ -44,8 +49,9 @@ TEST_P(EverySound, IsAudibleWithinRangeAndCentred) {
     for (int channel = 0; channel < clip->channels; ++channel) {
         const auto samples = Channel(*clip, channel);
         ASSERT_FALSE(samples.empty());
+        // Full scale in a 16-bit clip means the rendered sound reached it or went beyond.
         EXPECT_TRUE(std::all_of(samples.begin(), samples.end(),
-                                [](float s) { return std::isfinite(s) && std::abs(s) <= 1.0f; }));
+                                [](float s) { return std::abs(s) < 1.0f; }));
         EXPECT_GT(audio_test::Rms(samples), 0.01) << "channel " << channel << " is silent";
         EXPECT_LT(std::abs(audio_test::Mean(samples)), 0.002) << "DC offset on " << channel;
     }
@@ -153,7 +159,7 @@ TEST(SoundLibrary, EffectsAreMonoAndMusicSitsUnderThem) {
     for (std::string_view name : SoundLibrary::Names()) {
         const engine::AudioClip& clip = Rendered(name);
         float peak = 0.0f;
-        for (float sample : clip.samples.get()) {
+        for (float sample : AllSamples(clip)) {
             peak = std::max(peak, std::abs(sample));
         }
         if (name.starts_with("Music/")) {
@@ -199,17 +205,17 @@ TEST(SoundLibrary, TapVariantsSoundDifferent) {
             const auto& first = Rendered(SoundLibrary::kTaps[a]);
             const auto& second = Rendered(SoundLibrary::kTaps[b]);
             const double firstHz =
-                audio_test::DominantHz(first.samples.get(), 44100, 4096, 200.0, 4000.0, 5.0);
+                audio_test::DominantHz(AllSamples(first), 44100, 4096, 200.0, 4000.0, 5.0);
             const double secondHz =
-                audio_test::DominantHz(second.samples.get(), 44100, 4096, 200.0, 4000.0, 5.0);
+                audio_test::DominantHz(AllSamples(second), 44100, 4096, 200.0, 4000.0, 5.0);
             EXPECT_GT(std::abs(firstHz - secondHz), 20.0) << a << " and " << b;
         }
     }
 }
 
 TEST(SoundLibrary, WaterfallIsLouderThanTheStream) {
-    const double stream = audio_test::Rms(Rendered(SoundLibrary::kWaterStream).samples.get());
-    const double fall = audio_test::Rms(Rendered(SoundLibrary::kWaterFall).samples.get());
+    const double stream = audio_test::Rms(AllSamples(Rendered(SoundLibrary::kWaterStream)));
+    const double fall = audio_test::Rms(AllSamples(Rendered(SoundLibrary::kWaterFall)));
     EXPECT_GT(fall, stream * 1.3);
 }
 

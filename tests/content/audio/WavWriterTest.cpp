@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "content/audio/WavWriter.h"
+#include "engine/audio/Pcm16.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ const engine::AudioClip& StereoClip() {
         made->name = "test";
         made->sampleRate = 22050;
         made->channels = 2;
-        made->samples = {0.0f, 1.0f, -1.0f, 0.5f, 2.0f, -3.0f};
+        made->samples =
+            engine::Pcm16::FromFloats(std::vector{0.0f, 1.0f, -1.0f, 0.5f, 2.0f, -3.0f});
         return made;
     }();
     return *clip;

@@ -5,6 +5,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Pcm16.h"
 #include "engine/math/Curve.h"
 #include "engine/particles/ParticleSystem.h"
 #include "support/TestWorld.h"
@@ -59,7 +60,7 @@ TEST(Audio, APlayingClipEndsUnlessItLoops) {
     TestWorld t;
     auto clip = std::make_shared<engine::AudioClip>();
     clip->sampleRate = 100;
-    clip->samples = std::vector<float>(50, 0.1f);  // half a second
+    clip->samples = std::vector<std::int16_t>(50, engine::Pcm16::FromFloat(0.1f));  // half a second
     auto& source = t.Create("s").AddComponent<engine::AudioSource>();
     source.clip = clip;
     source.Play();

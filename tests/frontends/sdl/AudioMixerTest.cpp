@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Pcm16.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "frontends/sdl/AudioMixer.h"
@@ -16,7 +17,8 @@ std::shared_ptr<engine::AudioClip> Tone(float seconds, int rate, int channels) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->sampleRate = rate;
     clip->channels = channels;
-    clip->samples = std::vector<float>(static_cast<std::size_t>(seconds * rate) * channels, 0.25f);
+    clip->samples = std::vector<std::int16_t>(static_cast<std::size_t>(seconds * rate) * channels,
+                                              engine::Pcm16::FromFloat(0.25f));
     return clip;
 }
 

@@ -4,25 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/Pcm16.h"
 #include "frontends/sdl/MusicStream.h"
 
 namespace desktop::testing {
 namespace {
 
-std::shared_ptr<engine::AudioClip> Ramp(std::vector<float> samples, int rate) {
+std::shared_ptr<engine::AudioClip> Ramp(const std::vector<float>& samples, int rate) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->sampleRate = rate;
     clip->channels = 1;
-    clip->samples = std::move(samples);
+    clip->samples = engine::Pcm16::FromFloats(samples);
     return clip;
 }
 
 int Level(float v) {
-    return static_cast<int>(std::lround(v * 32767.0f));
+    return engine::Pcm16::FromFloat(v);
 }
 
 // A mono clip at half the device rate comes out interpolated, on both channels, and a loop
-// carries on from its start.
+// carries on from its start. The clip holds 16-bit steps, so a value between two of them may
+// land one step off the ideal.
 TEST(MusicStreamTest, ResamplesSpreadsAndLoops) {
     MusicStream stream(44100, 2);
     stream.Start(Ramp({0.0f, 0.5f, 1.0f, 0.5f}, 22050), true);
@@ -30,7 +32,7 @@ TEST(MusicStreamTest, ResamplesSpreadsAndLoops) {
     stream.Fill(out.data(), 10);
     const float expected[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f, 0.25f};
     for (int f = 0; f < 10; ++f) {
-        EXPECT_EQ(out[2 * f], Level(expected[f])) << "frame " << f;
+        EXPECT_NEAR(out[2 * f], Level(expected[f]), 1) << "frame " << f;
         EXPECT_EQ(out[2 * f + 1], out[2 * f]) << "frame " << f;
     }
     EXPECT_TRUE(stream.playing());

@@ -26,7 +26,7 @@ Clip MakeClip(const std::string& name, double seconds = 60.0) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = name;
     clip->sampleRate = 1000;
-    clip->samples = std::vector<float>(static_cast<std::size_t>(seconds * 1000), 0.0f);
+    clip->samples = std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000), 0);
     return clip;
 }
 

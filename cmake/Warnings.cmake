@@ -1,5 +1,12 @@
+# Warnings stop the build where developers and CI build; a player's build (scripts/play.sh, the
+# package) turns this off, so a new compiler's new warning never keeps a player from the game.
+option(AQ_WERROR "Treat compiler warnings as errors" ON)
+
 function(aq_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(AQ_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   # g++ 12 reports -Wrestrict and -Wstringop-overflow falsely inside the standard library at
   # high optimisation (GCC bugs 105329 and 106199).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

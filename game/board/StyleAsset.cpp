@@ -29,9 +29,15 @@ std::vector<std::shared_ptr<T>> NamedList(AssetReader& r, const nlohmann::json& 
         return found;
     for (std::size_t i = 0; i < names.size(); ++i) {
         auto item = engine::World::Current().resources().Load<T>(names[i]);
-        if (!item)
-            r.Fail(std::string(key) + "[" + std::to_string(i) + "]",
-                   "no resource named \"" + names[i] + "\"");
+        if (!item) {
+            // Appended piece by piece: g++ 12 at -O2 warns falsely (-Warray-bounds) inside the
+            // standard library when a short literal is concatenated onto a temporary string.
+            std::string field = key;
+            field += '[';
+            field += std::to_string(i);
+            field += ']';
+            r.Fail(field, "no resource named \"" + names[i] + "\"");
+        }
         found.push_back(item);
     }
     return found;

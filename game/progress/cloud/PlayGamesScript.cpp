@@ -21,6 +21,16 @@ engine::Preferences& Prefs() {
     return engine::World::Current().prefs();
 }
 
+// "cloud saved game GPGS" and what follows, built by appending: g++ 12 at -O2 warns falsely
+// (-Warray-bounds) inside the standard library when a literal is added to a temporary string.
+std::string CloudGameLine(std::string_view what, const std::string& detail) {
+    std::string line = "cloud saved game ";
+    line += PlayGamesScript::SAVE_NAME;
+    line += what;
+    line += detail;
+    return line;
+}
+
 }  // namespace
 
 void PlayGamesScript::OnCreate() {
@@ -93,15 +103,14 @@ void PlayGamesScript::StringToGameData(const std::string& cloudData) {
     const std::optional<std::vector<LevelsData>> cloud = JsonHelper::FromJson(cloudData, error);
     if (!cloud) {
         // Local progress and the cloud text both stay as they are.
-        engine::Log::Error(std::string("cloud saved game ") + SAVE_NAME + ": " + error);
+        engine::Log::Error(CloudGameLine(": ", error));
         Debug("cloud data cannot be read: " + error);
         return;
     }
     if (auto exceeded = SaveLimits::Check(*cloud)) {
         // Taken as local progress, it would make a save file the reader refuses at the next
         // start; the local progress stays as it is.
-        engine::Log::Error(std::string("cloud saved game ") + SAVE_NAME +
-                           " is refused: " + *exceeded);
+        engine::Log::Error(CloudGameLine(" is refused: ", *exceeded));
         Debug("cloud data refused: " + *exceeded);
         return;
     }

@@ -17,7 +17,7 @@ namespace {
 TEST(ReleaseSettingsTest, ShippedReleaseFileNamesTheSwitchEndpoint) {
     testing::SwitchGuard guard;
     engine::Resources resources;
-    resources.AddSearchFolder(std::string(AQ_SOURCE_DIR) + "/content");
+    resources.AddSearchFolder(std::string(AQ_SOURCE_DIR "/content"));
     std::string error;
     ASSERT_TRUE(ReleaseSettings::Load(resources, error)) << error;
     EXPECT_TRUE(Const::SERVER_URL.ends_with("/s/SwitchingState.aspx"));

@@ -13,9 +13,10 @@
 
 namespace {
 
-ProcessResult Tool(std::vector<std::string> args) {
-    args.insert(args.begin(), std::string(AQ_BINARY_DIR) + "/tools/aqueduct-save");
-    return RunProcess(args);
+ProcessResult Tool(const std::vector<std::string>& args) {
+    std::vector<std::string> command{AQ_BINARY_DIR "/tools/aqueduct-save"};
+    command.insert(command.end(), args.begin(), args.end());
+    return RunProcess(command);
 }
 
 TEST(SaveTool, WriteThenShowGivesTheSameText) {

@@ -4,7 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DAQ_TESTS=OFF -DAQ_BENCH=OFF \
-    -DAQ_WERROR=OFF >/dev/null
-cmake --build build/release --target aqueduct aqueduct-levels
+scripts/desktop-build.sh aqueduct aqueduct-levels
 exec build/release/app/aqueduct "$@"

@@ -5,8 +5,9 @@
 #   scripts/web.sh                       build the page
 #   scripts/web.sh --serve               build it and serve it on http://127.0.0.1:8080/
 #   scripts/web.sh --test [--aqueduct BIN]
-#                                        build it and run the browser test (tests/web/); with the
-#                                        desktop game's binary the test also compares save files
+#                                        build it and run the browser test (tests/web/), which
+#                                        also compares save files with the desktop game's (BIN, or
+#                                        the player's build in build/release, made if need be)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-}
@@ -35,5 +36,11 @@ case "$mode" in
       (cd tests/web && npm ci --no-audit --no-fund)
       cp tests/web/package-lock.json tests/web/node_modules/.installed-lock.json
     fi
-    exec node tests/web/browser-test.mjs --site build/web --out build/web-test "$@" ;;
+    desktop=()
+    if [[ " $* " != *" --aqueduct "* ]]; then
+      scripts/deps.sh
+      scripts/desktop-build.sh aqueduct aqueduct-save
+      desktop=(--aqueduct build/release/app/aqueduct)
+    fi
+    exec node tests/web/browser-test.mjs --site build/web --out build/web-test "${desktop[@]}" "$@" ;;
 esac

@@ -84,7 +84,8 @@ const char* CommandLine::Usage() {
            "  --stats               print frame rate, draw calls and start-up time (window)\n"
            "  --size WxH            window size (default 1280x720)\n"
            "  --daily               start today's daily puzzle (the date of --date or the clock)\n"
-           "  --level C:L           start that level (chapter and level, zero-based)\n";
+           "  --level C:L           start that level (chapter and level, zero-based)\n"
+           "  --help, -h            print these options and exit\n";
 }
 
 bool CommandLine::LevelInChapters(const LevelAndChapterNum& level,

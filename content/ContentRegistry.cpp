@@ -3,6 +3,7 @@
 #include "content/ContentRegistry.h"
 
 #include <string>
+#include <system_error>
 
 #include "content/audio/SoundLibrary.h"
 #include "content/scenes/LevelSceneBuilder.h"
@@ -12,6 +13,7 @@
 #include "content/templates/WaterfallTemplate.h"
 #include "content/templates/menu/MenuResources.h"
 #include "content/templates/scenery/SceneryLibrary.h"
+#include "engine/app/ProgramFolder.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -58,7 +60,17 @@ bool IsStyle(std::string_view path) {
 }  // namespace
 
 std::filesystem::path ContentRegistry::BuiltInFolder() {
-    return AQ_CONTENT_DIR;
+#ifdef AQ_WEB_CONTENT_DIR
+    return AQ_WEB_CONTENT_DIR;
+#else
+    // Found from where the program lies, never from where it was built: installed, the game and
+    // its tools sit one folder below the prefix (games/, bin/) and the content in
+    // share/games/aqueduct; the build tree mirrors that (see content/CMakeLists.txt).
+    const std::filesystem::path program = engine::ProgramFolder::Find();
+    if (program.empty())
+        engine::Log::Error("cannot tell where the game is installed: /proc/self/exe is unreadable");
+    return (program / AQ_CONTENT_FROM_PROGRAM).lexically_normal();
+#endif
 }
 
 void ContentRegistry::Register(engine::World& world,
@@ -66,7 +78,14 @@ void ContentRegistry::Register(engine::World& world,
     auto& resources = world.resources();
     if (extraFolder)
         resources.AddSearchFolder(*extraFolder);
-    resources.AddSearchFolder(BuiltInFolder());
+    const std::filesystem::path builtIn = BuiltInFolder();
+    // An installation that lost its content says so once, by the folder it looked in, before
+    // every asset reports itself missing.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(builtIn / "Resources", ec))
+        engine::Log::Error("the game's content is missing: there is no folder " +
+                           (builtIn / "Resources").string());
+    resources.AddSearchFolder(builtIn);
     TemplateLibrary::Register(resources);
     menu::MenuResources::Register(resources);
     SceneryLibrary::Register(resources);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the game, its tests and its tools need; with --web, those of
-# the browser page instead (scripts/web.sh).
+# Installs every Debian 12 package the game, its tests and its tools need; with --package, also
+# those that make its Debian package (scripts/package.sh); with --web, those of the browser page
+# instead (scripts/web.sh).
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config git
@@ -12,6 +13,12 @@ packages=(
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth libgl1-mesa-dri
 )
+if [ "${1:-}" = "--package" ]; then
+  # dpkg-shlibdeps finds the package's library dependencies, node paints the icons (unless a node
+  # of another origin is there), desktop-file-validate checks the menu entry.
+  packages+=(dpkg-dev desktop-file-utils)
+  command -v node >/dev/null 2>&1 || packages+=(nodejs)
+fi
 if [ "${1:-}" = "--web" ]; then
   # The build tools and header-only libraries, Emscripten (with clang 14 and Debian's node),
   # its JavaScript optimiser's parser, the browser that the page's test drives with the fonts

@@ -15,7 +15,8 @@ desktop-file-validate "$build/packaging/aqueduct.desktop"
 cpack --config "$build/CPackConfig.cmake" >/dev/null
 package=$(ls "$build"/packages/aqueduct_*.deb)
 # A package without the menu's icon would still install; refuse to hand one out.
-dpkg-deb -c "$package" | grep -q "/icons/hicolor/48x48/apps/aqueduct.png" ||
+contents=$(dpkg-deb -c "$package")
+grep -q "/icons/hicolor/48x48/apps/aqueduct.png" <<<"$contents" ||
   { echo "package.sh: $package has no icons" >&2; exit 1; }
 dpkg-deb -f "$package" Package Version Depends
 echo "$package"

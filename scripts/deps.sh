@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
   clang libclang-rt-14-dev clang-format clang-tidy
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri libx11-dev
 )
 if [ "${1:-}" = "--web" ]; then
   # The build tools and header-only libraries, Emscripten (with clang 14 and Debian's node),

@@ -62,17 +62,11 @@ bool IsSoftParticleSystem(const engine::ParticleSystem& system, const ViewFacing
     return largest * view.pixelsPerUnit >= kSoftParticlePixels;
 }
 
-// The colour of an offscreen frame. On desktop OpenGL it is kept in the window's byte order: a
-// software renderer lays such a texture over the window in little more than half the time of
-// an RGBA one. OpenGL ES and WebGL know no BGRA.
+// The colour of an offscreen frame: RGBA, in every context (desktop OpenGL, OpenGL ES, WebGL2).
+// Not BGRA where desktop OpenGL would take it: Mesa's software renderer lays a BGRA texture
+// over the window through a fast path of its own, which swaps red and blue in the 64-pixel
+// tiles it takes (the frame read back stays right), and saved no time worth a second format.
 void AllocateColour(glm::ivec2 size) {
-#ifndef __EMSCRIPTEN__
-    if (IsDesktopGl()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                     nullptr);
-        return;
-    }
-#endif
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 

@@ -1,9 +1,6 @@
 // The live window against the game's own frame: what the X server shows of the game's window is
 // the frame the game reads back and writes as its screenshot.
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,6 +24,11 @@
 
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
+
+// Last: Xlib's macros (None, Bool, Status, True) would clash with names in the headers above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 extern char** environ;
 

@@ -62,10 +62,10 @@ bool IsSoftParticleSystem(const engine::ParticleSystem& system, const ViewFacing
     return largest * view.pixelsPerUnit >= kSoftParticlePixels;
 }
 
-// The colour of an offscreen frame: RGBA, in every context (desktop OpenGL, OpenGL ES, WebGL2).
-// Not BGRA where desktop OpenGL would take it: Mesa's software renderer lays a BGRA texture
-// over the window through a fast path of its own, which swaps red and blue in the 64-pixel
-// tiles it takes (the frame read back stays right), and saved no time worth a second format.
+// The colour of an offscreen frame: RGBA in every context (desktop OpenGL, OpenGL ES, WebGL2).
+// Mesa's software renderer laid a BGRA one over the window faster (about 1.5 ms a frame on two
+// cores against 2 to 4), through a fast path of its own that swapped red and blue in the
+// 64-pixel tiles it took, while the frame read back stayed right: the right colours come first.
 void AllocateColour(glm::ivec2 size) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }

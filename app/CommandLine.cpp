@@ -81,6 +81,8 @@ const char* CommandLine::Usage() {
            "  --cloud-dir DIR       folder that stands in for the cloud saved game\n"
            "  --screenshot FILE     write the frame at time --at T to a PNG and exit (window)\n"
            "  --at T                time of the screenshot in seconds\n"
+           "  --hold                show the screenshot's frame in the window too and keep it\n"
+           "                        there, the game held, until closed or --seconds pass\n"
            "  --stats               print frame rate, draw calls and start-up time (window)\n"
            "  --size WxH            window size (default 1280x720)\n"
            "  --daily               start today's daily puzzle (the date of --date or the clock)\n"
@@ -129,6 +131,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.stats = true;
         } else if (a == "--daily") {
             cl.daily = true;
+        } else if (a == "--hold") {
+            cl.hold = true;
         } else if (a == "--data-dir" || a == "--content" || a == "--script" || a == "--lang" ||
                    a == "--screenshot" || a == "--cloud-dir") {
             if (!value(v))

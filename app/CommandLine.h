@@ -24,6 +24,7 @@ struct CommandLine {
     std::optional<std::string> lang;
     std::optional<std::string> screenshot;
     double screenshotAt = 0.0;
+    bool hold = false;  // the screenshot's frame stays on screen instead of the game ending
     bool stats = false;
     bool daily = false;
     // The level to open at start (zero-based chapter and level); checked against the chapters

@@ -67,6 +67,7 @@ int RunInWindow(engine::World& world, const aqueduct::CommandLine& cl,
     options.seconds = cl.seconds.value_or(0.0);
     options.screenshotPath = cl.screenshot.value_or("");
     options.screenshotAt = cl.screenshotAt;
+    options.holdScreenshot = cl.hold;
     options.stats = cl.stats;
     options.width = cl.width;
     options.height = cl.height;

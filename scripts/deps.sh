@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
   clang libclang-rt-14-dev clang-format clang-tidy
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri libx11-dev
 )
 if [ "${1:-}" = "--package" ]; then
   # dpkg-shlibdeps finds the package's library dependencies, node paints the icons (unless a node

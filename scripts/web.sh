@@ -19,11 +19,10 @@ esac
 
 scripts/deps.sh --web
 # Debian's node-acorn lives where a node from elsewhere does not look; Emscripten's JavaScript
-# optimiser needs it.
-# (grep reads the whole list: one that stopped at the first match could leave dpkg writing into a
-# closed pipe, and pipefail would end the script.)
-acorn=$(dpkg -L node-acorn | grep '/acorn$')
-acorn=${acorn%%$'\n'*}
+# optimiser needs it. The list is read whole first: grep stopping at its first match would end
+# dpkg with a broken pipe, which pipefail makes a failure of the script.
+acorn_files=$(dpkg -L node-acorn)
+acorn=$(grep -m1 '/acorn$' <<<"$acorn_files")
 export NODE_PATH="$(dirname "$acorn")${NODE_PATH:+:$NODE_PATH}"
 
 emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -26,6 +26,7 @@ class PageGame {
 
     engine::World& world() { return world_; }
     const web::WebRunner& runner() const { return runner_; }
+    web::WebRunner& runner() { return runner_; }
 
   private:
     explicit PageGame(const CommandLine& options);

@@ -1,9 +1,11 @@
 // What the page's browser test asks of the running game: where to click, how many frames ran
 // and how much game time passed, what the camera shows, where the screen buttons take touches,
-// the progress held, and a switch request to a server of the test's own.
+// the progress held, a switch request to a server of the test's own, and the frame held on the
+// canvas with its read-back.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -157,4 +159,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_progress() {
     if (!aqueduct::PageGame::Running() || !store || !store->ChaptersData)
         return Answer(nullptr);
     return Answer(JsonHelper::ToJson(*store->ChaptersData));
+}
+
+// Holds the page at its next frame, drawn on the canvas and read back (WebRunner::HoldAtNextFrame).
+extern "C" EMSCRIPTEN_KEEPALIVE int aq_test_hold_frame() {
+    aqueduct::PageGame* game = aqueduct::PageGame::Running();
+    if (!game)
+        return 0;
+    game->runner().HoldAtNextFrame();
+    return 1;
+}
+
+// The held frame's read-back: {"width", "height", "pixels": where its RGBA rows from the top lie
+// in the module's memory}; "null" until the page holds a frame.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_held_frame() {
+    aqueduct::PageGame* game = aqueduct::PageGame::Running();
+    if (!game || game->runner().heldFrame().empty())
+        return Answer(nullptr);
+    const desktop::RgbaImage& frame = game->runner().heldFrame();
+    return Answer({{"width", frame.width},
+                   {"height", frame.height},
+                   {"pixels", reinterpret_cast<std::uintptr_t>(frame.rgba.data())}});
 }

@@ -62,17 +62,11 @@ bool IsSoftParticleSystem(const engine::ParticleSystem& system, const ViewFacing
     return largest * view.pixelsPerUnit >= kSoftParticlePixels;
 }
 
-// The colour of an offscreen frame. On desktop OpenGL it is kept in the window's byte order: a
-// software renderer lays such a texture over the window in little more than half the time of
-// an RGBA one. OpenGL ES and WebGL know no BGRA.
+// The colour of an offscreen frame: RGBA in every context (desktop OpenGL, OpenGL ES, WebGL2).
+// Mesa's software renderer laid a BGRA one over the window faster (about 1.5 ms a frame on two
+// cores against 2 to 4), through a fast path of its own that swapped red and blue in the
+// 64-pixel tiles it took, while the frame read back stayed right: the right colours come first.
 void AllocateColour(glm::ivec2 size) {
-#ifndef __EMSCRIPTEN__
-    if (IsDesktopGl()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                     nullptr);
-        return;
-    }
-#endif
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 

@@ -9,12 +9,17 @@ class World;
 
 namespace desktop {
 
-// How the desktop front end runs the world: window size, when to stop, an optional screenshot,
-// statistics, and a hook run before every frame (the app drives scripts with it).
+// How the desktop front end runs the world: window size, when to stop, an optional screenshot
+// (held on screen or not), statistics, and a hook run before every frame (the app drives scripts
+// with it).
 struct DesktopOptions {
     double seconds = 0.0;        // stop after this many real seconds; 0 runs until quit
     std::string screenshotPath;  // when set, write the frame at game time screenshotAt and exit
     double screenshotAt = 0.0;
+    // With a screenshot: that frame is shown in the window as well, the PNG is written once it
+    // is, and the frame stays on screen, the game held, until the window closes or the seconds
+    // pass (a test compares the window's pixels with the PNG).
+    bool holdScreenshot = false;
     bool stats = false;  // print frames per second, draw calls, start-up time and peak memory
     int width = 1280;
     int height = 720;

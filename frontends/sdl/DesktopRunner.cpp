@@ -21,6 +21,7 @@
 namespace desktop {
 namespace {
 constexpr float kLongestStep = 0.1f;  // a stall (a drag of the window) is not a leap in game time
+constexpr std::chrono::milliseconds kHoldPoll{20};  // how often a held frame reads its events
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
@@ -85,19 +86,33 @@ float DesktopRunner::MeasureFrame() {
     return std::clamp(static_cast<float>(dt), 0.0f, kLongestStep);
 }
 
-bool DesktopRunner::TakeScreenshotIfDue(int& status) {
-    if (options_.screenshotPath.empty() || world_.clock().time < options_.screenshotAt)
-        return false;
+bool DesktopRunner::ScreenshotDue() const {
+    return !options_.screenshotPath.empty() && world_.clock().time >= options_.screenshotAt;
+}
+
+// The frame just drawn, read back and written: the exit status. A held screenshot is shown in
+// the window first, so that once the PNG is there the window shows the same frame, and then
+// stays on screen.
+int DesktopRunner::TakeScreenshot() {
+    if (options_.holdScreenshot)
+        window_->Swap();
     const RgbaImage image = renderer_->RenderToPixels(world_, window_->DrawableSize());
     std::string error;
-    if (PngWriter::Write(options_.screenshotPath, image, error)) {
-        engine::Log::Info("screenshot written to " + options_.screenshotPath);
-        status = 0;
-    } else {
+    if (!PngWriter::Write(options_.screenshotPath, image, error)) {
         engine::Log::Error("cannot write the screenshot: " + error);
-        status = 1;
+        return 1;
     }
-    return true;
+    engine::Log::Info("screenshot written to " + options_.screenshotPath);
+    if (options_.holdScreenshot)
+        HoldFrame();
+    return 0;
+}
+
+// Neither steps nor draws: the window keeps the frame it shows until it closes or the time is
+// up. Its events are still read, so that it answers the window system and can be closed.
+void DesktopRunner::HoldFrame() {
+    while (PollEvents() && !TimeIsUp())
+        std::this_thread::sleep_for(kHoldPoll);
 }
 
 // Frames are due on a steady schedule rather than a fixed wait after each frame, so the
@@ -138,8 +153,10 @@ int DesktopRunner::Run() {
         world_.Step(MeasureFrame());
         audio_->Update(world_);
         renderer_->Render(world_, size);
-        if (TakeScreenshotIfDue(status))
+        if (ScreenshotDue()) {
+            status = TakeScreenshot();
             break;
+        }
         window_->Swap();
         stats_->FramePresented(renderer_->drawCalls(), Now() - frameStartSeconds_);
         if (world_.app().QuitRequested() || TimeIsUp())

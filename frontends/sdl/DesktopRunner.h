@@ -20,7 +20,8 @@ class FrameStats;
 // The desktop loop: opens the window, then each frame polls SDL's events into the engine's
 // input, runs the caller's hook, steps the world by the measured frame time, plays its sound,
 // draws it and presents it, and sleeps to the world's target frame rate. It stops when the
-// game quits, the window closes, the time limit passes or the screenshot is written.
+// game quits, the window closes, the time limit passes or the screenshot is written (a held
+// screenshot stays on screen until the window closes or the time is up).
 class DesktopRunner {
   public:
     DesktopRunner(engine::World& world, const DesktopOptions& options);
@@ -36,7 +37,9 @@ class DesktopRunner {
     bool Open();
     bool PollEvents();
     float MeasureFrame();
-    bool TakeScreenshotIfDue(int& status);
+    bool ScreenshotDue() const;
+    int TakeScreenshot();
+    void HoldFrame();
     void Pace();
     bool TimeIsUp() const;
 

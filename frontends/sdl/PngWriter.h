@@ -7,7 +7,7 @@
 
 namespace desktop {
 
-// Writes frames as PNG files (stb_image_write).
+// Writes frames as PNG files (stb_image_write), each whole or not at all.
 class PngWriter {
   public:
     // False, with the reason in `error`, when the image is empty or the file cannot be written.

@@ -119,13 +119,15 @@ void WebRunner::FitScreen() {
 }
 
 bool WebRunner::Frame(double milliseconds) {
-    if (!Due(milliseconds))
+    if (!heldFrame_.empty() || !Due(milliseconds))
         return true;
     FitScreen();
     StepWorld(milliseconds);
     history_->Update(world_.app());
     audio_->Update(world_);
     renderer_->Render(world_, canvas_->size());
+    if (holdAsked_)
+        heldFrame_ = renderer_->RenderToPixels(world_, canvas_->size());
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         PageServices::FirstFrameShown();

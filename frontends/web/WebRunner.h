@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "frontends/gl/RgbaImage.h"
+
 namespace engine {
 class World;
 }
@@ -41,6 +43,12 @@ class WebRunner {
     bool Start();
     // A screen point of the engine (drawing-buffer pixels, origin bottom left) on the page.
     glm::vec2 PagePoint(glm::vec2 screen) const;
+    // Holds the page at its next frame: that frame is drawn on the canvas as usual and read back
+    // as well, and from then on the canvas keeps it (no step, no drawing). A test compares what
+    // the browser shows with the read-back.
+    void HoldAtNextFrame() { holdAsked_ = true; }
+    // The held frame as the renderer reads it back (rows from the top); empty until held.
+    const desktop::RgbaImage& heldFrame() const { return heldFrame_; }
 
   private:
     // Where the engine answers a screen button, at the least (a fingertip).
@@ -64,7 +72,9 @@ class WebRunner {
     std::unique_ptr<PageInput> input_;
     std::unique_ptr<PageTouch> touch_;
     std::unique_ptr<PageHistory> history_;
+    desktop::RgbaImage heldFrame_;
     double lastFrameMs_ = 0.0;
+    bool holdAsked_ = false;
     bool firstFrameShown_ = false;
     bool looping_ = false;
     bool stopped_ = false;

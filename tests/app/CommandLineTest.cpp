@@ -20,7 +20,7 @@ TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto cl = CommandLine::Parse(
         {"--headless", "--data-dir", "/tmp/d", "--events", "--seconds", "2.5", "--dt", "0.02",
-         "--date", "2024-02-29", "--lang", "zh", "--size", "720x1280"},
+         "--date", "2024-02-29", "--lang", "zh", "--size", "720x1280", "--hold"},
         error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -29,6 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FLOAT_EQ(cl->dt, 0.02f);
     EXPECT_EQ(cl->date->day, 29);
     EXPECT_EQ(cl->height, 1280);
+    EXPECT_TRUE(cl->hold);
 }
 
 struct BadArguments {

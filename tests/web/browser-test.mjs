@@ -5,6 +5,7 @@
 //  - a reload while a win is being stored leaves whole files;
 //  - a page whose stored save file and preferences are damaged still starts;
 //  - the switch request goes out through the page's fetch;
+//  - the canvas as the browser shows it is the game's own frame (canvas-scenarios.mjs);
 //  - on a phone (phone-scenarios.mjs): touch, portrait, leaving and coming back, the browser's
 //    back, the progress exported and imported;
 //  - offline (offline-scenarios.mjs): installable, playable with the server gone, and a new
@@ -19,6 +20,7 @@ import {gzipSync} from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
 
+import {canvasShowsTheGamesFrame} from './canvas-scenarios.mjs';
 import {GamePage, check, checkPicture, chromiumArgs, frameRate, pageQuery, parseOptions, readStored,
   savePath, prefsPath, scratchFolder, sleep, waitSeconds, writeStored} from './game-page.mjs';
 import {offlineScenarios} from './offline-scenarios.mjs';
@@ -215,6 +217,7 @@ try {
   for (const scenario of [firstStartWinAndReload, reloadWhileStoring, damagedStoredFiles])
     await scenario(browser, server.url);
   await switchRequest(browser, server);
+  await canvasShowsTheGamesFrame(browser, server.url, options);
   figures.desktopSeconds = Math.round((Date.now() - started) / 1000);
   await phoneScenarios(browser, server.url, options, figures);
   figures.phoneSeconds = Math.round((Date.now() - started) / 1000) - figures.desktopSeconds;

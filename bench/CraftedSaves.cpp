@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "game/progress/save/NrbfByteWriter.h"
 #include "game/progress/save/NrbfObjectTable.h"

@@ -52,6 +52,10 @@ bool ParseDate(const std::string& text, engine::CalendarDate& out) {
 // checks.
 constexpr double kMinStep = 1e-4;
 constexpr double kMaxStep = 1.0;
+// The longest run and the latest screenshot: the game clock is a double that the smallest
+// step must still move (near 1e12 s it no longer does), and the headless loop counts the frames
+// to run in a 64-bit integer, which 1e20 s does not fit. A billion seconds is over 31 years.
+constexpr double kMaxSeconds = 1e9;
 
 // An extra content folder must be a folder; a missing one or a file would quietly give the
 // built-in content only.
@@ -159,10 +163,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(v))
                 return std::nullopt;
             double n = 0;
-            if (!ParseNumber(v, n) || n < 0 || (a == "--dt" && (n < kMinStep || n > kMaxStep))) {
+            const bool step = a == "--dt";
+            if (!ParseNumber(v, n) || n < (step ? kMinStep : 0.0) ||
+                n > (step ? kMaxStep : kMaxSeconds)) {
                 error = a + " takes a number" +
-                        std::string(a == "--dt" ? " of seconds from 0.0001 to 1"
-                                                : " of seconds, 0 or more") +
+                        std::string(step ? " of seconds from 0.0001 to 1"
+                                         : " of seconds from 0 to 1000000000") +
                         ", not \"" + v + "\"";
                 return std::nullopt;
             }

@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config git
-  libglm-dev nlohmann-json3-dev libcpp-httplib-dev libstb-dev
+  libglm-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev libstb-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev libfontconfig-dev
   fonts-dejavu-core fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -7,6 +7,7 @@
 #include "engine/app/AtomicFile.h"
 #include "engine/app/RegularFile.h"
 #include "engine/core/JsonInteger.h"
+#include "engine/core/ShallowJson.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ namespace {
 
 bool ParseInto(const std::string& text, std::map<std::string, std::int32_t, std::less<>>& out,
                std::string& why) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    bool tooDeep = false;
+    auto json = ShallowJson::Parse(text, tooDeep);
     if (json.is_discarded() || !json.is_object()) {
         why = "not a JSON object";
         return false;

@@ -34,8 +34,12 @@ void EventStream::Add(std::string_view event, const nlohmann::ordered_json& fiel
         for (auto& [key, value] : fields.items())
             line[key] = value;
     if (print_)
-        *print_ << line.dump() << '\n';
+        *print_ << Text(line) << '\n';
     lines_.push_back(std::move(line));
+}
+
+std::string EventStream::Text(const Line& line) {
+    return line.dump(-1, ' ', false, Line::error_handler_t::replace);
 }
 
 }  // namespace aqueduct

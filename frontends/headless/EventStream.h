@@ -26,6 +26,10 @@ class EventStream {
     EventStream& operator=(const EventStream&) = delete;
 
     const std::vector<Line>& Lines() const { return lines_; }
+    // A line as printed: compact JSON, always valid. Texts from outside (a folder's name, a
+    // chapter name read from a save) may hold bytes that are not UTF-8; they are printed as
+    // U+FFFD instead of ending the program.
+    static std::string Text(const Line& line);
     std::size_t Count() const { return lines_.size(); }
 
   private:

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/JsonInteger.h"
+#include "engine/core/ShallowJson.h"
 
 namespace aqueduct {
 namespace {
@@ -171,9 +172,12 @@ std::optional<Script> Script::Load(const std::string& path, std::string& error) 
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    auto json = nlohmann::json::parse(buffer.str(), nullptr, false);
+    bool tooDeep = false;
+    auto json = engine::ShallowJson::Parse(buffer.str(), tooDeep);
     if (json.is_discarded()) {
-        error = "script " + path + " is not valid JSON";
+        error =
+            "script " + path +
+            (tooDeep ? " is " + engine::ShallowJson::TooDeep() : std::string(" is not valid JSON"));
         return std::nullopt;
     }
     auto script = Parse(json, error);

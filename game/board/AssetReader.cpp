@@ -6,6 +6,7 @@
 
 #include "engine/app/RegularFile.h"
 #include "engine/core/JsonInteger.h"
+#include "engine/core/ShallowJson.h"
 
 namespace aqueduct {
 
@@ -180,7 +181,13 @@ std::optional<AssetReader::Json> AssetReader::ParseFile(const std::string& path,
         return std::nullopt;
     }
     try {
-        return Json::parse(*text);
+        bool tooDeep = false;
+        Json json = engine::ShallowJson::Parse(*text, tooDeep, /*exceptions=*/true);
+        if (tooDeep) {
+            error = path + ": not valid JSON (" + engine::ShallowJson::TooDeep() + ")";
+            return std::nullopt;
+        }
+        return json;
     } catch (const Json::parse_error& e) {
         error = path + ": not valid JSON (" + e.what() + ")";
         return std::nullopt;

@@ -3,10 +3,38 @@
 #include "game/board/LevelAsset.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "game/board/AssetReader.h"
 
 namespace aqueduct {
+namespace {
+
+// A piece's Euler angles are turned a quarter turn at a time on top of what the file says: far
+// from zero a float no longer changes by 90 degrees (at 1e38 it never turns), and beyond the
+// float range it reads as infinite. A whole turn either way is all a level needs.
+constexpr float kMaxAngle = 360.0f;
+
+void CheckAngles(AssetReader& r, const std::string& path, const glm::vec3& angles) {
+    for (int axis = 0; axis < 3; ++axis)
+        if (!(std::abs(angles[axis]) <= kMaxAngle)) {
+            r.Fail(path + ".Rotation", "each angle must lie in -360 .. 360 degrees");
+            return;
+        }
+}
+
+// The allowance of a limited mode is counted down from: none or less would start the level
+// spent, and -2147483648 would wrap to the largest count at the first turn.
+void CheckAllowance(AssetReader& r, const LevelFeatures& features) {
+    const bool steps = features.GameMode == GameModesEnum::LimitedSteps;
+    const bool water = features.GameMode == GameModesEnum::LimitedWater;
+    if ((steps && features.StepsNum < 1) || (water && features.WaterNum < 1))
+        r.Fail(steps ? "LevelFeatures.StepsNum" : "LevelFeatures.WaterNum",
+               std::string("must lie in 1 .. 2147483647 in a ") +
+                   (steps ? "LimitedSteps" : "LimitedWater") + " level");
+}
+
+}  // namespace
 
 std::shared_ptr<LevelAsset> LevelAsset::FromJson(const nlohmann::json& json,
                                                  const std::string& file, std::string& error,
@@ -36,7 +64,8 @@ std::shared_ptr<LevelAsset> LevelAsset::FromJson(const nlohmann::json& json,
             const std::string path = "LevelGrid[" + std::to_string(i) + "]";
             LevelGridEntry entry;
             r.Vec3((*grid)[i], path, "Position", entry.Position);
-            r.Vec3((*grid)[i], path, "Rotation", entry.Rotation, false);
+            if (r.Vec3((*grid)[i], path, "Rotation", entry.Rotation, false))
+                CheckAngles(r, path, entry.Rotation);
             r.Enum((*grid)[i], path, "ShapeType", entry.ShapeType, 0, 9);
             r.Enum((*grid)[i], path, "LinkType", entry.LinkType, 0, 2, false);
             asset->LevelGrid.push_back(entry);
@@ -46,6 +75,8 @@ std::shared_ptr<LevelAsset> LevelAsset::FromJson(const nlohmann::json& json,
         r.Enum(*features, "LevelFeatures", "GameMode", asset->Features.GameMode, 0, 2);
         r.Int(*features, "LevelFeatures", "StepsNum", asset->Features.StepsNum, false);
         r.Int(*features, "LevelFeatures", "WaterNum", asset->Features.WaterNum, false);
+        if (r.ok())
+            CheckAllowance(r, asset->Features);
     }
     if (!r.ok()) {
         error = r.error();

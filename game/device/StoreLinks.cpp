@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ShallowJson.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -18,9 +19,11 @@ std::optional<std::array<std::string, 4>> StoreLinks::Load(const engine::Resourc
         return std::nullopt;
     }
     std::ifstream in(*file, std::ios::binary);
-    const auto json = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    bool tooDeep = false;
+    const auto json = engine::ShallowJson::Parse(in, tooDeep);
     if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Error("Store links " + file->string() + " are not a JSON object");
+        engine::Log::Error("Store links " + file->string() + " are " +
+                           (tooDeep ? engine::ShallowJson::TooDeep() : "not a JSON object"));
         return std::nullopt;
     }
     std::array<std::string, 4> links;

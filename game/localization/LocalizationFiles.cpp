@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ShallowJson.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -25,9 +26,11 @@ std::optional<Json> ReadJson(const engine::Resources& resources, std::string_vie
         return std::nullopt;
     }
     std::ifstream in(*file, std::ios::binary);
-    Json json = Json::parse(in, nullptr, /*allow_exceptions=*/false);
+    bool tooDeep = false;
+    Json json = engine::ShallowJson::Parse(in, tooDeep);
     if (json.is_discarded() || !json.is_object()) {
-        engine::Log::Error("Localisation file " + file->string() + " is not a JSON object");
+        engine::Log::Error("Localisation file " + file->string() + " is " +
+                           (tooDeep ? engine::ShallowJson::TooDeep() : "not a JSON object"));
         return std::nullopt;
     }
     return json;

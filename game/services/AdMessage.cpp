@@ -6,6 +6,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/core/ShallowJson.h"
+
 namespace aqueduct {
 namespace {
 
@@ -40,12 +42,13 @@ AdMessage::Decoded AdMessage::Decode(const std::string& text) {
     Decoded result;
     if (IsBlank(text))
         return result;
-    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+    bool tooDeep = false;
+    auto parsed = engine::ShallowJson::Parse<nlohmann::ordered_json>(text, tooDeep);
     if (parsed.is_null())
         return result;
     result.kind = Decoded::Kind::Malformed;
     if (parsed.is_discarded()) {
-        result.error = "not JSON";
+        result.error = tooDeep ? engine::ShallowJson::TooDeep() : "not JSON";
         return result;
     }
     if (!parsed.is_object()) {

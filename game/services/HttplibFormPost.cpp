@@ -1,6 +1,7 @@
 // The switch request's form POST on the desktop: cpp-httplib on a worker thread.
 #ifndef __EMSCRIPTEN__
 
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -10,6 +11,8 @@
 
 #include <httplib.h>
 
+#include "game/services/BoundedClient.h"
+#include "game/services/ReplyBudget.h"
 #include "game/services/RequestServer.h"
 
 namespace aqueduct {
@@ -19,22 +22,51 @@ std::chrono::microseconds ToDuration(float seconds) {
     return std::chrono::microseconds(static_cast<long long>(seconds * 1e6f));
 }
 
-// "http://host:port/path" as the client's origin ("http://host:port") and the path.
+// "http://host:port/path" as its parts: whether it is https, the host (an IPv6 address without
+// its brackets), the port (80 or 443 unless given) and the path.
 struct Address {
-    std::string origin;
+    bool tls = false;
+    std::string host;
+    int port = 0;
     std::string path;
 };
+
+std::optional<int> Port(const std::string& text) {
+    int port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || port < 1 ||
+        port > 65535)
+        return std::nullopt;
+    return port;
+}
 
 std::optional<Address> SplitAddress(const std::string& url) {
     const auto scheme = url.find("://");
     if (scheme == std::string::npos ||
         (url.substr(0, scheme) != "http" && url.substr(0, scheme) != "https"))
         return std::nullopt;
+    Address address;
+    address.tls = url.substr(0, scheme) == "https";
     const auto pathStart = url.find_first_of("/?#", scheme + 3);
-    Address address{url.substr(0, pathStart),
-                    pathStart == std::string::npos ? "/" : url.substr(pathStart)};
-    if (address.origin.size() == scheme + 3 || address.path.front() != '/')
+    std::string authority = url.substr(scheme + 3, pathStart - (scheme + 3));
+    address.path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
+    if (address.path.front() != '/')
         return std::nullopt;
+    // The port follows the last colon, unless that colon is inside an IPv6 address's brackets.
+    const auto closing = authority.rfind(']');
+    const auto colon = authority.rfind(':');
+    std::string port;
+    if (colon != std::string::npos && (closing == std::string::npos || colon > closing)) {
+        port = authority.substr(colon + 1);
+        authority.resize(colon);
+    }
+    if (authority.size() > 2 && authority.front() == '[' && authority.back() == ']')
+        authority = authority.substr(1, authority.size() - 2);
+    const auto number = port.empty() ? std::optional<int>(address.tls ? 443 : 80) : Port(port);
+    if (authority.empty() || !number)
+        return std::nullopt;
+    address.host = authority;
+    address.port = *number;
     return address;
 }
 
@@ -48,7 +80,7 @@ RequestServer::Reply Failed(std::string error) {
 // (a blocking read cannot look at the clock itself).
 class Watchdog {
   public:
-    Watchdog(httplib::Client& client, std::chrono::steady_clock::time_point deadline)
+    Watchdog(httplib::ClientImpl& client, std::chrono::steady_clock::time_point deadline)
         : thread_([this, &client, deadline] {
               std::unique_lock lock(mutex_);
               if (!wake_.wait_until(lock, deadline, [this] { return done_; })) {
@@ -92,16 +124,27 @@ httplib::Request FormRequest(const std::string& path, const RequestServer::Form&
     return request;
 }
 
-// The blocking POST, ended by the body limit or the deadline.
+// The client for the address, its connections counted against `budget`.
+std::unique_ptr<httplib::ClientImpl> ClientFor(const Address& address, ReplyBudget& budget) {
+    if (address.tls)
+        return std::make_unique<BoundedClient<httplib::SSLClient>>(address.host, address.port,
+                                                                   budget);
+    return std::make_unique<BoundedClient<httplib::ClientImpl>>(address.host, address.port, budget);
+}
+
+// The blocking POST, ended by the limits of the reply or the deadline.
 RequestServer::Reply Post(const RequestServer::Form& form) {
     const auto address = SplitAddress(form.url);
     if (!address)
         return Failed("Switch request: \"" + form.url + "\" is not an http address");
-    httplib::Client client(address->origin);
+    // The whole reply may take its head and, with chunk framing, a few times its body.
+    ReplyBudget budget(form.maxHeadBytes, form.maxHeadLines,
+                       form.maxHeadBytes + 4 * form.maxBodyBytes);
+    const std::unique_ptr<httplib::ClientImpl> client = ClientFor(*address, budget);
     const auto timeout = ToDuration(form.timeoutSeconds);
-    client.set_connection_timeout(timeout);
-    client.set_read_timeout(timeout);
-    client.set_write_timeout(timeout);
+    client->set_connection_timeout(timeout);
+    client->set_read_timeout(timeout);
+    client->set_write_timeout(timeout);
     httplib::Request request = FormRequest(address->path, form);
     RequestServer::Reply reply;
     bool tooLong = false;
@@ -112,11 +155,13 @@ RequestServer::Reply Post(const RequestServer::Form& form) {
             reply.body.append(data, length);
         return !tooLong;
     };
-    Watchdog watchdog(client, std::chrono::steady_clock::now() + ToDuration(form.deadlineSeconds));
-    auto result = client.send(request);
+    Watchdog watchdog(*client, std::chrono::steady_clock::now() + ToDuration(form.deadlineSeconds));
+    auto result = client->send(request);
     if (tooLong)
         return Failed("Switch request failed: the reply is longer than " +
                       std::to_string(form.maxBodyBytes) + " bytes");
+    if (budget.exceeded())
+        return Failed("Switch request failed: " + *budget.exceeded());
     if (watchdog.expired())
         return Failed("Switch request failed: no whole reply within " +
                       std::to_string(form.deadlineSeconds) + " s");

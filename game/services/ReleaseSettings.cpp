@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 
+#include "engine/core/ShallowJson.h"
 #include "engine/resources/Resources.h"
 #include "game/services/Const.h"
 
@@ -60,9 +61,11 @@ bool ReleaseSettings::LoadFile(const std::filesystem::path& file, std::string& e
         error = file.string() + ": cannot be read";
         return false;
     }
-    auto settings = nlohmann::json::parse(in, nullptr, false);
+    bool tooDeep = false;
+    auto settings = engine::ShallowJson::Parse(in, tooDeep);
     if (settings.is_discarded() || !settings.is_object()) {
-        error = file.string() + ": not a JSON object";
+        error = file.string() + (tooDeep ? ": " + engine::ShallowJson::TooDeep()
+                                         : std::string(": not a JSON object"));
         return false;
     }
     if (!Apply(settings, error)) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ShallowJson.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/Waits.h"
 #include "game/services/AdMessage.h"
@@ -86,14 +87,16 @@ void Apply(const SwitchValues& values) {
 }  // namespace
 
 bool RequestServer::ApplyReply(const std::string& body, std::string& error) {
-    auto outer = nlohmann::json::parse(body, nullptr, false);
+    bool tooDeep = false;
+    auto outer = engine::ShallowJson::Parse(body, tooDeep);
     if (outer.is_discarded() || !outer.is_string()) {
         error = "the reply is not a JSON string";
         return false;
     }
-    auto reply = nlohmann::json::parse(outer.get<std::string>(), nullptr, false);
+    auto reply = engine::ShallowJson::Parse(outer.get<std::string>(), tooDeep);
     if (reply.is_discarded() || !reply.is_object()) {
-        error = "the reply does not hold a JSON object";
+        error = tooDeep ? "the reply is " + engine::ShallowJson::TooDeep()
+                        : "the reply does not hold a JSON object";
         return false;
     }
     SwitchValues values;

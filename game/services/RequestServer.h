@@ -26,6 +26,10 @@ class RequestServer {
         float deadlineSeconds = 20.0f;
         // A switch reply is a few hundred bytes; a longer body is cut off and refused.
         std::size_t maxBodyBytes = std::size_t{64} << 10;
+        // Its head (status line and headers) is a dozen lines; a longer one is cut off too, as
+        // is a single header line that never ends.
+        std::size_t maxHeadBytes = std::size_t{16} << 10;
+        std::size_t maxHeadLines = 100;
     };
     struct Reply {
         std::optional<std::string> transportError;  // set when no HTTP reply came back
@@ -45,7 +49,8 @@ class RequestServer {
     // line in the log and leaves the switches as they were.
     static engine::Task Run(Form form);
     // Sends the HTTP form POST ("gameid", "platid", "versionnumber") and returns at once. The
-    // reply ends with a transport error when its body passes maxBodyBytes or the deadline passes.
+    // reply ends with a transport error when its body passes maxBodyBytes, its head
+    // maxHeadBytes or maxHeadLines, or the deadline passes.
     static std::unique_ptr<Pending> Start(const Form& form);
     // Decodes a reply body (a JSON string holding a JSON object) and sets the switches it names.
     // A malformed body changes no switch and returns false with the reason.

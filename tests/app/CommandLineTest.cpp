@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--seconds", "soon"}, "soon"}, BadArguments{{"--dt", "0"}, "--dt"},
         BadArguments{{"--dt", "0.00005"}, "0.0001 to 1"},
         BadArguments{{"--dt", "1.5"}, "0.0001 to 1"}, BadArguments{{"--dt", "1e308"}, "--dt"},
+        // Times whose count of frames or clock does not fit: 1e20 used to end the run at t = 0.
+        BadArguments{{"--seconds", "1e20"}, "--seconds takes a number of seconds from 0 to"},
+        BadArguments{{"--seconds", "1000000001"}, "1000000000"},
+        BadArguments{{"--at", "1e300"}, "--at"},
         BadArguments{{"--content", "/nonexistent/aq-levels"}, "does not exist"},
         BadArguments{{"--content", "/etc/hostname"}, "is not a folder"},
         BadArguments{{"--date", "2023-02-29"}, "2023-02-29"},
@@ -158,7 +162,7 @@ TEST(HeadlessGame, AContentFolderThatIsNoneOrABadStepExitsWithStatus2) {
     std::ofstream(dir + "/levels.json") << "{}";
     const std::vector<std::string> cases{"--content " + dir + "/missing",
                                          "--content " + dir + "/levels.json", "--dt 2",
-                                         "--dt 0.00001"};
+                                         "--dt 0.00001", "--seconds 1e20"};
     for (const std::string& args : cases) {
         int status = -1;
         const std::string output = RunGame("--headless --seconds 1 " + args, status);

@@ -86,6 +86,22 @@ NrbfTestStream& NrbfTestStream::ClassWithId(std::int32_t id, std::int32_t metada
     return *this;
 }
 
+NrbfTestStream& NrbfTestStream::PaddedClass(std::int32_t id, const std::string& className,
+                                            std::int32_t padding,
+                                            std::initializer_list<const char*> named) {
+    out_.Record(RecordType::SystemClassWithMembers);
+    out_.Int32(id);
+    out_.String(className);
+    out_.Int32(padding + static_cast<std::int32_t>(named.size()));
+    for (std::int32_t member = 0; member < padding; ++member)
+        out_.String("");
+    for (const char* name : named)
+        out_.String(name);
+    for (std::int32_t member = 0; member < padding; ++member)
+        out_.Record(RecordType::ObjectNull);
+    return *this;
+}
+
 NrbfTestStream& NrbfTestStream::ClassArray(std::int32_t id, std::int32_t length,
                                            const std::string& element) {
     out_.Record(RecordType::BinaryArray);

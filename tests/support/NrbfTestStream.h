@@ -19,6 +19,10 @@ class NrbfTestStream {
     NrbfTestStream& LevelsDataClass(std::int32_t id);
     NrbfTestStream& BoxedState(std::int32_t id, std::int32_t value);
     NrbfTestStream& ClassWithId(std::int32_t id, std::int32_t metadataId);
+    // A class record without member types: `padding` empty names holding null come first, then
+    // `named`, whose values follow as further calls.
+    NrbfTestStream& PaddedClass(std::int32_t id, const std::string& className, std::int32_t padding,
+                                std::initializer_list<const char*> named);
     NrbfTestStream& ClassArray(std::int32_t id, std::int32_t length, const std::string& element);
     NrbfTestStream& ObjectArray(std::int32_t id, std::int32_t length);
     NrbfTestStream& Int32Array(std::int32_t id, std::initializer_list<std::int32_t> values);

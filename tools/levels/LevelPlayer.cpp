@@ -188,7 +188,7 @@ LevelPlayer::Result LevelPlayer::Play(const std::optional<std::filesystem::path>
     }
     if (std::getenv("AQ_LEVELS_TRACE"))
         for (const auto& line : events.Lines())
-            std::cerr << line.dump() << "\n";
+            std::cerr << EventStream::Text(line) << "\n";
     // From the level scene's arrival on; the sounds are left out, since their fades and loops
     // run on the clock and say nothing about the level.
     bool inLevel = false;
@@ -200,7 +200,7 @@ LevelPlayer::Result LevelPlayer::Play(const std::optional<std::filesystem::path>
             continue;
         line.erase("t");
         line.erase("frame");
-        result.log.push_back(line.dump());
+        result.log.push_back(EventStream::Text(line));
     }
     result.seconds = clearAt < 0 ? 0.0 : world.clock().time - clearAt;
     if (result.lost && result.failure.empty())

@@ -71,7 +71,8 @@ std::string ReplayPool::Encode(const LevelPlayer::Result& result) {
         {"won", result.won},     {"lost", result.lost},       {"exitFound", result.exitFound},
         {"stars", result.stars}, {"seconds", result.seconds}, {"failure", result.failure},
         {"log", result.log}};
-    return json.dump() + "\n";
+    // A failure may quote a path of the content folder, whose bytes need not be UTF-8.
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 LevelPlayer::Result ReplayPool::Decode(const std::string& line) {

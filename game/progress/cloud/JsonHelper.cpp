@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonInteger.h"
+#include "engine/core/ShallowJson.h"
 
 namespace {
 
@@ -71,9 +72,11 @@ std::string JsonHelper::ToJson(const std::vector<LevelsData>& list, bool prettyP
 
 std::optional<std::vector<LevelsData>> JsonHelper::FromJson(const std::string& json,
                                                             std::string& error) {
-    Json wrapper = Json::parse(json, nullptr, false);
+    bool tooDeep = false;
+    Json wrapper = engine::ShallowJson::Parse<Json>(json, tooDeep);
     if (wrapper.is_discarded()) {
-        error = "cloud text is not valid JSON";
+        error = tooDeep ? "cloud text is " + engine::ShallowJson::TooDeep()
+                        : "cloud text is not valid JSON";
         return std::nullopt;
     }
     if (!wrapper.is_object() || !wrapper.contains("Items") || !wrapper["Items"].is_array()) {

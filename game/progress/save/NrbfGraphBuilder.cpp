@@ -3,10 +3,19 @@
 #include "game/progress/save/NrbfGraphBuilder.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "game/progress/save/NrbfError.h"
 #include "game/progress/save/NrbfFormat.h"
 #include "game/progress/save/SaveLimits.h"
+
+namespace {
+
+// The names of NrbfGraphBuilder::Known, in its order.
+constexpr std::string_view kKnownNames[] = {"ChaptersData", "_size",       "_items",
+                                            "name",         "LevelsState", nrbf::kEnumValueMember};
+
+}  // namespace
 
 NrbfGraphBuilder::Visit::Visit(NrbfGraphBuilder& builder, std::int32_t id) : builder_(builder) {
     auto& path = builder_.path_;
@@ -24,7 +33,7 @@ Saves NrbfGraphBuilder::Build() {
     if (className != nrbf::kSavesClass) {
         throw NrbfError("root object is a " + className + ", not Saves");
     }
-    const NrbfValue& list = Member(saves, "ChaptersData", "Saves");
+    const NrbfValue& list = Member(saves, Known::ChaptersData, "Saves");
     Saves result;
     if (list.kind != NrbfValue::Kind::Null) {
         result.ChaptersData = Chapters(list);
@@ -51,21 +60,33 @@ const NrbfObject& NrbfGraphBuilder::ClassObject(const NrbfValue& value, const st
     return object;
 }
 
-const NrbfValue* NrbfGraphBuilder::FindMember(const NrbfObject& object, const char* member) const {
-    const NrbfClassInfo& info = table_.Class(object.classIndex);
-    for (std::size_t index = 0; index < info.memberCount; ++index) {
-        if (table_.MemberName(info, index) == member) {
-            return &table_.Values(object)[index];
-        }
+const NrbfGraphBuilder::KnownSlots& NrbfGraphBuilder::SlotsOf(std::uint32_t classIndex) {
+    auto [found, added] = slots_.try_emplace(classIndex);
+    KnownSlots& slots = found->second;
+    if (!added)
+        return slots;
+    slots.fill(-1);
+    const NrbfClassInfo& info = table_.Class(classIndex);
+    for (std::uint32_t index = 0; index < info.memberCount; ++index) {
+        const std::string_view name = table_.MemberName(info, index);
+        for (std::size_t known = 0; known < kKnownCount; ++known)
+            if (slots[known] < 0 && name == kKnownNames[known])  // the first of a name counts
+                slots[known] = static_cast<std::int32_t>(index);
     }
-    return nullptr;
+    return slots;
 }
 
-const NrbfValue& NrbfGraphBuilder::Member(const NrbfObject& object, const char* member,
+const NrbfValue* NrbfGraphBuilder::FindMember(const NrbfObject& object, Known member) {
+    const std::int32_t slot = SlotsOf(object.classIndex)[static_cast<std::size_t>(member)];
+    return slot < 0 ? nullptr : &table_.Values(object)[static_cast<std::size_t>(slot)];
+}
+
+const NrbfValue& NrbfGraphBuilder::Member(const NrbfObject& object, Known member,
                                           const std::string& what) {
     const NrbfValue* value = FindMember(object, member);
     if (value == nullptr) {
-        throw NrbfError(what + " has no member " + member);
+        throw NrbfError(what + " has no member " +
+                        std::string(kKnownNames[static_cast<std::size_t>(member)]));
     }
     return *value;
 }
@@ -75,8 +96,8 @@ void NrbfGraphBuilder::ListItems(const NrbfValue& listValue, const std::string& 
                                  const std::function<void(const NrbfValue&, std::int32_t)>& each) {
     const NrbfObject& list = ClassObject(listValue, what);
     Visit visitList(*this, listValue.number);
-    const NrbfValue& size = Member(list, "_size", what);
-    const NrbfValue& items = Member(list, "_items", what);
+    const NrbfValue& size = Member(list, Known::Size, what);
+    const NrbfValue& items = Member(list, Known::Items, what);
     if (size.kind != NrbfValue::Kind::Int32) {
         throw NrbfError(what + " has no Int32 count");
     }
@@ -133,8 +154,8 @@ LevelsData NrbfGraphBuilder::Chapter(const NrbfValue& value, std::int32_t index)
         throw NrbfError(what + " is a " + className + ", not LevelsData");
     }
     LevelsData result;
-    result.name = Name(Member(chapter, "name", what), what + " name");
-    const NrbfValue& levels = Member(chapter, "LevelsState", what);
+    result.name = Name(Member(chapter, Known::Name, what), what + " name");
+    const NrbfValue& levels = Member(chapter, Known::LevelsState, what);
     if (levels.kind == NrbfValue::Kind::Null) {
         throw NrbfError(what + " has no level list");
     }
@@ -155,10 +176,10 @@ std::int32_t NrbfGraphBuilder::LevelState(const NrbfValue& value, const std::str
         // Nothing is followed from it, so it cannot close a cycle.
         const NrbfObject* boxed = table_.FindObject(value.number);
         bool isClass = boxed != nullptr && boxed->kind == NrbfObject::Kind::Class;
-        number = isClass ? FindMember(*boxed, nrbf::kEnumValueMember) : nullptr;
+        number = isClass ? FindMember(*boxed, Known::EnumValue) : nullptr;
         if (number == nullptr) {
             const std::string what = where();
-            number = &Member(ClassObject(value, what), nrbf::kEnumValueMember, what);
+            number = &Member(ClassObject(value, what), Known::EnumValue, what);
         }
     }
     if (number->kind != NrbfValue::Kind::Int32) {
@@ -177,6 +198,9 @@ std::string NrbfGraphBuilder::Name(const NrbfValue& value, const std::string& wh
     if (text.kind != NrbfObject::Kind::String) {
         throw NrbfError(what + " is not a string");
     }
+    // Counted before it is copied: one long name shared by every chapter would otherwise be
+    // copied into each of them, terabytes from a file of a few megabytes.
+    Spend(SaveLimits::NameCost(text.text.size));
     return std::string(table_.Text(text.text));
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/progress/save/NrbfObjectTable.h"
@@ -19,6 +21,12 @@ class NrbfGraphBuilder {
     Saves Build();
 
   private:
+    // The members the save graph reads, by name.
+    enum class Known : std::uint8_t { ChaptersData, Size, Items, Name, LevelsState, EnumValue };
+    static constexpr std::size_t kKnownCount = 6;
+    // Where each known member sits in a class's member list (-1 when it has none).
+    using KnownSlots = std::array<std::int32_t, kKnownCount>;
+
     // Marks an object as being built while it is in scope, to catch reference cycles.
     class Visit {
       public:
@@ -33,8 +41,9 @@ class NrbfGraphBuilder {
 
     const NrbfObject& Resolve(const NrbfValue& value, const std::string& what);
     const NrbfObject& ClassObject(const NrbfValue& value, const std::string& what);
-    const NrbfValue* FindMember(const NrbfObject& object, const char* member) const;
-    const NrbfValue& Member(const NrbfObject& object, const char* member, const std::string& what);
+    const KnownSlots& SlotsOf(std::uint32_t classIndex);
+    const NrbfValue* FindMember(const NrbfObject& object, Known member);
+    const NrbfValue& Member(const NrbfObject& object, Known member, const std::string& what);
     // Calls `each` with the first `_size` elements of a list object, nulls included.
     // `costEach`: what one item counts against the entry budget (SaveLimits).
     void ListItems(const NrbfValue& list, const std::string& what, std::size_t costEach,
@@ -48,5 +57,8 @@ class NrbfGraphBuilder {
 
     const NrbfObjectTable& table_;
     std::vector<std::int32_t> path_;
+    // Filled once per class on its first look-up: a class of many members shared by many
+    // objects is scanned once, not once per object, so decoding stays linear in the stream.
+    std::unordered_map<std::uint32_t, KnownSlots> slots_;
     std::size_t decodedEntries_ = 0;
 };

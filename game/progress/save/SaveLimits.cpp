@@ -11,7 +11,7 @@ namespace {
 std::size_t Entries(const std::vector<LevelsData>& chapters) {
     std::size_t entries = chapters.size() * SaveLimits::kChapterCost;
     for (const LevelsData& chapter : chapters)
-        entries += chapter.LevelsState.size();
+        entries += chapter.LevelsState.size() + SaveLimits::NameCost(chapter.name.size());
     return entries;
 }
 
@@ -33,7 +33,8 @@ std::optional<std::string> SaveLimits::Check(const std::vector<LevelsData>& chap
     if (entries > kMaxEntries)
         return "the progress counts " + std::to_string(entries) +
                " entries (a level one, a chapter " + std::to_string(kChapterCost) +
-               "), more than a save file can hold (" + std::to_string(kMaxEntries) + ")";
+               ", four bytes of its name one), more than a save file can hold (" +
+               std::to_string(kMaxEntries) + ")";
     if (encodedBytes > kMaxStreamBytes)
         return "the progress takes " + std::to_string(encodedBytes) +
                " bytes as a save file, more than one can (" + std::to_string(kMaxStreamBytes) + ")";

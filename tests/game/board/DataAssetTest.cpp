@@ -94,7 +94,42 @@ INSTANTIATE_TEST_SUITE_P(
                       "LevelGrid[0].ShapeType: value 18446744073709551615 is out of range"},
         MalformedCase{R"({"Cols": 1, "Rows": 1, "LevelGrid": [],
             "LevelFeatures": {"GameMode": 1, "StepsNum": 18446744073709551615}})",
-                      "LevelFeatures.StepsNum"}));
+                      "LevelFeatures.StepsNum"},
+        // Values that used to load and play wrong: a turn limit that wraps to 2147483647 at the
+        // first turn or starts spent, and angles a quarter turn no longer changes.
+        MalformedCase{R"({"Cols": 1, "Rows": 1, "LevelGrid": [],
+            "LevelFeatures": {"GameMode": "LimitedSteps", "StepsNum": -2147483648}})",
+                      "LevelFeatures.StepsNum: must lie in 1 .. 2147483647 in a LimitedSteps"},
+        MalformedCase{R"({"Cols": 1, "Rows": 1, "LevelGrid": [],
+            "LevelFeatures": {"GameMode": "LimitedSteps", "StepsNum": 0, "WaterNum": 5}})",
+                      "LevelFeatures.StepsNum: must lie in 1 .. 2147483647"},
+        MalformedCase{R"({"Cols": 1, "Rows": 1, "LevelGrid": [],
+            "LevelFeatures": {"GameMode": "LimitedWater", "StepsNum": 9, "WaterNum": -5}})",
+                      "LevelFeatures.WaterNum: must lie in 1 .. 2147483647 in a LimitedWater"},
+        MalformedCase{R"({"Cols": 1, "Rows": 1, "LevelGrid": [{"Position": [0,0,0],
+            "Rotation": [0, 1e38, 0], "ShapeType": 1}]})",
+                      "LevelGrid[0].Rotation: each angle must lie in -360 .. 360 degrees"},
+        MalformedCase{R"({"Cols": 1, "Rows": 1, "LevelGrid": [{"Position": [0,0,0],
+            "Rotation": [-360.5, 0, 0], "ShapeType": 1}]})",
+                      "LevelGrid[0].Rotation: each angle"},
+        MalformedCase{R"({"Cols": 1, "Rows": 1, "LevelGrid": [{"Position": [0,0,0],
+            "Rotation": [0, 0, 0], "ShapeType": 1}, {"Position": [0,0,1],
+            "Rotation": [0, 1e300, 0], "ShapeType": 1}]})",
+                      "LevelGrid[1].Rotation: each angle"}));
+
+// The edges of what the game plays: the least allowance of each limited mode, a whole turn
+// either way, and the other mode's allowance, which nothing counts down.
+TEST(LevelAssets, TheSmallestAllowanceAndAWholeTurnEitherWayAreTaken) {
+    std::string error;
+    for (const char* features : {R"({"GameMode": "LimitedSteps", "StepsNum": 1, "WaterNum": 0})",
+                                 R"({"GameMode": "LimitedWater", "StepsNum": -7, "WaterNum": 1})",
+                                 R"({"GameMode": "Simple", "StepsNum": -2147483648})"}) {
+        const std::string level = R"({"Cols": 1, "Rows": 1, "LevelGrid": [{"Position": [0,0,0],
+            "Rotation": [-360, 360, 0], "ShapeType": 1}], "LevelFeatures": )" +
+                                  std::string(features) + "}";
+        EXPECT_TRUE(ParseLevel(level, error)) << features << ": " << error;
+    }
+}
 
 struct MalformedChaptersCase {
     std::string json;

@@ -177,7 +177,18 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        "Level_0_0 cannot be played (LevelGrid[2]: a second piece in the cell"},
         UnplayableCase{"TooWide", [](nlohmann::json& l) { l["Cols"] = 17; },
-                       "Level_0_0.json: Cols: must lie in 0 .. 16"}),
+                       "Level_0_0.json: Cols: must lie in 0 .. 16"},
+        UnplayableCase{
+            "TurnLimitThatWraps",
+            [](nlohmann::json& l) {
+                l["LevelFeatures"] = {{"GameMode", "LimitedSteps"}, {"StepsNum", -2147483647 - 1}};
+            },
+            "Level_0_0.json: LevelFeatures.StepsNum: must lie in 1 .. 2147483647"},
+        UnplayableCase{"AngleNoTurnChanges",
+                       [](nlohmann::json& l) {
+                           l["LevelGrid"][1]["Rotation"] = {0, 1e38, 0};
+                       },
+                       "Level_0_0.json: LevelGrid[1].Rotation: each angle must lie in"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "game/progress/save/NrbfReader.h"
 #include "game/progress/save/NrbfWriter.h"
+#include "game/progress/save/SaveLimits.h"
 #include "support/NrbfTestStream.h"
 
 namespace {
@@ -291,6 +292,67 @@ TEST(NrbfReader, SharedListsCannotBlowUpTheOutput) {
     std::string error;
     EXPECT_FALSE(NrbfReader::Read(stream.End().Bytes(), error));
     EXPECT_NE(error.find("too large"), std::string::npos) << error;
+}
+
+// A class may list any number of members before the ones the save graph reads, and one object
+// may stand for every level or chapter. A look-up per level used to scan the whole member list:
+// 100,000 members and 100,000 uses (700 KB) took 27.7 s, the chapter's form two minutes.
+TEST(NrbfReader, AClassOfManyMembersUsedByEveryLevelOrChapterIsRead) {
+    constexpr std::int32_t kMany = 100000;
+    const auto boxedState = [] {
+        NrbfTestStream stream = OneChapterUpToLevels(1, kMany);
+        stream.ObjectArray(8, kMany);
+        for (std::int32_t level = 0; level < kMany; ++level)
+            stream.Ref(9);
+        return stream.PaddedClass(9, "LevelStateEnum", kMany, {"value__"}).TypedInt32(3).End();
+    };
+    const auto sharedChapter = [] {
+        NrbfTestStream stream;
+        stream.Header().Library().SavesClass(1).Ref(3);
+        stream.ListClass(3, "LevelsData").Ref(4).Int32(kMany).Int32(0);
+        stream.ObjectArray(4, kMany);
+        for (std::int32_t chapter = 0; chapter < kMany; ++chapter)
+            stream.Ref(5);
+        stream.PaddedClass(5, "LevelsData", kMany, {"LevelsState", "name"}).Ref(6).Null();
+        stream.ListClass(6, "LevelStateEnum").Ref(8).Int32(1).Int32(0);
+        return stream.Int32Array(8, {3}).End();
+    };
+    const struct {
+        const char* name;
+        NrbfTestStream stream;
+        std::vector<LevelsData> chapters;
+    } cases[] = {
+        {"boxed state", boxedState(), {{std::vector<std::int32_t>(kMany, 3), ""}}},
+        {"shared chapter", sharedChapter(), std::vector<LevelsData>(kMany, {{3}, ""})},
+    };
+    for (auto c : cases) {
+        std::string error;
+        const auto read = Read(c.stream.Bytes(), error);
+        ASSERT_TRUE(read) << c.name << ": " << error;
+        EXPECT_EQ(*read, Chapters(c.chapters)) << c.name;
+    }
+}
+
+// One name of a megabyte shared by 100 chapters decodes to 100 copies of it: a 1 MB file of 400
+// chapters took 1.5 GB, one at the size cap all the memory there is. Names count against the
+// decoded size as levels do, on reading and on writing.
+TEST(NrbfReader, ALongNameSharedByManyChaptersCannotBlowUpTheOutput) {
+    constexpr std::int32_t kChapters = 100;
+    const std::string name(1 << 20, 'n');
+    NrbfTestStream stream;
+    stream.Header().Library().SavesClass(1).Ref(3);
+    stream.ListClass(3, "LevelsData").Ref(4).Int32(kChapters).Int32(0);
+    stream.ObjectArray(4, kChapters);
+    for (std::int32_t chapter = 0; chapter < kChapters; ++chapter)
+        stream.Ref(5);
+    stream.LevelsDataClass(5).Ref(6).String(7, name);
+    stream.ListClass(6, "LevelStateEnum").Ref(8).Int32(1).Int32(0).Int32Array(8, {3});
+    std::string error;
+    EXPECT_FALSE(NrbfReader::Read(stream.End().Bytes(), error));
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+    const auto refused = SaveLimits::Check(std::vector<LevelsData>(kChapters, {{3}, name}), 0);
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->find("four bytes of its name one"), std::string::npos) << *refused;
 }
 
 }  // namespace

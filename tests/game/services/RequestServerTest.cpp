@@ -18,6 +18,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
@@ -25,7 +27,9 @@
 #include "game/services/AdsManagerInfo.h"
 #include "game/services/Const.h"
 #include "game/services/ScriptedAdLayer.h"
+#include "support/SelfSignedCert.h"
 #include "support/SwitchGuard.h"
+#include "support/TempFolder.h"
 
 namespace aqueduct {
 namespace {
@@ -33,32 +37,40 @@ namespace {
 constexpr const char* kPath = "/s/SwitchingState.aspx";
 
 // The publisher's server on the loopback interface: it answers every switch request with the
-// body it is given and remembers the form it received.
+// body it is given and remembers the form it received. Given a certificate, it speaks https.
 class LoopbackServer {
   public:
-    LoopbackServer() {
-        server_.Post(kPath, [this](const httplib::Request& request, httplib::Response& response) {
+    explicit LoopbackServer(const SelfSignedCert* tls = nullptr)
+        : server_(tls ? std::make_unique<httplib::SSLServer>(tls->certificate.c_str(),
+                                                             tls->privateKey.c_str())
+                      : std::make_unique<httplib::Server>()),
+          scheme_(tls ? "https" : "http") {
+        server_->Post(kPath, [this](const httplib::Request& request, httplib::Response& response) {
             form_ = {request.get_param_value("gameid"), request.get_param_value("platid"),
                      request.get_param_value("versionnumber")};
             contentType_ = request.get_header_value("Content-Type");
             if (hold_)
                 hold_->wait_for(std::chrono::seconds(5));
             response.status = status_;
+            for (int line = 0; line < extraHeaders_; ++line)
+                response.set_header("X-Padding-" + std::to_string(line), "0123456789");
             response.set_content(body_, "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        for (int i = 0; i < 2000 && !server_.is_running(); ++i)
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        for (int i = 0; i < 2000 && !server_->is_running(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LoopbackServer() {
         if (release_)
             release_->set_value();
-        server_.stop();
+        server_->stop();
         thread_.join();
     }
 
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + kPath; }
+    std::string url() const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + kPath; }
+    // Header lines beside the ones every reply has.
+    void AddHeaders(int count) { extraHeaders_ = count; }
     void Answer(std::string body, int status = 200) {
         body_ = std::move(body);
         status_ = status;
@@ -72,9 +84,11 @@ class LoopbackServer {
     const std::string& contentType() const { return contentType_; }
 
   private:
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> server_;
+    std::string scheme_;
     std::thread thread_;
     int port_ = 0;
+    int extraHeaders_ = 0;
     std::string body_;
     int status_ = 200;
     std::vector<std::string> form_;
@@ -287,6 +301,114 @@ TEST_F(RequestServerTest, ATricklingServerEndsAtTheDeadline) {
     RunRequest();
     EXPECT_TRUE(log.Contains("no whole reply within", true));
     EXPECT_FALSE(Const::adShow);
+}
+
+// A server on the loopback interface that answers the first connection with `first` and then
+// `more` again and again, 16 KB a millisecond, until the client hangs up.
+class EndlessHeadServer {
+  public:
+    EndlessHeadServer(std::string first, const std::string& more) : first_(std::move(first)) {
+        while (block_.size() < 16384)
+            block_ += more;
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        auto* raw = reinterpret_cast<sockaddr*>(&address);
+        if (::bind(listener_, raw, length) == 0 && ::listen(listener_, 1) == 0 &&
+            ::getsockname(listener_, raw, &length) == 0)
+            port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~EndlessHeadServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    EndlessHeadServer(const EndlessHeadServer&) = delete;
+    EndlessHeadServer& operator=(const EndlessHeadServer&) = delete;
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + kPath; }
+
+  private:
+    void Serve() {
+        const int connection = ::accept(listener_, nullptr, nullptr);
+        if (connection < 0)
+            return;
+        char request[4096];
+        (void)::recv(connection, request, sizeof request, 0);
+        bool open = ::send(connection, first_.data(), first_.size(), MSG_NOSIGNAL) >= 0;
+        while (open) {
+            open = ::send(connection, block_.data(), block_.size(), MSG_NOSIGNAL) > 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::close(connection);
+    }
+
+    std::string first_;
+    std::string block_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// A server whose head never ends used to grow the process until the deadline (400 MB of header
+// lines took 839 MB); the request now ends when the head passes its limit, well before.
+TEST_F(RequestServerTest, AHeadThatNeverEndsIsCutOffAtItsLimit) {
+    const std::string status = "HTTP/1.1 200 OK\r\n";
+    const struct {
+        const char* name;
+        std::string first;
+        std::string more;
+        const char* logged;
+    } cases[] = {
+        {"header lines", status, "X-Padding: 0123456789\r\n",
+         "the reply's head has more than 100 lines"},
+        {"one header line", status + "X-Padding: ", "0123456789abcdef",
+         "the reply's head passes 16384 bytes"},
+        {"interim heads", "", "HTTP/1.1 100 Continue\r\n\r\n",
+         "the reply's head passes 16384 bytes"},
+    };
+    for (const auto& c : cases) {
+        EndlessHeadServer server(c.first, c.more);
+        Const::SERVER_URL = server.url();
+        bridge->serverTimeoutSeconds = 0.5f;  // the deadline is twice that
+        engine::LogCapture log;
+        RunRequest();
+        EXPECT_TRUE(log.Contains("Switch request failed: " + std::string(c.logged), true))
+            << c.name;
+        EXPECT_FALSE(Const::adShow) << c.name;
+    }
+}
+
+// The https reply comes through the same bounded reading: a good one sets the switches, one
+// with a head of more lines than any server sends changes nothing.
+TEST_F(RequestServerTest, AnHttpsReplyIsReadAndItsHeadIsBounded) {
+    const auto folder = testing_support::TempFolder("loopback-tls");
+    const SelfSignedCert cert = SelfSignedCert::WriteInto(folder);
+    ASSERT_FALSE(cert.certificate.empty());
+    ::setenv("SSL_CERT_FILE", cert.certificate.c_str(), 1);
+    const struct {
+        int extraHeaders;
+        std::vector<bool> switches;
+        const char* logged;
+    } cases[] = {
+        {10, {true, true, false, false}, "==================="},
+        {150, {false, false, false, false}, "the reply's head has more than 100 lines"},
+    };
+    for (const auto& c : cases) {
+        LoopbackServer server(&cert);
+        server.Answer(ServerBody({{"status", "1"}, {"data", {{"1002", {{"status", "1"}}}}}}));
+        server.AddHeaders(c.extraHeaders);
+        Const::SERVER_URL = server.url();
+        testing::SwitchGuard::Set(false, false, false, false);
+        engine::LogCapture log;
+        RunRequest();
+        EXPECT_TRUE(log.Contains(c.logged)) << c.extraHeaders;
+        EXPECT_EQ(Switches(), c.switches) << c.extraHeaders;
+    }
+    ::unsetenv("SSL_CERT_FILE");
 }
 
 TEST_F(RequestServerTest, MissingReleaseSettingsSendNothing) {

@@ -169,6 +169,27 @@ TEST_F(LevelTool, BadInputIsAClearMessageAndStatusTwo) {
     }
 }
 
+// Values the game would play wrong are refused by the check as the game refuses them, naming
+// the file and the field.
+TEST_F(LevelTool, CheckRefusesATurnLimitOfNoneAndAnAngleBeyondTheFloats) {
+    std::string hugeAngle = Row("Simple", 0, 0);
+    const std::string plain = R"("Rotation": [0, 0, 0])";
+    hugeAngle.replace(hugeAngle.find(plain), plain.size(), R"("Rotation": [0, 1e300, 0])");
+    const struct {
+        std::string level;
+        std::string message;
+    } cases[] = {
+        {Row("LimitedSteps", 0, 0), "Level_0_0.json: LevelFeatures.StepsNum: must lie in 1 .."},
+        {hugeAngle, "Level_0_0.json: LevelGrid[1].Rotation: each angle must lie in -360 .. 360"},
+    };
+    for (const auto& c : cases) {
+        Write("Level_0_0.json", c.level);
+        ToolRun run = Tool("check " + dir.string());
+        EXPECT_EQ(run.status, 2) << run.out << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(LevelTool, GenerateWritesAWinnableLevelThatShuffleAndNormalizeKeepWinnable) {
     const fs::path file = dir / "Resources" / "Level_0_0.json";
     ToolRun made = Tool(

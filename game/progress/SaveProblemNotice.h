@@ -34,7 +34,6 @@ class SaveProblemNotice : public engine::Component {
 
     void OnFirstFrame() override;
     void OnDestroy() override;
-    bool WantsFrames() const override { return false; }
 
   private:
     void Show(const std::string& reason);

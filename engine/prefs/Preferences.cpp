@@ -148,6 +148,8 @@ void Preferences::Save() {
     if (file_.empty())
         return;
     const std::filesystem::path folder = file_.parent_path();
+    std::error_code missing;
+    std::filesystem::create_directories(folder, missing);  // a folder removed meanwhile comes back
     const FolderLock lock(folder);
     Values merged = values_;
     if (const Stored stored = ReadFile(); stored.values && stored.bad.empty()) {

@@ -162,15 +162,17 @@ TEST(Preferences, TwoCopiesOnOneFolderKeepEachOthersChanges) {
     EXPECT_EQ(second.All(), next.All()) << "a write takes in what the file held";
 }
 
-// A change that could not be written (the folder was gone) goes with the next write.
+// A change that could not be written (a file stood where the folder was) goes with the next
+// write.
 TEST(Preferences, AChangeThatCouldNotBeWrittenGoesWithTheNextOne) {
     const auto dir = FreshFolder("unwritten");
     engine::Preferences prefs;
     prefs.Open(dir / "data");
+    std::ofstream(dir / "data") << "in the way";
     engine::LogCapture log;
     prefs.SetInt("sound", 0);
     EXPECT_TRUE(log.Contains("could not be written", true));
-    std::filesystem::create_directory(dir / "data");
+    std::filesystem::remove(dir / "data");
     prefs.SetInt("music", 0);
     engine::Preferences next;
     next.Open(dir / "data");

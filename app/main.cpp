@@ -46,7 +46,7 @@ void UseDataFolder(engine::Application& app) {
     const std::filesystem::path& folder = app.persistentDataPath;
     int errorNumber = 0;
     if (engine::WriteHealth::CheckFolder(folder, errorNumber)) {
-        app.writes.Failed(errorNumber,
+        app.writes.Failed({}, errorNumber,
                           "cannot use " + folder.string() + ": " + std::strerror(errorNumber));
         return;
     }

@@ -50,22 +50,31 @@ std::optional<std::string> WriteHealth::CheckFolder(const std::filesystem::path&
     return PlainReason(errorNumber);
 }
 
-void WriteHealth::Failed(int errorNumber, const std::string& detail) {
+std::string WriteHealth::problem() const {
+    return problems_.empty() ? std::string() : problems_.begin()->second;
+}
+
+void WriteHealth::Failed(const std::filesystem::path& file, int errorNumber,
+                         const std::string& detail) {
     const std::string reason = PlainReason(errorNumber);
-    if (reason == problem_)
+    bool told = false;
+    for (const auto& [other, problem] : problems_)
+        told = told || problem == reason;
+    problems_[file] = reason;
+    if (told)
         return;
-    problem_ = reason;
     std::string line = kLine;
     line += reason;
     line += " (";
     line += detail;
     line += ")";
     Log::Error(line);
-    ProblemEvent.Invoke(problem_);
+    ProblemEvent.Invoke(reason);
 }
 
-void WriteHealth::Succeeded() {
-    problem_.clear();
+void WriteHealth::Succeeded(const std::filesystem::path& file) {
+    problems_.erase(file);
+    problems_.erase(std::filesystem::path());
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -11,9 +12,10 @@ namespace engine {
 // How the writes of the player's files are going, so that the game can tell the player when
 // progress is not being kept. The first write that fails logs one line that says so in plain
 // words ("Progress cannot be saved: the folder is read-only", the details after it) and raises
-// ProblemEvent with the plain reason; further failures for the same reason say nothing more.
-// A write that succeeds again clears the problem, so a later failure is told again. Nothing here
-// stops a write: every change goes on trying, and a folder that is mended saves at the next one.
+// ProblemEvent with the plain reason; further failures for the same reason, of that file or
+// another, say nothing more. A file written again clears its problem (and the folder's, found
+// at start), so a later failure is told again. Nothing here stops a write: every change goes on
+// trying, and a folder that is mended saves at the next one.
 class WriteHealth {
   public:
     static constexpr const char* kLine = "Progress cannot be saved: ";
@@ -21,12 +23,13 @@ class WriteHealth {
     // Raised with the plain reason when a problem begins.
     Event<const std::string&> ProblemEvent{"ProgressNotSaved", {"reason"}};
 
-    // A write failed with the system's error number; `detail` is its full reason (naming the
-    // folder and the file).
-    void Failed(int errorNumber, const std::string& detail);
-    void Succeeded();
-    // The plain reason of the problem now, empty while writes succeed.
-    const std::string& problem() const { return problem_; }
+    // A write of `file` failed with the system's error number; `detail` is its full reason
+    // (naming the folder and the file). The data folder itself, when its check at start fails,
+    // is told as the file `{}`.
+    void Failed(const std::filesystem::path& file, int errorNumber, const std::string& detail);
+    void Succeeded(const std::filesystem::path& file);
+    // The plain reason of a problem now, empty while writes succeed.
+    std::string problem() const;
 
     // Whether a folder can hold the player's files: none when it can (it is made if missing),
     // otherwise the plain reason, as for a failed write there.
@@ -36,7 +39,8 @@ class WriteHealth {
     static std::string PlainReason(int errorNumber);
 
   private:
-    std::string problem_;
+    // The plain reason of each file whose last write failed.
+    std::map<std::filesystem::path, std::string> problems_;
 };
 
 }  // namespace engine

@@ -166,7 +166,7 @@ void Preferences::Save() {
         const std::string detail =
             "preferences could not be written to " + file_.string() + ": " + error;
         if (health_)
-            health_->Failed(errorNumber, detail);
+            health_->Failed(file_, errorNumber, detail);
         else
             Log::Error(detail);
         return;
@@ -174,7 +174,7 @@ void Preferences::Save() {
     unsaved_.clear();
     unsavedClear_ = false;
     if (health_)
-        health_->Succeeded();
+        health_->Succeeded(file_);
 }
 
 }  // namespace engine

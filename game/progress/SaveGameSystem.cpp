@@ -56,10 +56,10 @@ bool SaveGameSystem::SaveGame(const ::SaveGame& saveGame, const std::string& nam
     engine::WriteHealth& health = engine::World::Current().app().writes;
     int errorNumber = 0;
     if (auto failure = SaveFile::Write(DataDirectory(), name, bytes, &errorNumber)) {
-        health.Failed(errorNumber, *failure);
+        health.Failed(GetSavePath(name), errorNumber, *failure);
         return false;
     }
-    health.Succeeded();
+    health.Succeeded(GetSavePath(name));
     engine::EventLog::Emit("SaveWritten", {{"chapters", CloudText(*saves)}});
     return true;
 }

@@ -30,8 +30,8 @@ void SaveProblemNotice::OnFirstFrame() {
     engine::WriteHealth& writes = engine::World::Current().app().writes;
     writes.ProblemEvent.Add(this, &SaveProblemNotice::Show);
     subscribed_ = true;
-    if (!writes.problem().empty())
-        Show(writes.problem());
+    if (const std::string problem = writes.problem(); !problem.empty())
+        Show(problem);
 }
 
 void SaveProblemNotice::OnDestroy() {

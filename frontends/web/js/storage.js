@@ -145,26 +145,29 @@ mergeInto(LibraryManager.library, {
       AqStorage.tell(theirs);
       AqStorage.stamp = Math.max(Date.now(), AqStorage.stamp + 1);
       const stored = {};
-      for (const path of paths) {
+      const touched = [];
+      paths.forEach((path, i) => {
         AqStorage.pending.delete(path);
         const bytes = AqStorage.readFile(path);
         const record = bytes && {timestamp: new Date(AqStorage.stamp), mode: FS.stat(path).mode,
           contents: bytes, tab: AqStorage.tab};
+        if (!record && !records[i]) return;  // never stored (a temporary file renamed away)
         if (record) files.put(record, path);
         else files.delete(path);
         stored[path] = record;
-      }
+        touched.push(path);
+      });
       try {
         await done;
       } catch (error) {
         paths.forEach((path) => AqStorage.pending.add(path));  // tried again with the next change
         throw error;
       }
-      for (const path of paths) {
+      for (const path of touched) {
         AqStorage.seen[path] = AqStorage.version(stored[path]);
         AqStorage.base[path] = stored[path] ? stored[path].contents : null;
       }
-      if (AqStorage.channel) AqStorage.channel.postMessage({paths: paths});
+      if (AqStorage.channel && touched.length) AqStorage.channel.postMessage({paths: touched});
     },
     // Another tab stored these files: this tab reads them, but for one of its own changes still
     // to be stored (its store takes the other tab's file in first).
@@ -177,13 +180,14 @@ mergeInto(LibraryManager.library, {
       theirs.forEach((path) => AqStorage.takeIn(path, records[paths.indexOf(path)]));
       AqStorage.tell(theirs);
     },
-    // Wraps a file-system call so that a change the game makes inside the folder is stored.
-    watch: function(name, pathOf) {
+    // Wraps a file-system call so that a change the game makes inside the folder is stored: the
+    // paths it touches (a rename both: a file set aside leaves its old name empty).
+    watch: function(name, pathsOf) {
       const original = FS[name];
       FS[name] = function() {
         const result = original.apply(this, arguments);
-        const path = pathOf(arguments);
-        if (!AqStorage.quiet && AqStorage.inside(path)) AqStorage.changed(path);
+        for (const path of pathsOf(arguments))
+          if (!AqStorage.quiet && AqStorage.inside(path)) AqStorage.changed(path);
         return result;
       };
     },
@@ -226,9 +230,9 @@ mergeInto(LibraryManager.library, {
     FS.mkdirTree(root);
     Module['aqueductStorage'] = {stored: AqStorage.stored, folder: root};
     const start = () => {
-      AqStorage.watch('rename', (args) => args[1]);
-      AqStorage.watch('unlink', (args) => args[0]);
-      AqStorage.watch('rmdir', (args) => args[0]);
+      AqStorage.watch('rename', (args) => [args[0], args[1]]);
+      AqStorage.watch('unlink', (args) => [args[0]]);
+      AqStorage.watch('rmdir', (args) => [args[0]]);
       {{{ makeDynCall('vi', 'ready') }}}(user);
     };
     const failed = (error) => {

@@ -1,6 +1,7 @@
 // The aqueduct command: reads the options and runs the game headless or in a window.
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "game/board/BoardManager.h"
 #include "game/board/ChaptersAsset.h"
 #include "game/board/Tags.h"
+#include "game/progress/SaveGameSystem.h"
 #ifdef AQ_HAVE_DESKTOP
 #include "frontends/sdl/DesktopRunner.h"
 #endif
@@ -38,12 +40,25 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::current_path() / "aqueduct-data";
 }
 
+// A folder the game cannot write in is told at once, plainly, and the game plays on: every
+// change tries again, so progress is kept as soon as the folder can take it.
+void UseDataFolder(engine::Application& app) {
+    const std::filesystem::path& folder = app.persistentDataPath;
+    int errorNumber = 0;
+    if (engine::WriteHealth::CheckFolder(folder, errorNumber)) {
+        app.writes.Failed({}, errorNumber,
+                          "cannot use " + folder.string() + ": " + std::strerror(errorNumber));
+        return;
+    }
+    engine::AtomicFile::RemoveLeftovers(
+        folder, {aqueduct::SaveGameSystem::FileName(aqueduct::Tags::SAVE_NAME),
+                 engine::Preferences::kFileName});
+}
+
 void Configure(engine::World& world, const aqueduct::CommandLine& cl) {
     engine::Application& app = world.app();
     app.persistentDataPath = cl.dataDir ? std::filesystem::path(*cl.dataDir) : DefaultDataDir();
-    std::error_code ec;
-    std::filesystem::create_directories(app.persistentDataPath, ec);
-    engine::AtomicFile::RemoveLeftovers(app.persistentDataPath);
+    UseDataFolder(app);
     if (cl.cloudDir)
         app.cloudFolder = *cl.cloudDir;
     if (cl.date)

@@ -11,6 +11,9 @@
 #include "frontends/web/PageAdChannel.h"
 #include "frontends/web/PageFiles.h"
 #include "frontends/web/PageServices.h"
+#include "game/board/Tags.h"
+#include "game/progress/SaveGameSystem.h"
+#include "game/progress/SaveManager.h"
 
 namespace aqueduct {
 namespace {
@@ -43,6 +46,15 @@ void PageGame::Configure(const CommandLine& options) {
 bool PageGame::Start(const CommandLine& options) {
     running.reset(new PageGame(options));
     return running->runner_.Start();
+}
+
+void PageGame::FileChanged(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    SaveManager* store = SaveManager::Instance.get();
+    if (name == engine::Preferences::kFileName)
+        world_.prefs().Reload();
+    else if (store && name == SaveGameSystem::FileName(Tags::SAVE_NAME))
+        store->TakeStoredProgress();
 }
 
 PageGame* PageGame::Running() {

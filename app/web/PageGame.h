@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,10 @@ class PageGame {
     static bool Start(const CommandLine& options);
     // The running game, or none before it has started.
     static PageGame* Running();
+
+    // Another tab stored one of the data folder's files: the preferences are read again, the
+    // save file's progress is merged with the progress here.
+    void FileChanged(const std::filesystem::path& file);
 
     engine::World& world() { return world_; }
     const web::WebRunner& runner() const { return runner_; }

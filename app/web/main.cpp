@@ -32,7 +32,12 @@ int main() {
     const aqueduct::CommandLine options = PageOptions();
     // The game starts once the stored save file and preferences are back in their folder. The
     // page keeps running after main returns.
-    web::PageStorage::Mount(aqueduct::PageGame::kDataDir,
-                            [options] { aqueduct::PageGame::Start(options); });
+    // Files another tab stored are read again by the running game.
+    web::PageStorage::Mount(
+        aqueduct::PageGame::kDataDir, [options] { aqueduct::PageGame::Start(options); },
+        [](const std::filesystem::path& file) {
+            if (aqueduct::PageGame* game = aqueduct::PageGame::Running())
+                game->FileChanged(file);
+        });
     return 0;
 }

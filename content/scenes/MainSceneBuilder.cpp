@@ -28,6 +28,7 @@
 #include "game/flow/SceneController.h"
 #include "game/flow/TurnOnDepthBuffer.h"
 #include "game/progress/SaveManager.h"
+#include "game/progress/SaveProblemNotice.h"
 
 namespace aqueduct {
 namespace {
@@ -133,6 +134,33 @@ void AddFader(engine::Scene& scene, MainParts& parts) {
     parts.progress = &text;
 }
 
+// Over everything, the fader too: a folder that cannot be used is told while the first scene
+// still loads behind it.
+void AddSaveProblemNotice(engine::Scene& scene) {
+    engine::World& world = engine::World::Current();
+    engine::GameObject& holder = PersistentObject(scene, "SaveProblemNotice");
+    holder.AddComponent<engine::Canvas>().sortingOrder = 110;
+    Stretch(holder);
+    auto& notice = holder.AddComponent<SaveProblemNotice>();
+    engine::GameObject& card = world.CreateObject("Card", &holder.transform());
+    auto& rect = card.AddComponent<engine::ScreenRect>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
+    rect.offset = {0.0f, -56.0f};
+    rect.size = {900.0f, 60.0f};
+    auto& background = card.AddComponent<engine::Image>();
+    background.color = {0.45f, 0.12f, 0.1f, 0.88f};
+    background.cornerRadius = 22.0f;
+    background.touchTarget = false;
+    engine::GameObject& line = world.CreateObject("Line", &card.transform());
+    Stretch(line);
+    auto& text = line.AddComponent<engine::ScreenText>();
+    text.fontSize = 26.0f;
+    text.color = glm::vec4(1.0f);
+    notice.card = &card;
+    notice.line = &text;
+    card.SetActive(false);
+}
+
 }  // namespace
 
 // Creation order matters: first frames run in creation order, and the scene controller's
@@ -145,6 +173,7 @@ void MainSceneBuilder::Build(engine::Scene& scene) {
     SeasonalSceneParts::AddToMainScene(scene);
     parts.director = &AddCamera(scene);
     AddFader(scene, parts);
+    AddSaveProblemNotice(scene);
     auto& controller = PersistentObject(scene, "SceneController").AddComponent<SceneController>();
     controller.FaderCanvasGroup = parts.fader;
     controller.progressText = parts.progress;

@@ -4,6 +4,7 @@
 
 #include "content/scenes/ScreenParts.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenText.h"
 #include "game/menu/ProgressSettings.h"
@@ -23,10 +24,29 @@ void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObje
     open.onClick.Add(&settings, &ProgressSettings::OnPanelOpened);
 
     const glm::vec2 size{480.0f, 64.0f};
-    P::Button(card, "Setting_Export progress", {0.0f, top - 40.0f}, size, "Export progress")
-        .onClick.Add(&settings, &ProgressSettings::ExportProgress);
-    P::Button(card, "Setting_Import progress", {0.0f, top - 120.0f}, size, "Import progress")
-        .onClick.Add(&settings, &ProgressSettings::ImportProgress);
+    const glm::vec2 first{0.0f, top - 40.0f};
+    const glm::vec2 second{0.0f, top - 120.0f};
+    const auto row = [&](const char* name, glm::vec2 at, const char* caption,
+                         void (ProgressSettings::*press)(), const glm::vec4& colour) {
+        engine::ScreenButton& button = P::Button(card, name, at, size, caption, colour);
+        button.onClick.Add(&settings, press);
+        return engine::Ref<engine::GameObject>(&button.gameObject());
+    };
+    settings.exportRow = row("Setting_Export progress", first, "Export progress",
+                             &ProgressSettings::ExportProgress, P::kBlue);
+    settings.importRow = row("Setting_Import progress", second, "Import progress",
+                             &ProgressSettings::ImportProgress, P::kBlue);
+    // While a file waits, the merge (the default, in the usual colour) and the replace stand
+    // where export and import were.
+    settings.mergeRow = row("Setting_Merge progress", first, "Keep the best of both",
+                            &ProgressSettings::MergeProgress, P::kBlue);
+    settings.replaceRow = row("Setting_Replace progress", second, "Replace with the file",
+                              &ProgressSettings::ReplaceProgress, P::kGrey);
+    settings.restoreRow = row("Setting_Restore progress", first, "Put back the earlier progress",
+                              &ProgressSettings::RestoreProgress, P::kBlue);
+    settings.mergeRow->SetActive(false);
+    settings.replaceRow->SetActive(false);
+    settings.restoreRow->SetActive(false);
     engine::GameObject& line = P::Child("SettingsMessage", card);
     P::Place(line, {0.0f, top - 185.0f}, {560.0f, 40.0f});
     auto& message = line.AddComponent<engine::ScreenText>();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/PlatformChannel.h"
+#include "engine/app/WriteHealth.h"
 
 namespace engine {
 
@@ -29,6 +30,8 @@ enum class ShadowQuality { Disable, HardOnly, All };
 class Application {
   public:
     std::filesystem::path persistentDataPath;
+    // How the writes of the player's files there are going (told to the player when they fail).
+    WriteHealth writes;
     // Where the desktop game service keeps the player's cloud saved games; empty: no cloud.
     std::filesystem::path cloudFolder;
     int targetFrameRate = 60;

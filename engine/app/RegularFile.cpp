@@ -52,14 +52,14 @@ bool ReadAll(int fd, std::size_t maxBytes, std::string& bytes) {
 
 std::optional<std::string> RegularFile::Read(const std::filesystem::path& path,
                                              std::size_t maxBytes, std::string& error,
-                                             bool* missing) {
-    if (missing)
-        *missing = false;
+                                             Failure* failure) {
+    Failure ignored = Failure::None;
+    Failure& kind = failure ? *failure : ignored;
+    kind = Failure::Unreadable;
     // Non-blocking, so that opening a FIFO without a writer returns at once instead of waiting.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
-        if (missing)
-            *missing = errno == ENOENT;
+        kind = errno == ENOENT ? Failure::Missing : Failure::CannotOpen;
         error = Reason("cannot open", path);
         return std::nullopt;
     }
@@ -86,6 +86,7 @@ std::optional<std::string> RegularFile::Read(const std::filesystem::path& path,
         error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
         return std::nullopt;
     }
+    kind = Failure::None;
     return bytes;
 }
 

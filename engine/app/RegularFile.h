@@ -12,9 +12,14 @@ namespace engine {
 // would block the open or the read for ever, a device never ends) and files beyond a size.
 class RegularFile {
   public:
-    // The content, or none with the reason in `error`. `missing` is set when there is no file.
+    // Why a read gave nothing: there is no file; it cannot be opened (its folder is not one, or
+    // not readable, or its name is too long: nothing is wrong with a file); or what is there is
+    // not a file to read (not a regular file, too large, a read that failed).
+    enum class Failure { None, Missing, CannotOpen, Unreadable };
+
+    // The content, or none with the reason in `error` and its kind in `failure`.
     static std::optional<std::string> Read(const std::filesystem::path& path, std::size_t maxBytes,
-                                           std::string& error, bool* missing = nullptr);
+                                           std::string& error, Failure* failure = nullptr);
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ World::World() : previous_(current) {
     prefs_ = std::make_unique<Preferences>();
     input_ = std::make_unique<Input>();
     app_ = std::make_unique<Application>();
+    prefs_->ReportTo(&app_->writes);
     physics_ = std::make_unique<Physics>();
 }
 

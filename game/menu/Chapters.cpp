@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/menu/Chapter.h"
 #include "game/menu/ChapterSelector.h"
+#include "game/progress/SaveManager.h"
 #include "game/progress/cloud/PlayGamesScript.h"
 
 namespace aqueduct {
@@ -21,14 +22,19 @@ void Chapters::OnEnable() {
         cloud->DataSavedLocalEvent.Add(this, &Chapters::UpdateChapters);
         subscribed_ = true;
     }
+    if (SaveManager* store = SaveManager::Instance.get()) {
+        store->ProgressChangedEvent.Add(this, &Chapters::UpdateChapters);
+        subscribedToStore_ = true;
+    }
 }
 
 void Chapters::OnDisable() {
-    if (!subscribed_)
-        return;
-    if (PlayGamesScript* cloud = PlayGamesScript::Instance.get())
+    if (PlayGamesScript* cloud = PlayGamesScript::Instance.get(); cloud && subscribed_)
         cloud->DataSavedLocalEvent.Remove(this, &Chapters::UpdateChapters);
+    if (SaveManager* store = SaveManager::Instance.get(); store && subscribedToStore_)
+        store->ProgressChangedEvent.Remove(this, &Chapters::UpdateChapters);
     subscribed_ = false;
+    subscribedToStore_ = false;
 }
 
 void Chapters::UpdateChapters() {

@@ -11,7 +11,8 @@ class Chapter;
 class ChapterSelector;
 
 // Every chapter island of the menu, in chapter order. Refreshes them all when the cloud save has
-// replaced the local progress.
+// replaced the local progress, or the progress store has taken in progress from elsewhere (an
+// import, another copy's or tab's wins).
 class Chapters : public engine::Component {
   public:
     engine::Ref<ChapterSelector> chapterSelector;
@@ -27,6 +28,7 @@ class Chapters : public engine::Component {
   private:
     std::vector<engine::Ref<Chapter>> chapters_;
     bool subscribed_ = false;
+    bool subscribedToStore_ = false;
 };
 
 }  // namespace aqueduct

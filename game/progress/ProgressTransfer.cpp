@@ -2,6 +2,7 @@
 
 #include "game/progress/ProgressTransfer.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -10,12 +11,14 @@
 #include "engine/events/EventLog.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/Waits.h"
+#include "game/board/ChaptersAsset.h"
 #include "game/board/Tags.h"
+#include "game/flow/LevelLoader.h"
 #include "game/progress/SaveManager.h"
-#include "game/progress/cloud/PlayGamesScript.h"
 #include "game/progress/save/NrbfReader.h"
 #include "game/progress/save/SaveFile.h"
 #include "game/progress/save/SaveLimits.h"
+#include "game/progress/save/Saves.h"
 
 namespace aqueduct {
 namespace {
@@ -65,6 +68,7 @@ void ProgressTransfer::Import() {
     if (!Offered())
         return;
     StopTask(importTask_);
+    pending_.reset();
     auto picked = std::make_shared<Picked>();
     const bool asked = App().pickFile(
         SaveFile::kMaxBytes,
@@ -90,6 +94,45 @@ engine::Task ProgressTransfer::TakePicked(std::shared_ptr<Picked> picked) {
         Refuse(picked->error);
 }
 
+// A value outside the level states would show as a locked level among won ones (99) or count
+// as stars it never was: such a file is refused whole, naming the first such value.
+std::optional<std::string> ProgressTransfer::UnknownState(const std::vector<LevelsData>& chapters) {
+    for (std::size_t c = 0; c < chapters.size(); ++c) {
+        const std::vector<std::int32_t>& levels = chapters[c].LevelsState;
+        for (std::size_t l = 0; l < levels.size(); ++l)
+            if (!ProgressMerge::IsKnownState(levels[l]))
+                return "level " + std::to_string(l + 1) + " of chapter " + std::to_string(c + 1) +
+                       " holds " + std::to_string(levels[l]) + ", which is no level's state";
+    }
+    return std::nullopt;
+}
+
+// Progress past what the game has cannot be shown or played: chapters past the last one (but
+// the entry that a win of the very last level opens), levels past a chapter's count.
+void ProgressTransfer::FitToTheGame(std::vector<LevelsData>& chapters) {
+    const LevelLoader* loader = LevelLoader::Instance.get();
+    if (!loader || !loader->chaptersAsset)
+        return;
+    const auto& known = loader->chaptersAsset->Chapters;
+    const std::size_t before = chapters.size();
+    if (chapters.size() > known.size() + 1)
+        chapters.resize(known.size() + 1);
+    std::size_t cut = 0;
+    for (std::size_t c = 0; c < chapters.size(); ++c) {
+        const std::size_t levels =
+            c < known.size() ? static_cast<std::size_t>(std::max(known[c].levelsCount, 0)) : 1;
+        std::vector<std::int32_t>& states = chapters[c].LevelsState;
+        if (states.size() > levels) {
+            cut += states.size() - levels;
+            states.resize(levels);
+        }
+    }
+    if (before > chapters.size() || cut > 0)
+        engine::Log::Info("the imported file goes past the game's " + std::to_string(known.size()) +
+                          " chapters or their levels (" + std::to_string(before - chapters.size()) +
+                          " chapters, " + std::to_string(cut) + " levels); that part is left out");
+}
+
 void ProgressTransfer::Take(const std::vector<std::uint8_t>& bytes) {
     std::string error;
     std::optional<Saves> saves;
@@ -103,22 +146,85 @@ void ProgressTransfer::Take(const std::vector<std::uint8_t>& bytes) {
         return Refuse("it holds no progress");
     if (auto exceeded = SaveLimits::Check(*saves->ChaptersData))
         return Refuse(*exceeded);
-    PlayGamesScript* cloud = PlayGamesScript::Instance.get();
-    if (!cloud)
-        return Refuse("the game has no cloud save to merge it with");
-    std::vector<::LevelsData> chapters = std::move(*saves->ChaptersData);
+    if (auto unknown = UnknownState(*saves->ChaptersData))
+        return Refuse(*unknown, kUnknownStates);
+    const SaveManager* store = SaveManager::Instance.get();
+    if (!store)
+        return Refuse("the game has no progress store to take it in");
+    std::vector<LevelsData> chapters = std::move(*saves->ChaptersData);
+    FitToTheGame(chapters);
     SaveManager::Repair(chapters);
-    const auto kept = cloud->MergeReceived(chapters);
-    const bool took = kept == PlayGamesScript::MergeResult::TookReceived;
-    engine::EventLog::Emit(took ? "ProgressImported" : "ProgressKept",
-                           {{"chapters", chapters.size()}});
-    Tell(took ? kImported : kKeptLocal);
+    const auto here = store->ChaptersData.value_or(std::vector<LevelsData>{});
+    pending_ = Choice{chapters, ProgressMerge::Count(chapters), ProgressMerge::Count(here)};
+    engine::EventLog::Emit("ProgressImportRead", {{"chapters", pending_->file.chapters},
+                                                  {"won", pending_->file.levelsWon},
+                                                  {"stars", pending_->file.stars},
+                                                  {"hereWon", pending_->here.levelsWon},
+                                                  {"hereStars", pending_->here.stars}});
+    ChoiceEvent.Invoke();
 }
 
-void ProgressTransfer::Refuse(const std::string& reason) {
+// The best of both, written as every write of progress is.
+void ProgressTransfer::Merge() {
+    SaveManager* store = SaveManager::Instance.get();
+    if (!pending_ || !store)
+        return;
+    const Choice choice = std::move(*std::exchange(pending_, std::nullopt));
+    const std::vector<LevelsData> before = store->ChaptersData.value_or(std::vector<LevelsData>{});
+    const std::vector<LevelsData> best = ProgressMerge::Best(before, choice.chapters);
+    if (store->ChaptersData && best == before) {
+        engine::EventLog::Emit("ProgressKept", {{"chapters", choice.chapters.size()}});
+        return Tell(kKeptLocal);
+    }
+    store->ChaptersData = best;
+    store->SaveGame();
+    store->ProgressChangedEvent.Invoke();
+    engine::EventLog::Emit("ProgressImported", {{"chapters", best.size()}, {"how", "merged"}});
+    Tell(kMerged);
+}
+
+void ProgressTransfer::Replace() {
+    SaveManager* store = SaveManager::Instance.get();
+    if (!pending_ || !store)
+        return;
+    const Choice choice = std::move(*std::exchange(pending_, std::nullopt));
+    std::string error;
+    std::optional<std::filesystem::path> kept;
+    if (!store->ReplaceProgress(choice.chapters, kept, error)) {
+        engine::Log::Error("the imported progress cannot replace the progress here: " + error);
+        return Tell(kNotSaved);
+    }
+    replaced_ = kept;
+    engine::EventLog::Emit("ProgressImported",
+                           {{"chapters", choice.chapters.size()},
+                            {"how", "replaced"},
+                            {"kept", kept ? kept->filename().string() : std::string()}});
+    Tell(kReplaced);
+}
+
+void ProgressTransfer::Cancel() {
+    pending_.reset();
+}
+
+void ProgressTransfer::Restore() {
+    SaveManager* store = SaveManager::Instance.get();
+    if (!replaced_ || !store)
+        return;
+    std::string error;
+    std::optional<std::filesystem::path> keptNow;
+    if (!store->RestoreReplaced(*std::exchange(replaced_, std::nullopt), keptNow, error)) {
+        engine::Log::Error("the earlier progress cannot be put back: " + error);
+        return Tell(kNotSaved);
+    }
+    engine::EventLog::Emit("ProgressRestored",
+                           {{"kept", keptNow ? keptNow->filename().string() : std::string()}});
+    Tell(kRestored);
+}
+
+void ProgressTransfer::Refuse(const std::string& reason, const char* key) {
     engine::Log::Error("the imported file is refused: " + reason);
     engine::EventLog::Emit("ProgressRefused", {{"reason", reason}});
-    Tell(kRefused);
+    Tell(key);
 }
 
 }  // namespace aqueduct

@@ -28,6 +28,10 @@ std::filesystem::path SaveGameSystem::DataDirectory() {
     return engine::World::Current().app().persistentDataPath;
 }
 
+std::string SaveGameSystem::FileName(const std::string& name) {
+    return SaveFile::Path({}, name).filename().string();
+}
+
 std::string SaveGameSystem::GetSavePath(const std::string& name) {
     return SaveFile::Path(DataDirectory(), name).string();
 }
@@ -49,10 +53,13 @@ bool SaveGameSystem::SaveGame(const ::SaveGame& saveGame, const std::string& nam
             return false;
         }
     }
-    if (auto failure = SaveFile::Write(DataDirectory(), name, bytes)) {
-        engine::Log::Error(*failure);
+    engine::WriteHealth& health = engine::World::Current().app().writes;
+    int errorNumber = 0;
+    if (auto failure = SaveFile::Write(DataDirectory(), name, bytes, &errorNumber)) {
+        health.Failed(GetSavePath(name), errorNumber, *failure);
         return false;
     }
+    health.Succeeded(GetSavePath(name));
     engine::EventLog::Emit("SaveWritten", {{"chapters", CloudText(*saves)}});
     return true;
 }

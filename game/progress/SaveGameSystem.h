@@ -15,7 +15,8 @@ class SaveGameSystem {
   public:
     // True when the object was encoded and the file replaced; a list beyond what a save file
     // may hold (SaveLimits) is not written. Every successful write is
-    // reported as a "SaveWritten" event line with the chapter list as cloud text.
+    // reported as a "SaveWritten" event line with the chapter list as cloud text; a failed one
+    // goes to the application's WriteHealth, which tells the player.
     static bool SaveGame(const ::SaveGame& saveGame, const std::string& name);
     // The stored object, or none when there is no file or it cannot be read. A file that cannot
     // be read is renamed aside ("<name>.sav.bad-<date>-<time>") and an error line names the
@@ -25,6 +26,8 @@ class SaveGameSystem {
     static bool DeleteSaveGame(const std::string& name);
     static bool DoesSaveGameExist(const std::string& name);
     static std::string GetSavePath(const std::string& name);
+    // The file's own name, "<name>.sav".
+    static std::string FileName(const std::string& name);
 
   private:
     static std::filesystem::path DataDirectory();

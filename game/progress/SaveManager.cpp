@@ -4,12 +4,18 @@
 
 #include <algorithm>
 
+#include "engine/app/Application.h"
+#include "engine/app/AsideFile.h"
+#include "engine/app/FolderLock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "game/board/Tags.h"
 #include "game/flow/LevelLoader.h"
+#include "game/progress/ProgressMerge.h"
 #include "game/progress/SaveGameSystem.h"
+#include "game/progress/save/NrbfReader.h"
+#include "game/progress/save/SaveFile.h"
 #include "game/progress/save/Saves.h"
 
 namespace aqueduct {
@@ -90,8 +96,9 @@ void SaveManager::SaveCurrentLevel(LevelStateEnum state) {
     const auto chapter = static_cast<std::size_t>(CurrentChapterNum());
     const std::int32_t levelNumber = loader->LevelNumber();
     const std::int32_t lastLevel = std::max(loader->CurrentLevelsCount() - 1, 0);
-    Entry(chapter, static_cast<std::size_t>(std::clamp(levelNumber, 0, lastLevel))) =
-        static_cast<std::int32_t>(state);
+    std::int32_t& entry =
+        Entry(chapter, static_cast<std::size_t>(std::clamp(levelNumber, 0, lastLevel)));
+    entry = ProgressMerge::Better(entry, static_cast<std::int32_t>(state));
 
     std::vector<::LevelsData>& chapters = *ChaptersData;
     std::vector<std::int32_t>& levels = chapters[chapter].LevelsState;
@@ -106,11 +113,93 @@ void SaveManager::SaveCurrentLevel(LevelStateEnum state) {
     SaveGame();
 }
 
+std::filesystem::path SaveManager::DataFolder() {
+    return engine::World::Current().app().persistentDataPath;
+}
+
+// What the file holds now; a file that cannot be read is set aside by the read, as at start.
+std::optional<std::vector<::LevelsData>> SaveManager::StoredChapters() {
+    std::unique_ptr<::SaveGame> stored = SaveGameSystem::LoadGame(Tags::SAVE_NAME);
+    const auto* saves = dynamic_cast<const Saves*>(stored.get());
+    if (!saves)
+        return std::nullopt;
+    return saves->ChaptersData;
+}
+
+bool SaveManager::TakeFromFile(const std::optional<std::vector<::LevelsData>>& stored) {
+    if (!stored)
+        return false;
+    std::vector<::LevelsData> best =
+        ChaptersData ? ProgressMerge::Best(*ChaptersData, *stored) : *stored;
+    if (ChaptersData && best == *ChaptersData)
+        return false;
+    ChaptersData = std::move(best);
+    ProgressChangedEvent.Invoke();
+    return true;
+}
+
+// Another copy of the game may have written the file since this one read it: under the
+// folder's lock, its progress is taken in before the file is replaced.
 void SaveManager::SaveGame() {
+    const engine::FolderLock lock(DataFolder());
+    TakeFromFile(StoredChapters());
     SaveGameSystem::SaveGame(Saves(ChaptersData), Tags::SAVE_NAME);
 }
 
+void SaveManager::TakeStoredProgress() {
+    const engine::FolderLock lock(DataFolder());
+    const auto stored = StoredChapters();
+    TakeFromFile(stored);
+    if (ChaptersData && ChaptersData != stored)
+        SaveGameSystem::SaveGame(Saves(ChaptersData), Tags::SAVE_NAME);
+}
+
+// The file is brought up to the list here first, so what is set aside is all the progress
+// there was.
+bool SaveManager::ReplaceProgress(const std::vector<::LevelsData>& chapters,
+                                  std::optional<std::filesystem::path>& kept, std::string& error) {
+    const engine::FolderLock lock(DataFolder());
+    kept.reset();
+    TakeFromFile(StoredChapters());
+    if (ChaptersData) {
+        if (!SaveGameSystem::SaveGame(Saves(ChaptersData), Tags::SAVE_NAME)) {
+            error = "the progress here cannot be written to be kept";
+            return false;
+        }
+        kept = engine::AsideFile::Rename(SaveGameSystem::GetSavePath(Tags::SAVE_NAME), kReplaced,
+                                         error);
+        if (!kept)
+            return false;
+    }
+    ChaptersData = chapters;
+    if (!SaveGameSystem::SaveGame(Saves(ChaptersData), Tags::SAVE_NAME))
+        error = "the progress cannot be written";
+    ProgressChangedEvent.Invoke();
+    return error.empty();
+}
+
+bool SaveManager::RestoreReplaced(const std::filesystem::path& kept,
+                                  std::optional<std::filesystem::path>& keptNow,
+                                  std::string& error) {
+    const engine::FolderLock lock(DataFolder());
+    const auto bytes = SaveFile::ReadAt(kept, error);
+    std::optional<Saves> saves;
+    if (bytes)
+        saves = NrbfReader::Read(*bytes, error);
+    if (!saves || !saves->ChaptersData) {
+        error = kept.string() +
+                " cannot be put back: " + (error.empty() ? "it holds no progress" : error);
+        return false;
+    }
+    if (!ReplaceProgress(*saves->ChaptersData, keptNow, error))
+        return false;
+    std::error_code ec;
+    std::filesystem::remove(kept, ec);  // it is the progress now
+    return true;
+}
+
 bool SaveManager::DeleteAllSaves() {
+    const engine::FolderLock lock(DataFolder());
     const bool deleted = SaveGameSystem::DeleteSaveGame(Tags::SAVE_NAME);
     Prefs().DeleteAll();
     return deleted;

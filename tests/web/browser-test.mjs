@@ -6,6 +6,8 @@
 //  - a page whose stored save file and preferences are damaged still starts;
 //  - the switch request goes out through the page's fetch;
 //  - the canvas as the browser shows it is the game's own frame (canvas-scenarios.mjs);
+//  - two tabs on one stored progress (tab-scenarios.mjs): each told of the other's changes, a tab
+//    left behind stores only what it changed and merges its wins with the other's;
 //  - on a phone (phone-scenarios.mjs): touch, portrait, leaving and coming back, the browser's
 //    back, the progress exported and imported;
 //  - offline (offline-scenarios.mjs): installable, playable with the server gone, and a new
@@ -21,11 +23,12 @@ import {gzipSync} from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 import {canvasShowsTheGamesFrame} from './canvas-scenarios.mjs';
-import {GamePage, check, checkPicture, chromiumArgs, frameRate, pageQuery, parseOptions, readStored,
-  savePath, prefsPath, scratchFolder, sleep, waitSeconds, writeStored} from './game-page.mjs';
+import {GamePage, check, checkPicture, chromiumArgs, frameRate, keptAside, pageQuery, parseOptions,
+  readStored, savePath, prefsPath, scratchFolder, sleep, waitSeconds, writeStored} from './game-page.mjs';
 import {offlineScenarios} from './offline-scenarios.mjs';
 import {phoneScenarios} from './phone-scenarios.mjs';
 import {startSiteServer, switchPath} from './site-server.mjs';
+import {tabScenarios} from './tab-scenarios.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const options = parseOptions(process.argv.slice(2));
@@ -183,8 +186,9 @@ async function damagedStoredFiles(browser, url) {
   check(errors.some((text) => text.includes('sluvet_save.sav')), 'the damaged save file is reported');
   check(errors.some((text) => text.includes('prefs.json') && text.includes('damaged')), 'the damaged preferences are reported');
   await game.stored();
-  check(JSON.stringify(await readStored(game.page, prefsPath + '.bad')) === JSON.stringify(damagedPrefs),
-    'the damaged preferences are kept aside as prefs.json.bad');
+  const kept = await keptAside(game.page, prefsPath + '.bad-');
+  check(kept.length === 1 && JSON.stringify(kept[0]) === JSON.stringify(damagedPrefs),
+    'the damaged preferences are kept aside as prefs.json.bad-YYYYMMDD-HHMMSS');
   await context.close();
 }
 
@@ -218,6 +222,7 @@ try {
     await scenario(browser, server.url);
   await switchRequest(browser, server);
   await canvasShowsTheGamesFrame(browser, server.url, options);
+  await tabScenarios(browser, server.url, options, figures);
   figures.desktopSeconds = Math.round((Date.now() - started) / 1000);
   await phoneScenarios(browser, server.url, options, figures);
   figures.phoneSeconds = Math.round((Date.now() - started) / 1000) - figures.desktopSeconds;

@@ -186,6 +186,27 @@ function storedFiles(page, read, write) {
 }
 
 export const readStored = (page, path) => storedFiles(page, path, null);
+
+// The stored files whose paths begin with `prefix` (the copies the game set aside under dated
+// names), their bytes in the order of their paths.
+export function keptAside(page, prefix) {
+  return page.evaluate((folder, start) => new Promise((done, fail) => {
+    const request = indexedDB.open(folder);
+    request.onerror = () => fail(request.error);
+    request.onsuccess = () => {
+      const db = request.result;
+      const store = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA');
+      const keys = store.getAllKeys();
+      const values = store.getAll();
+      values.onsuccess = () => {
+        db.close();
+        done(keys.result.map((key, i) => [key, values.result[i]]).filter(([key]) => key.startsWith(start))
+          .sort().map(([, entry]) => Array.from(entry.contents)));
+      };
+      values.onerror = () => fail(values.error);
+    };
+  }), dataFolder, prefix);
+}
 export const writeStored = (page, files) => storedFiles(page, null, files);
 
 // How many colours a screenshot has and how much of it the commonest one covers.

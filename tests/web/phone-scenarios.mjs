@@ -206,12 +206,14 @@ async function exportAndImport(game, options, saved) {
     const text = JSON.stringify({Items: [{LevelsState: [0, 0, 0, -1], name: ''}]});
     execFileSync(options.saveTool, ['write', further, text]);
     const beforeFurther = await pickFile(game, importButton, further);
+    await game.waitFor('ProgressImportChoice', {}, beforeFurther);
+    await game.tap({object: 'Setting_Merge progress'});
     await game.waitFor('ProgressImported', {}, beforeFurther);
-    await game.waitFor('DataSavedLocalEvent', {}, beforeFurther);
+    await game.waitFor('ProgressChangedEvent', {}, beforeFurther);
     await game.stored();
     check(await game.hooks('progress') === text &&
       Buffer.from(await readStored(game.page, savePath)).equals(readFileSync(further)),
-      'a file that has reached further becomes the progress here, stored as the same bytes');
+      'a file that has reached further, merged, becomes the progress here, stored as the same bytes');
   }
 }
 

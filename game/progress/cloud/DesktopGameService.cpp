@@ -8,6 +8,7 @@
 #include "engine/app/AtomicFile.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "game/progress/cloud/PlayGamesScript.h"
 #include "game/progress/save/SaveFile.h"
 
 namespace aqueduct {
@@ -24,7 +25,7 @@ void DesktopGameService::Authenticate(SignedIn done) {
         std::filesystem::create_directories(folder, error);
         if (!error && std::filesystem::is_directory(folder, error)) {
             folder_ = folder;
-            engine::AtomicFile::RemoveLeftovers(folder_);
+            engine::AtomicFile::RemoveLeftovers(folder_, {PlayGamesScript::SAVE_NAME});
         } else
             engine::Log::Error("cloud folder " + folder.string() +
                                " cannot be used: " + (error ? error.message() : "not a directory"));

@@ -10,7 +10,8 @@ namespace aqueduct {
 // The game service on the desktop: the player's cloud is a folder (the application's
 // `cloudFolder`, set with --cloud-dir), and a saved game is the file of its name there. Signing
 // in succeeds when a cloud folder is configured and usable; without one it fails, and nothing
-// is read or written. Every answer comes at once.
+// is read or written. Signing in removes the leftovers of the cloud saved game's writes cut
+// short ("GPGS.tmp-XXXXXX"), and nothing else of the folder. Every answer comes at once.
 class DesktopGameService : public GameService {
   public:
     void Authenticate(SignedIn done) override;

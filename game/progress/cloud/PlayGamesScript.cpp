@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "game/board/Tags.h"
+#include "game/progress/ProgressMerge.h"
 #include "game/progress/SaveGameSystem.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/cloud/DesktopGameService.h"
@@ -130,10 +131,10 @@ void PlayGamesScript::StringToGameData(const std::string& cloudData) {
 PlayGamesScript::MergeResult PlayGamesScript::MergeReceived(
     const std::vector<LevelsData>& received) {
     const SaveManager* store = SaveManager::Instance.get();
-    if (store && store->ChaptersData)
+    if (store && store->ChaptersData && !store->ChaptersData->empty())
         return MergeWithLocal(received, *store->ChaptersData);
     SaveLocal(received);
-    return MergeResult::TookReceived;
+    return {true, false};
 }
 
 void PlayGamesScript::NoCloudProgress(const SaveManager* store) {
@@ -143,38 +144,56 @@ void PlayGamesScript::NoCloudProgress(const SaveManager* store) {
         SaveDataToCloud();
 }
 
-// Only the frontier counts. `local` is read before anything replaces it.
+// Level by level, the best of both. The lines of the diagnostic panel say which side has
+// reached further, as they always have; what is written follows the merge: the local side when
+// the cloud held more, the cloud when the local side did (both when each held something the
+// other lacked); the local side first, so that what the cloud is sent is the best of both.
+// `local` is read before anything replaces it.
 PlayGamesScript::MergeResult PlayGamesScript::MergeWithLocal(const std::vector<LevelsData>& cloud,
                                                              const std::vector<LevelsData>& local) {
-    const std::size_t localChapters = local.size();
-    if (cloud.size() > localChapters) {
-        SaveLocal(cloud);
-        Debug("cloud data > chapters data");
-        return MergeResult::TookReceived;
-    }
-    if (cloud.size() < localChapters) {
-        Debug("ChaptersData.Count > cloudList.Count");
-        SaveDataToCloud();
-        return MergeResult::KeptLocal;
-    }
+    const std::vector<LevelsData> best = ProgressMerge::Best(local, cloud);
+    const MergeResult result{best != local, best != cloud};
+    const auto takeBest = [&] {
+        if (result.localGained)
+            SaveLocal(best);
+    };
+    const auto saveToCloud = [&] {
+        if (result.receivedLacked)
+            SaveDataToCloud();
+    };
     const std::size_t cloudLevels = cloud.back().LevelsState.size();
     const std::size_t localLevels = local.back().LevelsState.size();
-    if (cloudLevels > localLevels) {
-        SaveLocal(cloud);
+    if (cloud.size() > local.size()) {
+        takeBest();
+        Debug("cloud data > chapters data");
+        saveToCloud();
+    } else if (cloud.size() < local.size()) {
+        Debug("ChaptersData.Count > cloudList.Count");
+        takeBest();
+        saveToCloud();
+    } else if (cloudLevels > localLevels) {
+        takeBest();
         Debug("cloud levels > local levels");
-        return MergeResult::TookReceived;
-    }
-    if (cloudLevels < localLevels) {
-        SaveDataToCloud();
+        saveToCloud();
+    } else if (cloudLevels < localLevels) {
+        takeBest();
+        saveToCloud();
         Debug("local levels > cloud levels");
+    } else {
+        takeBest();
+        saveToCloud();
     }
-    return MergeResult::KeptLocal;
+    return result;
 }
 
+// Written through the store, whose write merges with the file as every write of progress does.
 void PlayGamesScript::SaveLocal(const std::vector<LevelsData>& cloudList) {
-    SaveGameSystem::SaveGame(Saves(cloudList), Tags::SAVE_NAME);
-    if (SaveManager* store = SaveManager::Instance.get())
+    if (SaveManager* store = SaveManager::Instance.get()) {
         store->ChaptersData = cloudList;
+        store->SaveGame();
+    } else {
+        SaveGameSystem::SaveGame(Saves(cloudList), Tags::SAVE_NAME);
+    }
     DataSavedLocalEvent.Invoke();
 }
 

@@ -16,9 +16,12 @@ class GameService;
 class SaveManager;
 
 // Keeps the player's progress in step with the cloud saved game "GPGS" of the game service.
-// Whichever side has reached further (more chapters, or as many chapters and more levels in the
-// last one) replaces the other whole; star ratings are never compared. One shared instance
-// lives in the main scene and survives every scene load.
+// The two are merged level by level, each level keeping the better of its two states
+// (ProgressMerge), so richer progress on either side is never thrown away: the local progress
+// takes whatever the cloud holds beyond it (and the menu is told), the cloud is saved to when
+// the local side holds more. The diagnostic lines still say which side has reached further
+// (more chapters, or as many and more levels in the last one). One shared instance lives in the
+// main scene and survives every scene load.
 class PlayGamesScript : public engine::Component, public engine::SharedInstance<PlayGamesScript> {
   public:
     // The cloud saved game's name.
@@ -49,12 +52,14 @@ class PlayGamesScript : public engine::Component, public engine::SharedInstance<
     // Makes a chapter list the local progress: the save file, the store, and the menu told.
     void SaveLocal(const std::vector<LevelsData>& cloudList);
 
-    // Which side a merge kept.
-    enum class MergeResult { TookReceived, KeptLocal };
-    // Merges progress received from elsewhere (the cloud's, or a saved game the player
-    // imported) with the local progress, by the frontier alone: the received list becomes the
-    // local progress only when there is none or it has reached further. `received` holds at
-    // least one chapter and stays within the save file's limits.
+    // What a merge changed: the local progress (it gained from the received list) and whether
+    // the received list lacked something the local one holds.
+    struct MergeResult {
+        bool localGained = false;
+        bool receivedLacked = false;
+    };
+    // Merges the cloud's progress with the local progress, level by level. `received` holds
+    // at least one chapter and stays within the save file's limits.
     MergeResult MergeReceived(const std::vector<LevelsData>& received);
 
     void OnCreate() override;

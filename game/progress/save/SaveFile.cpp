@@ -2,26 +2,11 @@
 
 #include "game/progress/save/SaveFile.h"
 
-#include <chrono>
-#include <ctime>
 #include <system_error>
 
+#include "engine/app/AsideFile.h"
 #include "engine/app/AtomicFile.h"
 #include "engine/app/RegularFile.h"
-
-namespace {
-
-// "20261224-210512": the local time a damaged file was set aside, sortable by name.
-std::string Stamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-}  // namespace
 
 std::filesystem::path SaveFile::Path(const std::filesystem::path& dir, const std::string& name) {
     return dir / (name + ".sav");
@@ -37,8 +22,8 @@ bool SaveFile::Exists(const std::filesystem::path& dir, const std::string& name)
 
 std::optional<std::string> SaveFile::Write(const std::filesystem::path& dir,
                                            const std::string& name,
-                                           std::span<const std::uint8_t> bytes) {
-    return WriteAt(Path(dir, name), bytes);
+                                           std::span<const std::uint8_t> bytes, int* errorNumber) {
+    return WriteAt(Path(dir, name), bytes, errorNumber);
 }
 
 std::optional<std::vector<std::uint8_t>> SaveFile::Read(const std::filesystem::path& dir,
@@ -48,10 +33,11 @@ std::optional<std::vector<std::uint8_t>> SaveFile::Read(const std::filesystem::p
 }
 
 std::optional<std::string> SaveFile::WriteAt(const std::filesystem::path& target,
-                                             std::span<const std::uint8_t> bytes) {
+                                             std::span<const std::uint8_t> bytes,
+                                             int* errorNumber) {
     std::string error;
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!engine::AtomicFile::Write(target, text, error))
+    if (!engine::AtomicFile::Write(target, text, error, errorNumber))
         return error;
     return std::nullopt;
 }
@@ -66,22 +52,11 @@ std::optional<std::vector<std::uint8_t>> SaveFile::ReadAt(const std::filesystem:
 
 std::optional<std::filesystem::path> SaveFile::KeepAside(const std::filesystem::path& file,
                                                          std::string& error) {
-    const std::string stem = file.string() + ".bad-" + Stamp();
-    std::filesystem::path kept = stem;
-    std::error_code ec;
-    // A second damage within the same second gets a number rather than replacing the first.
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(kept, ec)); ++n)
-        kept = stem + "-" + std::to_string(n);
-    std::filesystem::rename(file, kept, ec);
-    if (ec) {
-        error = "cannot keep " + file.string() + " aside: " + ec.message();
-        return std::nullopt;
-    }
-    return kept;
+    return engine::AsideFile::Rename(file, "bad", error);
 }
 
 bool SaveFile::IsKeptAside(const std::string& fileName, const std::string& saveFileName) {
-    return fileName.rfind(saveFileName + ".bad-", 0) == 0;
+    return engine::AsideFile::IsAside(fileName, saveFileName, "bad");
 }
 
 bool SaveFile::Delete(const std::filesystem::path& dir, const std::string& name,

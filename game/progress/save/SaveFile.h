@@ -21,21 +21,24 @@ class SaveFile {
 
     static std::filesystem::path Path(const std::filesystem::path& dir, const std::string& name);
     static bool Exists(const std::filesystem::path& dir, const std::string& name);
-    // Returns the reason when the write failed; the previous file is then untouched.
+    // Returns the reason when the write failed (and the system's error number in
+    // `errorNumber`); the previous file is then untouched.
     static std::optional<std::string> Write(const std::filesystem::path& dir,
                                             const std::string& name,
-                                            std::span<const std::uint8_t> bytes);
+                                            std::span<const std::uint8_t> bytes,
+                                            int* errorNumber = nullptr);
     // The whole file, or nothing with the reason in `error` (a missing file too).
     static std::optional<std::vector<std::uint8_t>> Read(const std::filesystem::path& dir,
                                                          const std::string& name,
                                                          std::string& error);
     // The same two operations on a file path of any name.
     static std::optional<std::string> WriteAt(const std::filesystem::path& file,
-                                              std::span<const std::uint8_t> bytes);
+                                              std::span<const std::uint8_t> bytes,
+                                              int* errorNumber = nullptr);
     static std::optional<std::vector<std::uint8_t>> ReadAt(const std::filesystem::path& file,
                                                            std::string& error);
-    // Renames a file that cannot be read to "<file>.bad-YYYYMMDD-HHMMSS" (with "-2", "-3" ...
-    // when that name is taken), so no later damage or write replaces it; answers the new path.
+    // Renames a file that cannot be read to "<file>.bad-YYYYMMDD-HHMMSS" (engine::AsideFile),
+    // so no later damage or write replaces it; answers the new path.
     static std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file,
                                                           std::string& error);
     // Whether `fileName` is one that KeepAside made from `saveFileName` ("sluvet_save.sav").

@@ -29,26 +29,33 @@ TEST(AtomicFile, ReplacesTheFileAndLeavesOnlyIt) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }
 
-TEST(AtomicFile, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
+// Only the leftovers of the files named, by their full names: a user's "thesis.tmp-backup" has
+// the pattern's shape but is no leftover of ours.
+TEST(AtomicFile, OnlyTheLeftoversOfTheNamedFilesAreRemovedAndNothingElse) {
     const auto dir = testing_support::TempFolder("atomic-file");
     std::ofstream(dir / "kept") << "progress";
-    for (const char* name : {"sluvet_save.sav.tmp-a1B2c3", "prefs.json.tmp-XXXXXX"})
+    const char* ours[] = {"sluvet_save.sav.tmp-a1B2c3", "prefs.json.tmp-XXXXXX"};
+    for (const char* name : ours)
         std::ofstream(dir / name) << "half a write";
     std::filesystem::create_symlink(dir / "kept", dir / "GPGS.tmp-zzzzzz");
-    const char* others[] = {"prefs.json.tmp", "notes.tmp-1", "a.tmp-1234567", "plain"};
+    const char* others[] = {"prefs.json.tmp",       "notes.tmp-1",
+                            "a.tmp-1234567",        "plain",
+                            "thesis.tmp-backup",    "notes.sav.tmp-abc123",
+                            "prefs.json.tmp-ab-12", "xprefs.json.tmp-a1B2c3",
+                            "GPGS.tmp-abcdefg",     "sluvet_save.tmp-a1B2c3"};
     for (const char* name : others)
         std::ofstream(dir / name) << "not ours";
-    std::filesystem::create_directory(dir / "folder.tmp-abcdef");
+    std::filesystem::create_directory(dir / "prefs.json.tmp-abcdef");
 
-    AtomicFile::RemoveLeftovers(dir);
+    AtomicFile::RemoveLeftovers(dir, {"sluvet_save.sav", "prefs.json", "GPGS"});
 
     EXPECT_EQ(Content(dir / "kept"), "progress") << "a link is removed, never followed";
-    for (const char* name : {"sluvet_save.sav.tmp-a1B2c3", "prefs.json.tmp-XXXXXX"})
+    for (const char* name : ours)
         EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
     EXPECT_FALSE(std::filesystem::is_symlink(dir / "GPGS.tmp-zzzzzz"));
     for (const char* name : others)
-        EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder.tmp-abcdef"));
+        EXPECT_EQ(Content(dir / name), "not ours") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "prefs.json.tmp-abcdef"));
 }
 
 TEST(RegularFile, ReadsOnlyRegularFilesWithinTheLimit) {
@@ -56,15 +63,18 @@ TEST(RegularFile, ReadsOnlyRegularFilesWithinTheLimit) {
     std::ofstream(dir / "small") << "12345";
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
     std::string error;
-    bool missing = false;
+    RegularFile::Failure failure = RegularFile::Failure::None;
     EXPECT_EQ(RegularFile::Read(dir / "small", 5, error), "12345");
     EXPECT_FALSE(RegularFile::Read(dir / "small", 4, error));
     EXPECT_NE(error.find("larger than 4 bytes"), std::string::npos) << error;
     EXPECT_FALSE(RegularFile::Read(dir / "fifo", 100, error));
     EXPECT_NE(error.find("is not a regular file"), std::string::npos) << error;
     EXPECT_FALSE(RegularFile::Read(dir, 100, error));
-    EXPECT_FALSE(RegularFile::Read(dir / "none", 100, error, &missing));
-    EXPECT_TRUE(missing);
+    EXPECT_FALSE(RegularFile::Read(dir / "none", 100, error, &failure));
+    EXPECT_EQ(failure, RegularFile::Failure::Missing);
+    std::ofstream(dir / "file") << "a file";
+    EXPECT_FALSE(RegularFile::Read(dir / "file" / "inside", 100, error, &failure));
+    EXPECT_EQ(failure, RegularFile::Failure::CannotOpen) << "a folder's problem, not a file's";
 }
 
 }  // namespace

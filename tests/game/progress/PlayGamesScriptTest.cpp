@@ -116,7 +116,10 @@ struct MergeCase {
 class PlayGamesScriptMerge : public PlayGamesScriptTest,
                              public testing::WithParamInterface<MergeCase> {};
 
-TEST_P(PlayGamesScriptMerge, TheSideThatReachedFurtherWinsWhole) {
+// Level by level, the best of both: the local progress takes what the cloud holds beyond it, the
+// cloud is sent what the local side holds beyond it; the panel's lines still say which side has
+// reached further.
+TEST_P(PlayGamesScriptMerge, EachSideGetsTheBestOfBoth) {
     const MergeCase& c = GetParam();
     if (c.local)
         store_->ChaptersData = ToChapters(*c.local);
@@ -139,37 +142,50 @@ const Progress kThree = Chapters(3, {3, O});
 const Progress kFour = Chapters(4, {2, O});
 const Progress kFourFiveLevelsAllStars = Chapters(4, {3, 3, 3, 3, O});
 const Progress kFourSevenLevelsFewStars = Chapters(4, {1, 1, 1, 1, 1, 1, O});
+const Progress kFourSevenLevelsBestOfBoth = Chapters(4, {3, 3, 3, 3, 1, 1, O});
+const Progress kFifteenLevels = {{3, 3, 3, 3, 3}, {3, 3, 3, 3, 3}, {3, 3, 3, 3, 2, O}};
+const Progress kFourEmptyChapters = {{O}, {O}, {O}, {O}};
+const Progress kFifteenLevelsAndOneMore = {
+    {3, 3, 3, 3, 3}, {3, 3, 3, 3, 3}, {3, 3, 3, 3, 2, O}, {O}};
 
 INSTANTIATE_TEST_SUITE_P(
     Frontiers, PlayGamesScriptMerge,
-    testing::Values(MergeCase{"CloudHasMoreChapters", kThree, Text(kFour), kFour, kFour,
-                              Text(kFour), "cloud data > chapters data", 0},
-                    MergeCase{"CloudLastChapterHasMoreLevelsEvenWithFewerStars",
-                              kFourFiveLevelsAllStars, Text(kFourSevenLevelsFewStars),
-                              kFourSevenLevelsFewStars, kFourSevenLevelsFewStars,
-                              Text(kFourSevenLevelsFewStars), "cloud levels > local levels", 0},
-                    MergeCase{"LocalHasMoreChapters", kFour, Text(kThree), kFour, std::nullopt,
-                              Text(kFour), "user auth for save", 0},
-                    MergeCase{"LocalLastChapterHasMoreLevels", kFourSevenLevelsFewStars,
-                              Text(kFourFiveLevelsAllStars), kFourSevenLevelsFewStars, std::nullopt,
-                              Text(kFourSevenLevelsFewStars), "local levels > cloud levels", 0},
-                    MergeCase{"EqualFrontiersSaveNothingEitherWay", Chapters(2, {3, O}),
-                              Text(Chapters(2, {1, O})), Chapters(2, {3, O}), std::nullopt,
-                              Text(Chapters(2, {1, O})), "cloudList.Count:2", 0},
-                    MergeCase{"NoLocalProgressTakesTheCloud", std::nullopt, Text(kThree), kThree,
-                              kThree, Text(kThree), "cloudList.Count:3", 0},
-                    MergeCase{"ANeverWrittenCloudReceivesTheLocalProgress", kThree, std::nullopt,
-                              kThree, std::nullopt, Text(kThree), "user auth for save", 1},
-                    MergeCase{"NoProgressOnEitherSideWritesNothing", std::nullopt, std::nullopt,
-                              std::nullopt, std::nullopt, std::nullopt,
-                              "cloudData is empty and progress is null", 1},
-                    MergeCase{"ACloudListWithoutChaptersIsNoProgress", std::nullopt,
-                              R"({"Items":[]})", std::nullopt, std::nullopt, R"({"Items":[]})",
-                              "cloudData is empty and progress is null", 1},
-                    MergeCase{"ADamagedCloudTextChangesNothing", kThree,
-                              R"({"Items":[{"LevelsState":[7]})", kThree, std::nullopt,
-                              R"({"Items":[{"LevelsState":[7]})",
-                              "cloud data cannot be read: cloud text is not valid JSON", 1}),
+    testing::Values(
+        MergeCase{"CloudHasMoreChapters", kThree, Text(kFour), kFour, kFour, Text(kFour),
+                  "cloud data > chapters data", 0},
+        MergeCase{"CloudLastChapterHasMoreLevelsAndFewerStars", kFourFiveLevelsAllStars,
+                  Text(kFourSevenLevelsFewStars), kFourSevenLevelsBestOfBoth,
+                  kFourSevenLevelsBestOfBoth, Text(kFourSevenLevelsBestOfBoth),
+                  "user auth for save", 0},
+        MergeCase{"LocalHasMoreChapters", kFour, Text(kThree), kFour, std::nullopt, Text(kFour),
+                  "user auth for save", 0},
+        MergeCase{"LocalLastChapterHasMoreLevelsAndFewerStars", kFourSevenLevelsFewStars,
+                  Text(kFourFiveLevelsAllStars), kFourSevenLevelsBestOfBoth,
+                  kFourSevenLevelsBestOfBoth, Text(kFourSevenLevelsBestOfBoth),
+                  "local levels > cloud levels", 0},
+        // Fifteen levels and 44 stars here, four chapters of nothing but an open
+        // first level in the cloud: the cloud's frontier comes in, no star goes.
+        MergeCase{"RicherLocalProgressSurvivesACloudWithMoreChapters", kFifteenLevels,
+                  Text(kFourEmptyChapters), kFifteenLevelsAndOneMore, kFifteenLevelsAndOneMore,
+                  Text(kFifteenLevelsAndOneMore), "user auth for save", 0},
+        MergeCase{"EqualFrontiersWithMoreStarsHereSendThemToTheCloud", Chapters(2, {3, O}),
+                  Text(Chapters(2, {1, O})), Chapters(2, {3, O}), std::nullopt,
+                  Text(Chapters(2, {3, O})), "user auth for save", 0},
+        MergeCase{"EqualProgressSavesNothingEitherWay", Chapters(2, {1, O}),
+                  Text(Chapters(2, {1, O})), Chapters(2, {1, O}), std::nullopt,
+                  Text(Chapters(2, {1, O})), "cloudList.Count:2", 0},
+        MergeCase{"NoLocalProgressTakesTheCloud", std::nullopt, Text(kThree), kThree, kThree,
+                  Text(kThree), "cloudList.Count:3", 0},
+        MergeCase{"ANeverWrittenCloudReceivesTheLocalProgress", kThree, std::nullopt, kThree,
+                  std::nullopt, Text(kThree), "user auth for save", 1},
+        MergeCase{"NoProgressOnEitherSideWritesNothing", std::nullopt, std::nullopt, std::nullopt,
+                  std::nullopt, std::nullopt, "cloudData is empty and progress is null", 1},
+        MergeCase{"ACloudListWithoutChaptersIsNoProgress", std::nullopt, R"({"Items":[]})",
+                  std::nullopt, std::nullopt, R"({"Items":[]})",
+                  "cloudData is empty and progress is null", 1},
+        MergeCase{"ADamagedCloudTextChangesNothing", kThree, R"({"Items":[{"LevelsState":[7]})",
+                  kThree, std::nullopt, R"({"Items":[{"LevelsState":[7]})",
+                  "cloud data cannot be read: cloud text is not valid JSON", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayGamesScriptTest, ADamagedCloudTextIsLoggedAndReportedToThePanel) {

@@ -1,5 +1,6 @@
 // Tests of the progress carried as a file: exported as the save file's own bytes, imported through
-// the save reader and merged by the cloud save's rule, refused whole when it is not a saved game.
+// the save reader, shown against the progress here and merged level by level or replaced as the
+// player chooses, refused whole when it is not a saved game or holds what no level can be.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,15 @@
 #include <vector>
 
 #include "engine/app/Application.h"
+#include "engine/app/AsideFile.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "game/board/ChaptersAsset.h"
+#include "game/flow/LevelLoader.h"
 #include "game/progress/ProgressTransfer.h"
 #include "game/progress/SaveManager.h"
-#include "game/progress/cloud/PlayGamesScript.h"
+#include "game/progress/save/NrbfReader.h"
 #include "game/progress/save/NrbfWriter.h"
 #include "game/progress/save/SaveFile.h"
 #include "game/progress/save/Saves.h"
@@ -38,8 +42,9 @@ Bytes SaveOf(const std::optional<Progress>& progress) {
     return NrbfWriter().Write(Saves(chapters));
 }
 
-// The store and the cloud save after their first frame, and the transfer with the platform's
-// files stood in for: what it offered, and the chooser's answer, given between frames.
+// The store after its first frame, a level loader that knows three chapters of 5, 5 and 6
+// levels, and the transfer with the platform's files stood in for: what it offered, and the
+// chooser's answer, given between frames.
 class ProgressTransferTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -55,9 +60,12 @@ class ProgressTransferTest : public testing::Test {
             return true;
         };
         world_.prefs().Open(data_);
+        auto& loader = world_.CreateObject("LevelLoader").AddComponent<LevelLoader>();
+        loader.chaptersAsset = std::make_shared<ChaptersAsset>();
+        for (int levels : {5, 5, 6})
+            loader.chaptersAsset->Chapters.push_back(ChapterStruct{"", levels, {}});
         store_ = &world_.CreateObject("SaveManager").AddComponent<SaveManager>();
-        cloud_ = &world_.CreateObject("PlayGamesScript").AddComponent<PlayGamesScript>();
-        cloud_->DataSavedLocalEvent.Add(this, [this] { ++refreshes_; });
+        store_->ProgressChangedEvent.Add(this, [this] { ++refreshes_; });
         transfer_ = &world_.CreateObject("ProgressTransfer").AddComponent<ProgressTransfer>();
         transfer_->MessageEvent.Add(this,
                                     [this](const std::string& key) { messages_.push_back(key); });
@@ -79,6 +87,15 @@ class ProgressTransferTest : public testing::Test {
         std::exchange(picked_, nullptr)(bytes, error);
         world_.Step(1.0f / 60.0f);
     }
+    // The files the replaces set aside.
+    std::vector<std::filesystem::path> Replaced() const {
+        std::vector<std::filesystem::path> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(data_))
+            if (engine::AsideFile::IsAside(entry.path().filename().string(), "sluvet_save.sav",
+                                           SaveManager::kReplaced))
+                kept.push_back(entry.path());
+        return kept;
+    }
     std::optional<Progress> Local() const {
         if (!store_->ChaptersData)
             return std::nullopt;
@@ -95,7 +112,6 @@ class ProgressTransferTest : public testing::Test {
     const std::filesystem::path data_ = testing_support::TempFolder("progress-transfer-data");
     engine::World world_;
     SaveManager* store_ = nullptr;
-    PlayGamesScript* cloud_ = nullptr;
     ProgressTransfer* transfer_ = nullptr;
     std::vector<std::pair<std::string, Bytes>> offered_;
     engine::Application::PickedFile picked_;
@@ -120,6 +136,7 @@ TEST_F(ProgressTransferTest, ExportHandsOverTheSaveFileAsTheDesktopKeepsIt) {
 struct RefusedCase {
     const char* name;
     std::optional<Bytes> bytes;  // none: the chooser answered with a reason
+    const char* message = ProgressTransfer::kRefused;
 };
 
 class ProgressTransferRefusal : public ProgressTransferTest,
@@ -134,7 +151,8 @@ TEST_P(ProgressTransferRefusal, AFileThatIsNotASavedGameChangesNothing) {
     EXPECT_EQ(Local(), (Progress{{3, O}}));
     EXPECT_EQ(SaveFileBytes(), before);
     EXPECT_EQ(refreshes_, 0);
-    EXPECT_EQ(messages_, (std::vector<std::string>{ProgressTransfer::kRefused}));
+    EXPECT_EQ(messages_, (std::vector<std::string>{GetParam().message}));
+    EXPECT_FALSE(transfer_->pending()) << "nothing waits for a choice";
     EXPECT_TRUE(log.Contains("the imported file is refused: ", true));
 }
 
@@ -151,59 +169,144 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"Empty", Bytes{}}, RefusedCase{"WithoutProgress", SaveOf({})},
                     RefusedCase{"WithoutChapters", SaveOf(Progress{})},
                     RefusedCase{"TooLargeToRead", std::nullopt},
-                    RefusedCase{"TooLargeToTake", Bytes(SaveFile::kMaxBytes + 1, 0)}),
+                    RefusedCase{"TooLargeToTake", Bytes(SaveFile::kMaxBytes + 1, 0)},
+                    // Values no level can have would show as locked levels among won ones.
+                    RefusedCase{"AValueAboveTheStates", SaveOf(Progress{{3, 99, 3, O}}),
+                                ProgressTransfer::kUnknownStates},
+                    RefusedCase{"AValueBelowTheStates", SaveOf(Progress{{3, 3}, {-77, O}}),
+                                ProgressTransfer::kUnknownStates},
+                    RefusedCase{"TheLargestValue", SaveOf(Progress{{2147483647, O}}),
+                                ProgressTransfer::kUnknownStates},
+                    RefusedCase{"TheSmallestValue", SaveOf(Progress{{O, -2147483647 - 1}}),
+                                ProgressTransfer::kUnknownStates}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct MergeCase {
+// A file read is shown against the progress here, and nothing changes until the player chooses.
+TEST_F(ProgressTransferTest, TheFileIsComparedWithTheProgressHereAndNothingChangesBeforeAChoice) {
+    HaveProgress({{3, 3, 3, 3, 3}, {3, 3, 3, 3, 3}, {3, 3, O}});
+    const auto before = SaveFileBytes();
+    int choices = 0;
+    transfer_->ChoiceEvent.Add(this, [&] { ++choices; });
+    Import(SaveOf(Progress{{0, 0, 0, 0, 0}, {O}, {O}}));
+    EXPECT_EQ(maxBytes_, SaveFile::kMaxBytes);
+    EXPECT_EQ(choices, 1);
+    ASSERT_TRUE(transfer_->pending());
+    EXPECT_EQ(transfer_->pending()->file, (ProgressMerge::Tally{3, 5, 0}));
+    EXPECT_EQ(transfer_->pending()->here, (ProgressMerge::Tally{3, 12, 36}));
+    EXPECT_EQ(SaveFileBytes(), before);
+    EXPECT_EQ(refreshes_, 0);
+    transfer_->Cancel();
+    transfer_->Merge();
+    transfer_->Replace();
+    EXPECT_EQ(SaveFileBytes(), before) << "a choice with nothing waiting does nothing";
+    EXPECT_TRUE(messages_.empty());
+}
+
+enum class Choice { Merge, Replace };
+
+struct ImportCase {
     const char* name;
     Progress local;
     Progress imported;
+    Choice choice;
     Progress after;
     const char* message;
 };
 
-class ProgressTransferMerge : public ProgressTransferTest,
-                              public testing::WithParamInterface<MergeCase> {};
+class ProgressTransferImport : public ProgressTransferTest,
+                               public testing::WithParamInterface<ImportCase> {};
 
-// The cloud save's rule: the side that has reached further wins whole, stars never count.
-TEST_P(ProgressTransferMerge, TheSideThatReachedFurtherWinsWhole) {
-    const MergeCase& c = GetParam();
+// Merged, every level keeps the better of its two states; replaced, the file's progress is
+// taken as it is and the progress there was is set aside whole.
+TEST_P(ProgressTransferImport, TheChoiceIsCarriedOutAndWritten) {
+    const ImportCase& c = GetParam();
     HaveProgress(c.local);
     Import(SaveOf(c.imported));
-    EXPECT_EQ(maxBytes_, SaveFile::kMaxBytes);
+    ASSERT_TRUE(transfer_->pending());
+    if (c.choice == Choice::Merge)
+        transfer_->Merge();
+    else
+        transfer_->Replace();
     EXPECT_EQ(Local(), c.after);
     EXPECT_EQ(SaveFileBytes(), SaveOf(c.after));
-    EXPECT_EQ(refreshes_, c.after == c.local ? 0 : 1);
+    EXPECT_EQ(refreshes_ > 0, c.after != c.local);
     EXPECT_EQ(messages_, (std::vector<std::string>{c.message}));
+    const auto replaced = Replaced();
+    ASSERT_EQ(replaced.size(), c.choice == Choice::Replace ? 1u : 0u);
+    if (!replaced.empty()) {
+        std::string error;
+        EXPECT_EQ(SaveFile::ReadAt(replaced[0], error), SaveOf(c.local)) << error;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Frontiers, ProgressTransferMerge,
+    Choices, ProgressTransferImport,
     testing::Values(
-        MergeCase{"FurtherInTheLastChapter",
-                  {{3, 3, O}},
-                  {{0, 0, 0, O}},
-                  {{0, 0, 0, O}},
-                  ProgressTransfer::kImported},
-        MergeCase{
-            "MoreChapters", {{3, 3, 3, O}}, {{0}, {O}}, {{0}, {O}}, ProgressTransfer::kImported},
-        MergeCase{"BehindKeepsTheProgressHere",
-                  {{3, 3, 3, O}},
-                  {{0, O}},
-                  {{3, 3, 3, O}},
-                  ProgressTransfer::kKeptLocal},
-        MergeCase{"AsFarWithMoreStarsIsStillNotFurther",
-                  {{1, 1, O}},
-                  {{3, 3, O}},
-                  {{1, 1, O}},
-                  ProgressTransfer::kKeptLocal},
+        // Three chapters of no stars over one chapter of stars: the stars stay, and the file's
+        // further chapters come in.
+        ImportCase{"MergeKeepsTheStarsHereAndTakesTheFurtherChapters",
+                   {{3, 3, 3, O}},
+                   {{0, 0, 0, 0, 0}, {O}, {O}},
+                   Choice::Merge,
+                   {{3, 3, 3, 0, 0}, {O}, {O}},
+                   ProgressTransfer::kMerged},
+        ImportCase{"MergeTakesTheFilesBetterStars",
+                   {{1, 1, O}},
+                   {{3, 2, O}},
+                   Choice::Merge,
+                   {{3, 2, O}},
+                   ProgressTransfer::kMerged},
+        ImportCase{"MergeWithNothingBetterInTheFileChangesNothing",
+                   {{3, 3, 3, O}},
+                   {{0, O}},
+                   Choice::Merge,
+                   {{3, 3, 3, O}},
+                   ProgressTransfer::kKeptLocal},
         // The store's repair on reading a save file: the last level reached is always open.
-        MergeCase{"ItsLastLevelIsMadePlayable",
-                  {{3, O}},
-                  {{3, 3, L}},
-                  {{3, 3, O}},
-                  ProgressTransfer::kImported}),
+        ImportCase{"ItsLastLevelIsMadePlayable",
+                   {{3, O}},
+                   {{3, 3, L}},
+                   Choice::Merge,
+                   {{3, 3, O}},
+                   ProgressTransfer::kMerged},
+        ImportCase{"ReplaceTakesTheFileAsItIs",
+                   {{3, 3, 3, O}},
+                   {{0, O}},
+                   Choice::Replace,
+                   {{0, O}},
+                   ProgressTransfer::kReplaced}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgressTransferTest, TheProgressAReplaceSetAsideIsPutBackWhole) {
+    HaveProgress({{3, 3, 3, O}});
+    Import(SaveOf(Progress{{0, O}}));
+    transfer_->Replace();
+    ASSERT_TRUE(transfer_->canRestore());
+    transfer_->Restore();
+    EXPECT_EQ(Local(), (Progress{{3, 3, 3, O}}));
+    EXPECT_EQ(SaveFileBytes(), SaveOf(Progress{{3, 3, 3, O}}));
+    EXPECT_EQ(messages_.back(), ProgressTransfer::kRestored);
+    EXPECT_FALSE(transfer_->canRestore());
+    // What the restore replaced is set aside in its turn: nothing is ever lost.
+    const auto replaced = Replaced();
+    ASSERT_EQ(replaced.size(), 1u);
+    std::string error;
+    EXPECT_EQ(SaveFile::ReadAt(replaced[0], error), SaveOf(Progress{{0, O}}));
+}
+
+// Progress past the game's chapters and levels cannot be shown or played: it is left out.
+TEST_F(ProgressTransferTest, ProgressPastTheGamesChaptersAndLevelsIsLeftOut) {
+    HaveProgress({{O}});
+    Import(SaveOf(Progress(42, std::vector<std::int32_t>(200, 3))));
+    ASSERT_TRUE(transfer_->pending());
+    std::vector<std::size_t> sizes;
+    for (const auto& chapter : transfer_->pending()->chapters)
+        sizes.push_back(chapter.LevelsState.size());
+    // Three chapters of 5, 5 and 6 levels, and the entry a win of the very last level opens.
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{5, 5, 6, 1}));
+    transfer_->Merge();
+    EXPECT_EQ(Local(), (Progress{{3, 3, 3, 3, 3}, {3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3}, {O}}));
+}
 
 TEST_F(ProgressTransferTest, WithoutTheWaysOfAPageNothingIsOffered) {
     world_.app().offerFile = nullptr;

@@ -384,5 +384,55 @@ TEST(LevelSolver, SearchesEveryShippedLevelAsTheRecordedSolverDid) {
     EXPECT_EQ(searches, levels.size() * 4);
 }
 
+// The search stopped after any number of nodes and taken up again finds what one whole search
+// finds, never searching more nodes in a slice than it was given; a turn limit below the fewest
+// turns proves there is no way within it.
+TEST(LevelSolver, SlicedSearchFindsWhatOneSearchFinds) {
+    int levels = 0;
+    for (const auto& [name, level] : ShippedLevels()) {
+        if (++levels % 5 != 0)
+            continue;  // a fifth of them: the slices of one node make this slow
+        const LevelModel model = BoardOf(*level, true);
+        for (bool closed : {false, true}) {
+            const auto whole = LevelSolver(model).Solve(closed);
+            for (std::uint64_t slice : {1ull, 7ull, 1000ull}) {
+                LevelSolver solver(model);
+                solver.Start(closed);
+                std::uint64_t before = 0;
+                int slices = 0;
+                for (bool done = false; !done; ++slices) {
+                    done = solver.Continue(slice);
+                    // A slice that stops short of the end has searched exactly its nodes.
+                    if (done) {
+                        ASSERT_LE(solver.nodes() - before, slice) << name;
+                    } else {
+                        ASSERT_EQ(solver.nodes() - before, slice) << name;
+                    }
+                    before = solver.nodes();
+                }
+                const auto& sliced = solver.result();
+                EXPECT_EQ(sliced.nodes, whole.nodes) << name << " slice " << slice;
+                ASSERT_EQ(sliced.solution.has_value(), whole.solution.has_value()) << name;
+                if (whole.solution) {
+                    EXPECT_EQ(sliced.solution->turnsByPiece, whole.solution->turnsByPiece) << name;
+                }
+                EXPECT_GE(slices, static_cast<int>(whole.nodes / slice)) << name;
+            }
+            if (!whole.solution || whole.solution->turns == 0)
+                continue;
+            LevelSolver limited(model);
+            limited.Start(closed, whole.solution->turns - 1);
+            ASSERT_TRUE(limited.Continue(whole.nodes + 1)) << name;
+            EXPECT_FALSE(limited.result().solution) << name;
+            EXPECT_FALSE(limited.result().gaveUp) << name;
+            LevelSolver enough(model);
+            enough.Start(closed, whole.solution->turns);
+            enough.Continue(whole.nodes + 1);
+            ASSERT_TRUE(enough.result().solution) << name;
+            EXPECT_EQ(enough.result().solution->turns, whole.solution->turns) << name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace aqueduct

@@ -11,6 +11,7 @@ packages=(
   mono-mcs mono-runtime
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth libgl1-mesa-dri
+  sgt-puzzles
 )
 if [ "${1:-}" = "--web" ]; then
   # The build tools and header-only libraries, Emscripten (with clang 14 and Debian's node),

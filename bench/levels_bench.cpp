@@ -1,5 +1,5 @@
 // The level solver on the shipped levels (every solve must stay well under 100 ms) and on
-// generated boards, laid out and shuffled as the first generator does it: large ones without
+// generated boards, laid out and shuffled as version 1 of the generator does it: large ones without
 // limits, and turn- and water-limited ones, whose closed networks make the search's hardest work.
 #include <filesystem>
 #include <string>
@@ -54,7 +54,7 @@ BENCHMARK_CAPTURE(BM_SolveShippedLevel, Level_11_5, std::string("Level_11_5"))
 BENCHMARK_CAPTURE(BM_SolveShippedLevel, Level_10_13, std::string("Level_10_13"))
     ->Unit(benchmark::kMillisecond);
 
-// A board laid out and shuffled from a seed, as the first generator makes its attempts.
+// A board laid out and shuffled from a seed, as version 1 of the generator makes its attempts.
 std::shared_ptr<aqueduct::LevelAsset> MadeBoard(const aqueduct::LayoutRequest& request,
                                                 std::uint64_t seed) {
     aqueduct::PuzzleRandom random(seed);

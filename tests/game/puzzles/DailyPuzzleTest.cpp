@@ -83,7 +83,6 @@ TEST(DailyPuzzle, TheFirstDayOf2027IsTheStoredLevelFile) {
     }
 }
 
-
 TEST(DailyPuzzle, AWeekOfDaysGivesSevenBoardsEachWinnableWithThreeStarsInReach) {
     std::set<std::string> layouts;
     for (int i = 0; i < 7; ++i) {

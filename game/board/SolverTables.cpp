@@ -28,7 +28,7 @@ void SolverTables::ListOptions() {
             if (std::find(list.ends.begin(), shown, ends) != shown)
                 continue;
             list.ends[static_cast<std::size_t>(list.count)] = ends;
-            list.turns[static_cast<std::size_t>(list.count)] = static_cast<std::int8_t>(turns);
+            list.turns[static_cast<std::size_t>(list.count)] = static_cast<std::uint8_t>(turns);
             ++list.count;
         }
     }

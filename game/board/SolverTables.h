@@ -23,7 +23,7 @@ class SolverTables {
 
     struct Options {
         std::array<PieceFrame::Ends, 4> ends{};
-        std::array<std::int8_t, 4> turns{};
+        std::array<std::uint8_t, 4> turns{};
         int count = 0;
     };
 
@@ -31,11 +31,11 @@ class SolverTables {
 
     // What the search reads of one side of a piece, side by side in memory.
     struct Side {
-        int across = kNothing;       // the state this end faces, or one of the marks above
-        int facing = -1;             // the piece this end faces, or -1 (an outer end faces nothing)
-        int distance = kFar;         // the fewest turns from water entering here to the exit
-        std::int8_t minOpening = 0;  // the fewest turns that open this side (when ways > 0)
-        std::int8_t ways = 0;        // how many distinct orientations open this side
+        int across = kNothing;  // the state this end faces, or one of the marks above
+        int facing = -1;        // the piece this end faces, or -1 (an outer end faces nothing)
+        int distance = kFar;    // the fewest turns from water entering here to the exit
+        std::uint8_t minOpening = 0;  // the fewest turns that open this side (when ways > 0)
+        std::uint8_t ways = 0;        // how many distinct orientations open this side
     };
 
     const LevelModel& model() const { return model_; }

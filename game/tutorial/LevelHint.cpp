@@ -85,24 +85,28 @@ bool LevelHint::StartSearch() {
 // slice does not end it.
 engine::Task LevelHint::Think() {
     float seconds = 0.0f;
+    bool told = false;
     for (;;) {
+        const GameManager* game = gameManager.get();
+        if (!game || !game->gameRunning) {  // the level ended while the search ran
+            RestoreBulb();
+            co_return;
+        }
         if (auto hint = search_->Continue(kNodesPerFrame)) {
-            ShowThinking(-1.0f);
+            RestoreBulb();
             Present(*hint);
             co_return;
         }
-        if (seconds == 0.0f)
+        if (!told)
             engine::EventLog::Emit("HintThinking", {{"nodes", search_->nodes()}});
-        ShowThinking(seconds);
+        told = true;
+        LightBulb(seconds);
         co_await engine::NextFrame{};
         seconds += engine::Time::deltaTime();
     }
 }
 
 void LevelHint::Present(const HintFinder::Hint& hint) {
-    const GameManager* game = gameManager.get();
-    if (!game || !game->gameRunning)
-        return;  // the level ended while the search ran
     switch (hint.kind) {
         case HintFinder::Hint::Kind::Turn:
             HidePanel();
@@ -120,27 +124,29 @@ void LevelHint::Present(const HintFinder::Hint& hint) {
     }
 }
 
-// The bulb pulses between its own colour and the glow; a negative time puts it back.
-void LevelHint::ShowThinking(float seconds) {
+// The bulb pulses between its own colour and the glow, `seconds` into the search.
+void LevelHint::LightBulb(float seconds) {
     engine::Image* picture = bulb.get();
     if (!picture)
         return;
-    if (seconds < 0.0f) {
-        picture->color = bulbColour_;
-        return;
-    }
-    if (seconds == 0.0f)
+    if (!bulbLit_)
         bulbColour_ = picture->color;
+    bulbLit_ = true;
     const float glow = 0.5f - 0.5f * std::cos(6.2831853f * seconds / kPulseSeconds + 3.1415927f);
     const glm::vec4 lit{kThinkingColour.r, kThinkingColour.g, kThinkingColour.b, bulbColour_.a};
     picture->color = bulbColour_ + (lit - bulbColour_) * (0.6f + 0.4f * glow);
 }
 
+void LevelHint::RestoreBulb() {
+    if (engine::Image* picture = bulb.get(); picture && bulbLit_)
+        picture->color = bulbColour_;
+    bulbLit_ = false;
+}
+
 void LevelHint::StopThinking() {
-    if (thinking()) {
+    if (thinking())
         StopTask(thinking_);
-        ShowThinking(-1.0f);
-    }
+    RestoreBulb();
     thinking_.Reset();
 }
 

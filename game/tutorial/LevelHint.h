@@ -68,7 +68,8 @@ class LevelHint : public engine::Component {
     bool StartSearch();
     engine::Task Think();
     void Present(const HintFinder::Hint& hint);
-    void ShowThinking(float seconds);
+    void LightBulb(float seconds);
+    void RestoreBulb();
     void StopThinking();
     void Subscribe(bool subscribe);
     void Glow(int cell);
@@ -81,6 +82,7 @@ class LevelHint : public engine::Component {
     std::unique_ptr<HintSearch> search_;
     engine::TaskHandle thinking_;
     glm::vec4 bulbColour_{1.0f};  // the bulb's own colour, while it glows
+    bool bulbLit_ = false;
     engine::Ref<ConnectionManager> network_;
     engine::Ref<GameManager> subscribedGame_;
 };

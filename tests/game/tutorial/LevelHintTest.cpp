@@ -130,5 +130,25 @@ TEST(LevelHint, ATurnWhileItThinksStartsTheSearchAgainOnTheNewBoard) {
         1u);
 }
 
+// A restart while the hint thinks ends the search: no answer comes for the board that is gone,
+// and the bulb is itself again.
+TEST(LevelHint, ARestartWhileItThinksEndsTheSearch) {
+    const auto level = LargeBoard(39);
+    LevelRun run("hint-restarted", nlohmann::json(level->ToJson()));
+    ASSERT_TRUE(run.StartPlay());
+    Thinking thinking = HintOf(run);
+    const glm::vec4 own = thinking.bulb.color;
+    const std::size_t before = run.game().LineCount();
+    PressH(run);
+    ASSERT_TRUE(thinking.hint.thinking());
+    run.game().world().input().KeyUp(engine::Key::R, false);
+    run.game().Step();
+    EXPECT_FALSE(thinking.hint.thinking());
+    EXPECT_EQ(thinking.bulb.color, own);
+    EXPECT_TRUE(run.game().RunUntilEvent("RestartEvent", {}, 3.0, before));
+    run.game().RunFor(1.0);
+    EXPECT_EQ(run.game().Count("HintShown", {}, before), 0u);
+}
+
 }  // namespace
 }  // namespace aqueduct::testing_rules

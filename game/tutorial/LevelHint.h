@@ -35,6 +35,11 @@ class LevelHint : public engine::Component {
     static constexpr const char* kNotFoundKey = "No hint from here";
     // The nodes a frame searches: about 2 ms of a desktop's frame, 4 on a phone's page.
     static constexpr std::uint64_t kNodesPerFrame = 50'000;
+    // Where a search stops and says there is no hint: two thousand frames, half a minute. Every
+    // board the generator makes is answered in a frame or two, the shipped ones within four; only
+    // a board written by hand can need more (one of tees with many turns to spare grows tenfold
+    // with every ten turns), and the bulb should not glow on for ever.
+    static constexpr std::uint64_t kSearchBudget = 2000 * kNodesPerFrame;
     // The bulb's glow while it thinks, and how long one pulse of it takes.
     static constexpr glm::vec4 kThinkingColour{1.0f, 0.82f, 0.25f, 1.0f};
     static constexpr float kPulseSeconds = 0.8f;

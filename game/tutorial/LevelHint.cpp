@@ -77,7 +77,7 @@ bool LevelHint::StartSearch() {
     const std::optional<std::int32_t> turnsLeft = rules->GameMode == GameModesEnum::LimitedSteps
                                                       ? std::optional(rules->StepsCounter)
                                                       : std::nullopt;
-    search_ = std::make_unique<HintSearch>(*board->level, turns, turnsLeft, kSearchBudget);
+    search_ = std::make_unique<HintSearch>(*board->level, turns, turnsLeft, searchBudget);
     return true;
 }
 

@@ -51,6 +51,8 @@ class LevelHint : public engine::Component {
     engine::Ref<LocalizedScreenText> noWayLine;
     // The hint button's picture, which glows while the search runs.
     engine::Ref<engine::Image> bulb;
+    // The nodes after which a search gives up.
+    std::uint64_t searchBudget = kSearchBudget;
 
     // Starts looking for the hint, while the level runs (a press while it looks is ignored).
     void Show();

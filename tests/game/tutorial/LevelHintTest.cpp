@@ -150,5 +150,23 @@ TEST(LevelHint, ARestartWhileItThinksEndsTheSearch) {
     EXPECT_EQ(run.game().Count("HintShown", {}, before), 0u);
 }
 
+// A search that outgrows its budget ends with the panel that says there is no hint from here.
+TEST(LevelHint, ASearchPastItsBudgetSaysThereIsNoHint) {
+    const auto level = LargeBoard(39);
+    LevelRun run("hint-budget", nlohmann::json(level->ToJson()));
+    ASSERT_TRUE(run.StartPlay());
+    Thinking thinking = HintOf(run);
+    thinking.hint.searchBudget = 3 * LevelHint::kNodesPerFrame;
+    const glm::vec4 own = thinking.bulb.color;
+    const std::size_t before = run.game().LineCount();
+    PressH(run);
+    bool bounded = false;
+    EXPECT_EQ(SlicesToAnswer(run, 1, bounded), 4) << "three slices and the node past them";
+    EXPECT_EQ(run.game().Count("HintNoWay", {{"text", LevelHint::kNotFoundKey}}, before), 1u);
+    EXPECT_EQ(run.game().Count("HintShown", {}, before), 0u);
+    EXPECT_TRUE(run.game().world().Find("HintPanel")->activeSelf());
+    EXPECT_EQ(thinking.bulb.color, own);
+}
+
 }  // namespace
 }  // namespace aqueduct::testing_rules

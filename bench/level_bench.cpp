@@ -1,12 +1,14 @@
 // One frame of the level scene while water runs through the board: the whole game as the
 // headless front end runs it (main scene, level scene with its board, water network, referee,
-// counters and dialog). When the water has settled, the first piece is turned (outside the
-// timing) so the water drains and runs again. Three boards:
+// counters and dialog). When the water has settled, the first piece it runs through is turned
+// round (outside the timing: twice a straight, four times a corner), so the water drains from it
+// and everything after it and runs through again. Three boards:
 //   BM_LevelFrame          an 8 x 6 serpentine of straights and corners that pours off the board;
 //   BM_LevelFrame/Largest  the largest shipped level, its pieces turned the solver's way except
 //                          the one before the exit, so the water runs all the way and pours there;
 //   BM_LevelFrame/16x16    a 16 x 16 serpentine.
-// Limits are lifted, so no win or loss ends the run.
+// Limits are lifted, so no win or loss ends the run. The "filling" counter is the share of the
+// measured frames in which water fills some piece.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,6 +32,7 @@
 #include "game/board/LevelSolver.h"
 #include "game/board/PieceFrame.h"
 #include "game/board/Shape.h"
+#include "game/board/SharedEnums.h"
 #include "game/flow/GameManager.h"
 #include "game/water/ConnectionManager.h"
 
@@ -121,15 +124,53 @@ nlohmann::json AlmostSolved(const std::string& name) {
     return Unlimited(*json);
 }
 
-aqueduct::Shape* FirstPiece() {
+// The first piece the water runs through that the player may turn, in the level as it is
+// written: the piece the source faces, or the next one along the water's way.
+int FirstTurnableOnTheWay(const nlohmann::json& json) {
+    std::string error;
+    const auto asset = aqueduct::LevelAsset::FromJson(json, "bench", error);
+    if (!asset)
+        return -1;
+    const auto model = aqueduct::LevelModel::Build(*asset);
+    const auto flow = model.Run({});
+    const int inner = aqueduct::PieceFrame::Opposite(model.starterDirection());
+    for (int p = model.Facing(model.source(), inner), from = inner; p >= 0;) {
+        const auto& piece = model.pieces()[static_cast<std::size_t>(p)];
+        if (piece.turnable && flow.watered[static_cast<std::size_t>(p)])
+            return piece.cell;
+        const aqueduct::PieceFrame::Ends ends = piece.EndsAfter(0);
+        int next = -1;
+        for (int d = 0; d < 4 && next < 0; ++d)
+            if (d != aqueduct::PieceFrame::Opposite(from) && aqueduct::PieceFrame::Has(ends, d)) {
+                next = model.Facing(p, d);
+                from = d;
+            }
+        p = next;
+    }
+    return -1;
+}
+
+aqueduct::Shape* PieceOf(int cell) {
     auto* board = aqueduct::BoardManager::Instance.get();
-    if (!board || board->boardCellList.size() < 2 || !board->boardCellList[1])
+    if (!board || cell < 0 || static_cast<std::size_t>(cell) >= board->boardCellList.size() ||
+        !board->boardCellList[static_cast<std::size_t>(cell)])
         return nullptr;
-    return board->boardCellList[1]->GetComponentInChildren<aqueduct::Shape>();
+    return board->boardCellList[static_cast<std::size_t>(cell)]
+        ->GetComponentInChildren<aqueduct::Shape>();
+}
+
+// Quarter turns that bring a piece back to where it lay.
+int TurnsRound(const aqueduct::Shape& piece) {
+    const auto type = piece.ShapeType;
+    return type == aqueduct::ShapeTypeEnum::Straight ||
+                   type == aqueduct::ShapeTypeEnum::Watermill ||
+                   type == aqueduct::ShapeTypeEnum::Screw
+               ? 2
+               : 4;
 }
 
 // The level's frames in a game whose content and data folders are under `root`.
-void PlayLevelFrames(benchmark::State& state, const std::filesystem::path& root) {
+void PlayLevelFrames(benchmark::State& state, const std::filesystem::path& root, int cell) {
     engine::World world;
     world.app().persistentDataPath = root / "data";
     world.prefs().Open(root / "data");
@@ -156,8 +197,9 @@ void PlayLevelFrames(benchmark::State& state, const std::filesystem::path& root)
         quietFrames = filling ? 0 : quietFrames + 1;
         if (quietFrames > 30) {
             state.PauseTiming();
-            if (aqueduct::Shape* piece = FirstPiece())
-                piece->OnClick();
+            if (aqueduct::Shape* piece = PieceOf(cell))
+                for (int turn = TurnsRound(*piece); turn > 0; --turn)
+                    piece->OnClick();  // taps that come while it turns are kept
             quietFrames = 0;
             state.ResumeTiming();
         }
@@ -177,7 +219,7 @@ void RunLevelFrames(benchmark::State& state, const nlohmann::json& level) {
     std::filesystem::create_directories(root / "data");
     // In place of a level past the first lesson, which only the first level gives.
     std::ofstream(root / "content" / "Resources" / "Level_0_1.json") << level.dump();
-    PlayLevelFrames(state, root);
+    PlayLevelFrames(state, root, FirstTurnableOnTheWay(level));
     std::filesystem::remove_all(root);
 }
 

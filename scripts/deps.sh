@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package the game, its tests and its tools need; with --package, also
-# those that make its Debian package (scripts/package.sh); with --web, those of the browser page
+# those that make its Debian package (scripts/package.sh); with --bench, also the generator's
+# yardstick (bench/compare-generators.sh); with --web, those of the browser page
 # instead (scripts/web.sh).
 set -euo pipefail
 packages=(
@@ -13,6 +14,11 @@ packages=(
   clang libclang-rt-14-dev clang-format clang-tidy
   xvfb xauth libgl1-mesa-dri libx11-dev
 )
+if [ "${1:-}" = "--bench" ]; then
+  # The generator's yardstick beside the benchmarks (bench/compare-generators.sh): another
+  # tile-turning puzzle's generator, timed only.
+  packages+=(sgt-puzzles)
+fi
 if [ "${1:-}" = "--package" ]; then
   # dpkg-shlibdeps finds the package's library dependencies, node paints the icons (unless a node
   # of another origin is there), desktop-file-validate checks the menu entry.

@@ -137,6 +137,7 @@ void LevelControlsBuilder::Build(engine::Scene& scene, engine::GameObject& scree
     controls.gameManager = &game;
     controls.hint = &hint;
     AddTools(screen, controls);
+    hint.bulb = controls.hintButton->gameObject().GetComponent<engine::Image>();
     AddHintPanel(screen, hint);
     tutorial.lessonLines = &AddLessonLines(screen);
     auto& notice = holder.AddComponent<SpillNotice>();

@@ -3,322 +3,327 @@
 #include "game/board/LevelSolver.h"
 
 #include <algorithm>
-#include <array>
 
 namespace aqueduct {
 
 LevelSolver::LevelSolver(const LevelModel& model, std::uint64_t nodeBudget)
-    : model_(model), budget_(nodeBudget) {
-    if (!model_.ok())
+    : tables_(model), budget_(nodeBudget) {
+    seen_.assign(static_cast<std::size_t>(tables_.pieces()), 0);
+    seenNeed_.assign(static_cast<std::size_t>(tables_.pieces()), 0);
+}
+
+LevelSolver::Result LevelSolver::Solve(bool closed) {
+    Start(closed);
+    Continue(std::numeric_limits<std::uint64_t>::max());
+    return result_;
+}
+
+void LevelSolver::Start(bool closed, int maxTurns) {
+    result_ = {};
+    nodes_ = 0;
+    done_ = true;
+    closed_ = closed;
+    maxTurns_ = maxTurns;
+    const LevelModel& model = tables_.model();
+    if (!model.ok())
         return;
-    ListOptions();
-    ComputeDistances();
+    const int source = model.source();
+    chosen_.assign(static_cast<std::size_t>(tables_.pieces()), -1);
+    chosen_[static_cast<std::size_t>(source)] = 0;
+    const int inner = PieceFrame::Opposite(model.starterDirection());
+    firstPiece_ = tables_.Facing(source * 4 + inner);
+    firstEntry_ = PieceFrame::Opposite(inner);
+    if (firstPiece_ < 0)
+        return;
+    closedNodes_.clear();
+    if (closed) {
+        Placing placing;
+        if (!Fits(source, tables_.OptionsOf(source).ends[0], placing))
+            return;
+        root_ = Spawn(0, 0, 0, placing, 0);
+    }
+    limit_ = closed ? root_.bound : tables_.Distance(firstPiece_ * 4 + firstEntry_);
+    if (limit_ >= kUnreachable || limit_ > maxTurns_)
+        return;
+    done_ = false;
+    BeginPass();
 }
 
-// Every distinct set of open ends a piece can show, each with the fewest quarter turns that
-// show it: a straight has two, a corner or a tee four, a cross one; a piece the player cannot
-// turn only the one it has.
-void LevelSolver::ListOptions() {
-    const auto& pieces = model_.pieces();
-    options_.assign(pieces.size(), {});
-    for (std::size_t p = 0; p < pieces.size(); ++p) {
-        const int kinds = pieces[p].turnable ? 4 : 1;
-        for (int turns = 0; turns < kinds; ++turns) {
-            const PieceFrame::Ends ends = pieces[p].EndsAfter(turns);
-            auto& list = options_[p];
-            if (std::none_of(list.begin(), list.end(),
-                             [&](const Option& o) { return o.ends == ends; }))
-                list.push_back({ends, turns});
-        }
+bool LevelSolver::Continue(std::uint64_t nodes) {
+    const std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+    sliceEnd_ = nodes > most - nodes_ ? most : nodes_ + nodes;
+    while (!done_) {
+        if (entering_ && nodes_ >= sliceEnd_)
+            return false;
+        const Pass pass = closed_ ? StepClosed() : StepPath();
+        if (pass != Pass::Running)
+            EndPass(pass);
+    }
+    return true;
+}
+
+// Each pass searches every way within the limit; the next looks as far as the cheapest way
+// the last one cut short.
+void LevelSolver::BeginPass() {
+    nextLimit_ = kUnreachable;
+    entering_ = true;
+    if (closed_) {
+        closedNodes_.clear();
+        closedNodes_.push_back(root_);
+    } else {
+        pathNodes_.clear();
+        pathNodes_.push_back({firstPiece_, firstEntry_, 0, 0, -1});
     }
 }
 
-// The cheapest way, in turns, from water entering a piece by one side to the exit, with every
-// piece free to take any orientation and pieces allowed to be passed twice: a lower bound for
-// any real way. A search backwards from the exit over (piece, entry side) states: each step
-// turns one piece 0 to 3 quarter turns, so four buckets in a ring hold every cost still open
-// and each state is settled once.
-void LevelSolver::ComputeDistances() {
-    const std::vector<Step> steps = BackwardSteps();
-    std::vector<std::size_t> first(distance_.size() + 1, 0);
-    for (const Step& step : steps)
-        ++first[static_cast<std::size_t>(step.to) + 1];
-    for (std::size_t s = 1; s < first.size(); ++s)
-        first[s] += first[s - 1];
-    std::vector<Step> into(steps.size());
-    std::vector<std::size_t> fill(first.begin(), first.end() - 1);
-    for (const Step& step : steps)
-        into[fill[static_cast<std::size_t>(step.to)]++] = step;
-
-    std::array<std::vector<int>, 4> buckets;
-    for (std::size_t s = 0; s < distance_.size(); ++s)
-        if (distance_[s] < kFar)
-            buckets[static_cast<std::size_t>(distance_[s] % 4)].push_back(static_cast<int>(s));
-    for (int cost = 0, idle = 0; idle < 4; ++cost) {
-        auto& bucket = buckets[static_cast<std::size_t>(cost % 4)];
-        idle = bucket.empty() ? idle + 1 : 0;
-        // A step of no turns lands in this same bucket, so it grows while it is read.
-        for (std::size_t i = 0; i < bucket.size(); ++i) {
-            const auto state = static_cast<std::size_t>(bucket[i]);
-            if (distance_[state] != cost)
-                continue;  // settled cheaper from another bucket
-            for (std::size_t e = first[state]; e < first[state + 1]; ++e) {
-                const auto from = static_cast<std::size_t>(into[e].from);
-                const int through = cost + into[e].turns;
-                if (through < distance_[from]) {
-                    distance_[from] = through;
-                    buckets[static_cast<std::size_t>(through % 4)].push_back(into[e].from);
-                }
-            }
-        }
-        bucket.clear();
+void LevelSolver::EndPass(Pass pass) {
+    if (pass == Pass::Exhausted && nextLimit_ < kUnreachable && nextLimit_ <= maxTurns_) {
+        limit_ = nextLimit_;
+        BeginPass();
+        return;
     }
+    if (pass == Pass::Found)
+        result_.solution = MakeSolution();
+    result_.gaveUp = pass == Pass::GaveUp;
+    result_.nodes = nodes_;
+    done_ = true;
 }
 
-// Every way the water can go one piece on: from entering piece p by `entry` to entering the
-// piece its end `out` faces, at the fewest turns of p that open both; and the exit's own costs,
-// written straight into distance_.
-std::vector<LevelSolver::Step> LevelSolver::BackwardSteps() {
-    const auto& pieces = model_.pieces();
-    distance_.assign(pieces.size() * 4, kFar);
-    std::vector<Step> steps;
-    for (std::size_t p = 0; p < pieces.size(); ++p) {
-        if (static_cast<int>(p) == model_.source())
-            continue;
-        for (int entry = 0; entry < 4; ++entry) {
-            const int state = static_cast<int>(p) * 4 + entry;
-            for (const Option& option : options_[p]) {
-                if (!PieceFrame::Has(option.ends, entry))
-                    continue;
-                if (static_cast<int>(p) == model_.exit() &&
-                    PieceFrame::Has(option.ends, model_.finalDirection()))
-                    distance_[static_cast<std::size_t>(state)] =
-                        std::min(distance_[static_cast<std::size_t>(state)], option.turns);
-                for (int out = 0; out < 4; ++out) {
-                    const int q = out == entry || !PieceFrame::Has(option.ends, out)
-                                      ? -1
-                                      : model_.Facing(static_cast<int>(p), out);
-                    if (q >= 0 && q != model_.source())
-                        steps.push_back({state, q * 4 + PieceFrame::Opposite(out), option.turns});
-                }
-            }
-        }
-    }
-    return steps;
-}
-
-int LevelSolver::Distance(int piece, int entry) const {
-    return distance_[static_cast<std::size_t>(piece) * 4 + static_cast<std::size_t>(entry)];
-}
-
-int LevelSolver::MinFacing(int piece, int entry) const {
-    for (const Option& option : options_[static_cast<std::size_t>(piece)])
-        if (PieceFrame::Has(option.ends, entry))
-            return option.turns;  // options are cheapest first
-    return kFar;
-}
-
-// A lower bound on the turns still needed: the water has to get to the exit through one of the
-// open ends, and every piece an open end faces has to be turned to take it.
-int LevelSolver::Bound(const std::vector<End>& frontier, bool exitReached) const {
-    int toExit = exitReached ? 0 : kFar;
-    std::vector<std::pair<int, int>> faced;  // piece, its cheapest facing turns
-    for (const End& end : frontier) {
-        const int q = model_.Facing(end.piece, end.direction);
-        const int entry = PieceFrame::Opposite(end.direction);
-        if (!exitReached)
-            toExit = std::min(toExit, Distance(q, entry));
-        const int need = MinFacing(q, entry);
-        auto it =
-            std::find_if(faced.begin(), faced.end(), [&](const auto& f) { return f.first == q; });
-        if (it == faced.end())
-            faced.emplace_back(q, need);
-        else
-            it->second = std::max(it->second, need);
-    }
-    int closing = 0;
-    for (const auto& f : faced)
-        closing = std::min(kFar, closing + f.second);
-    return std::max(toExit, closing);
+// The frontiers' stack only grows, so after the first deep pass nothing is allocated.
+void LevelSolver::Reserve(std::uint32_t size) {
+    if (size > stack_.size())
+        stack_.resize(std::max<std::size_t>(size, 2 * stack_.size()));
 }
 
 bool LevelSolver::Spend() {
     return ++nodes_ <= budget_;
 }
 
-LevelSolver::Result LevelSolver::Solve(bool closed) {
-    Result result;
-    if (!model_.ok())
-        return result;
-    const int source = model_.source();
-    chosen_.assign(model_.pieces().size(), -1);
-    chosen_[static_cast<std::size_t>(source)] = 0;
-    std::vector<End> frontier;
-    bool exitReached = false;
-    const int inner = PieceFrame::Opposite(model_.starterDirection());
-    const int first = model_.Facing(source, inner);
-    if (first < 0)
-        return result;
-    if (closed &&
-        !Place(source, options_[static_cast<std::size_t>(source)][0], frontier, exitReached))
-        return result;
-    int limit =
-        closed ? Bound(frontier, exitReached) : Distance(first, PieceFrame::Opposite(inner));
-    while (limit < kFar) {
-        nextLimit_ = kFar;
-        const bool found = closed ? SearchClosed(frontier, exitReached, 0, limit)
-                                  : SearchPath(first, PieceFrame::Opposite(inner), 0, limit);
-        if (nodes_ > budget_) {
-            result.gaveUp = true;
-            break;
-        }
-        if (found) {
-            result.solution = MakeSolution(limit);
-            break;
-        }
-        limit = nextLimit_;
+// A lower bound on the turns still needed: the water has to get to the exit through one of the
+// open ends, and every piece an open end faces has to be turned to take it (the dearest of its
+// sides faced, once a piece). Worked out while a node's frontier is written, one end at a time;
+// it also picks the side faced that the fewest orientations open (the first of them), the one
+// the search enters next.
+void LevelSolver::BeginBound(bool exitReached) {
+    if (++seenMark_ == 0) {  // the marks came round: none may look fresh
+        std::fill(seen_.begin(), seen_.end(), 0);
+        seenMark_ = 1;
     }
-    result.nodes = nodes_;
-    return result;
+    toExit_ = exitReached ? 0 : kUnreachable;
+    closing_ = 0;
+    fewest_ = 5;
+    pick_ = -1;
 }
 
-// Puts piece q in with the given ends: each end that faces a piece already in must meet one of
-// its ends, and the other way round; an end that faces nothing fails (it would pour), except the
-// exit's outer end, which reaches the exit. Ends facing pieces not yet in join the frontier.
-bool LevelSolver::Place(int q, const Option& option, std::vector<End>& frontier,
-                        bool& exitReached) {
+void LevelSolver::AddToBound(const SolverTables::Side* sides, int end) {
+    const int faced = sides[end].across;
+    const SolverTables::Side& side = sides[faced];
+    if (side.ways < fewest_) {
+        fewest_ = side.ways;
+        pick_ = faced;
+    }
+    toExit_ = std::min(toExit_, side.distance);
+    const int need = side.minOpening;  // the frontier faces only sides that can open
+    const auto q = static_cast<std::size_t>(faced >> 2);
+    if (seen_[q] != seenMark_) {
+        seen_[q] = seenMark_;
+        seenNeed_[q] = need;
+        closing_ += need;
+    } else if (need > seenNeed_[q]) {
+        closing_ += need - seenNeed_[q];
+        seenNeed_[q] = need;
+    }
+}
+
+// Whether piece q fits in with the given ends, and what it changes: each end that faces a piece
+// already in must meet one of its ends, and the other way round (a met end leaves the
+// frontier); an end that faces nothing fails (it would pour), except the exit's outer end, which
+// reaches the exit. Ends facing pieces not yet in join the frontier.
+bool LevelSolver::Fits(int q, PieceFrame::Ends ends, Placing& placing) const {
+    placing.met = 0;
+    placing.opened = 0;
+    const SolverTables::Side* sides = tables_.sides() + q * 4;
     for (int e = 0; e < 4; ++e) {
-        const bool open = PieceFrame::Has(option.ends, e);
-        if (q == model_.exit() && e == model_.finalDirection()) {
-            exitReached = exitReached || open;
-            continue;
-        }
-        if (q == model_.source() && e == model_.starterDirection())
-            continue;
-        const int r = model_.Facing(q, e);
-        if (r < 0) {
-            if (open)
+        const bool open = PieceFrame::Has(ends, e);
+        const int across = sides[e].across;
+        if (across < 0) {
+            if (across == SolverTables::kExitEnd)
+                placing.exitReached = placing.exitReached || open;
+            else if (across == SolverTables::kNothing && open)
                 return false;
             continue;
         }
-        const int back = PieceFrame::Opposite(e);
-        const int chosen = chosen_[static_cast<std::size_t>(r)];
+        const int chosen = chosen_[static_cast<std::size_t>(across >> 2)];
         if (chosen < 0) {
             if (!open)
                 continue;
-            if (MinFacing(r, back) >= kFar)
+            if (tables_.Ways(across) == 0)
                 return false;
-            frontier.push_back({q, e});
+            placing.opens[placing.opened++] = q * 4 + e;
             continue;
         }
-        const bool meets = PieceFrame::Has(
-            options_[static_cast<std::size_t>(r)][static_cast<std::size_t>(chosen)].ends, back);
-        if (open != meets)
+        const auto& options = tables_.OptionsOf(across >> 2);
+        if (open != PieceFrame::Has(options.ends[static_cast<std::size_t>(chosen)], across & 3))
             return false;
-        if (open) {
-            auto it = std::find_if(frontier.begin(), frontier.end(), [&](const End& end) {
-                return end.piece == r && end.direction == back;
-            });
-            if (it != frontier.end())
-                frontier.erase(it);
-        }
+        if (open)
+            placing.meets[placing.met++] = across;
     }
     return true;
 }
 
-bool LevelSolver::SearchClosed(std::vector<End> frontier, bool exitReached, int cost, int limit) {
-    if (!Spend())
-        return false;
-    const int f = cost + Bound(frontier, exitReached);
-    if (f > limit) {
-        nextLimit_ = std::min(nextLimit_, f);
-        return false;
-    }
-    if (frontier.empty())
-        return exitReached;
-    // The open end whose facing piece has the fewest ways to take it goes first.
-    std::size_t pick = 0;
-    int fewest = 5;
-    for (std::size_t i = 0; i < frontier.size(); ++i) {
-        const int q = model_.Facing(frontier[i].piece, frontier[i].direction);
-        const int entry = PieceFrame::Opposite(frontier[i].direction);
-        int ways = 0;
-        for (const Option& option : options_[static_cast<std::size_t>(q)])
-            ways += PieceFrame::Has(option.ends, entry) ? 1 : 0;
-        if (ways < fewest) {
-            fewest = ways;
-            pick = i;
-        }
-    }
-    const int q = model_.Facing(frontier[pick].piece, frontier[pick].direction);
-    const int entry = PieceFrame::Opposite(frontier[pick].direction);
-    const auto& options = options_[static_cast<std::size_t>(q)];
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        if (!PieceFrame::Has(options[i].ends, entry))
+// Writes a node's frontier from `begin` on: the frontier [from, to) without the ends the piece
+// meets, then the ends it opens; and works out the node's bound.
+LevelSolver::ClosedNode LevelSolver::Spawn(std::uint32_t from, std::uint32_t to,
+                                           std::uint32_t begin, const Placing& placing, int cost) {
+    Reserve(begin + (to - from) + 4);
+    BeginBound(placing.exitReached);
+    const SolverTables::Side* sides = tables_.sides();
+    int* frontier = stack_.data();
+    const int* meets = placing.meets.data();
+    std::uint32_t end = begin;
+    for (std::uint32_t i = from; i < to; ++i) {
+        const int state = frontier[i];
+        if (std::find(meets, meets + placing.met, state) != meets + placing.met)
             continue;
-        std::vector<End> next = frontier;
-        bool reached = exitReached;
-        chosen_[static_cast<std::size_t>(q)] = static_cast<int>(i);
-        if (Place(q, options[i], next, reached) &&
-            SearchClosed(std::move(next), reached, cost + options[i].turns, limit))
-            return true;
-        chosen_[static_cast<std::size_t>(q)] = -1;
-        if (nodes_ > budget_)
-            return false;
+        frontier[end++] = state;
+        AddToBound(sides, state);
     }
-    return false;
+    for (int i = 0; i < placing.opened; ++i) {
+        frontier[end] = placing.opens[static_cast<std::size_t>(i)];
+        AddToBound(sides, frontier[end++]);
+    }
+    const int bound = std::max(placing.exitReached ? 0 : toExit_, std::min(closing_, kUnreachable));
+    return {begin, end, cost, bound, pick_, -1, 0, 0, placing.exitReached};
+}
+
+LevelSolver::Pass LevelSolver::StepClosed() {
+    if (!entering_)
+        return AdvanceClosed();
+    entering_ = false;
+    ClosedNode& node = closedNodes_.back();
+    if (!Spend())
+        return Pass::GaveUp;
+    const int f = node.cost + node.bound;
+    if (f > limit_) {
+        nextLimit_ = std::min(nextLimit_, f);
+        return ReturnClosed();
+    }
+    if (node.begin == node.end)
+        return node.exitReached ? Pass::Found : ReturnClosed();
+    node.q = node.pick >> 2;
+    node.entry = node.pick & 3;
+    node.option = 0;
+    return AdvanceClosed();
+}
+
+// The top node tries its next orientation that takes the water in; one that fits becomes a
+// node on the stack, its frontier above this one's.
+LevelSolver::Pass LevelSolver::AdvanceClosed() {
+    ClosedNode& node = closedNodes_.back();
+    const SolverTables::Options& options = tables_.OptionsOf(node.q);
+    for (int i = node.option; i < options.count; ++i) {
+        const PieceFrame::Ends ends = options.ends[static_cast<std::size_t>(i)];
+        if (!PieceFrame::Has(ends, node.entry))
+            continue;
+        chosen_[static_cast<std::size_t>(node.q)] = i;
+        Placing placing;
+        placing.exitReached = node.exitReached;
+        if (Fits(node.q, ends, placing)) {
+            node.option = i + 1;
+            const ClosedNode child = Spawn(node.begin, node.end, node.end, placing,
+                                           node.cost + options.turns[static_cast<std::size_t>(i)]);
+            closedNodes_.push_back(child);
+            entering_ = true;
+            return Pass::Running;
+        }
+        chosen_[static_cast<std::size_t>(node.q)] = -1;
+    }
+    return ReturnClosed();
+}
+
+// The top node found nothing: its parent takes its piece out again and tries on.
+LevelSolver::Pass LevelSolver::ReturnClosed() {
+    closedNodes_.pop_back();
+    if (closedNodes_.empty())
+        return Pass::Exhausted;
+    chosen_[static_cast<std::size_t>(closedNodes_.back().q)] = -1;
+    return Pass::Running;
+}
+
+LevelSolver::Pass LevelSolver::StepPath() {
+    if (!entering_)
+        return AdvancePath();
+    entering_ = false;
+    const PathNode& node = pathNodes_.back();
+    if (!Spend())
+        return Pass::GaveUp;
+    const int f = node.cost + tables_.Distance(node.piece * 4 + node.entry);
+    if (f > limit_) {
+        nextLimit_ = std::min(nextLimit_, f);
+        return ReturnPath();
+    }
+    return AdvancePath();
 }
 
 // Without limits one way from the source to the exit is enough: every other piece may stay as it
-// is, since more open ends never keep the water from the exit.
-bool LevelSolver::SearchPath(int piece, int entry, int cost, int limit) {
-    if (!Spend())
-        return false;
-    const int f = cost + Distance(piece, entry);
-    if (f > limit) {
-        nextLimit_ = std::min(nextLimit_, f);
-        return false;
-    }
-    const auto& options = options_[static_cast<std::size_t>(piece)];
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        const Option& option = options[i];
-        if (!PieceFrame::Has(option.ends, entry))
+// is, since more open ends never keep the water from the exit. The top node goes on with its
+// current orientation's next end that leads to a piece not yet on the way, or with its next
+// orientation that takes the water in.
+LevelSolver::Pass LevelSolver::AdvancePath() {
+    PathNode& node = pathNodes_.back();
+    const SolverTables::Options& options = tables_.OptionsOf(node.piece);
+    const int source = tables_.model().source();
+    while (node.option < options.count) {
+        const auto option = static_cast<std::size_t>(node.option);
+        if (!PieceFrame::Has(options.ends[option], node.entry)) {
+            ++node.option;
             continue;
-        chosen_[static_cast<std::size_t>(piece)] = static_cast<int>(i);
-        if (piece == model_.exit() && PieceFrame::Has(option.ends, model_.finalDirection()))
-            return true;
-        for (int out = 0; out < 4; ++out) {
-            if (out == entry || !PieceFrame::Has(option.ends, out))
-                continue;
-            const int q = model_.Facing(piece, out);
-            if (q < 0 || q == model_.source() || chosen_[static_cast<std::size_t>(q)] >= 0)
-                continue;
-            if (SearchPath(q, PieceFrame::Opposite(out), cost + option.turns, limit))
-                return true;
-            if (nodes_ > budget_)
-                return false;
         }
-        chosen_[static_cast<std::size_t>(piece)] = -1;
+        if (node.out < 0) {
+            chosen_[static_cast<std::size_t>(node.piece)] = node.option;
+            if (node.piece == tables_.model().exit() &&
+                PieceFrame::Has(options.ends[option], tables_.model().finalDirection()))
+                return Pass::Found;
+            node.out = 0;
+        }
+        for (int out = node.out; out < 4; ++out) {
+            if (out == node.entry || !PieceFrame::Has(options.ends[option], out))
+                continue;
+            const int q = tables_.Facing(node.piece * 4 + out);
+            if (q < 0 || q == source || chosen_[static_cast<std::size_t>(q)] >= 0)
+                continue;
+            node.out = out + 1;
+            pathNodes_.push_back(
+                {q, PieceFrame::Opposite(out), node.cost + options.turns[option], 0, -1});
+            entering_ = true;
+            return Pass::Running;
+        }
+        chosen_[static_cast<std::size_t>(node.piece)] = -1;
+        ++node.option;
+        node.out = -1;
     }
-    return false;
+    return ReturnPath();
 }
 
-LevelSolver::Solution LevelSolver::MakeSolution(int cost) const {
+LevelSolver::Pass LevelSolver::ReturnPath() {
+    pathNodes_.pop_back();
+    return pathNodes_.empty() ? Pass::Exhausted : Pass::Running;
+}
+
+LevelSolver::Solution LevelSolver::MakeSolution() const {
     Solution solution;
-    solution.turns = cost;
-    const auto& pieces = model_.pieces();
+    const auto& pieces = tables_.model().pieces();
     solution.turnsByPiece.assign(pieces.size(), 0);
-    int total = 0;
     for (std::size_t p = 0; p < pieces.size(); ++p) {
         if (chosen_[p] < 0)
             continue;
-        const int turns = options_[p][static_cast<std::size_t>(chosen_[p])].turns;
+        const int turns =
+            tables_.OptionsOf(static_cast<int>(p)).turns[static_cast<std::size_t>(chosen_[p])];
         solution.turnsByPiece[p] = turns;
-        total += turns;
+        solution.turns += turns;
         if (turns > 0)
             solution.taps.push_back({pieces[p].cell, turns});
     }
-    solution.turns = total;
     std::sort(solution.taps.begin(), solution.taps.end(),
               [](const Tap& a, const Tap& b) { return a.cell < b.cell; });
     return solution;

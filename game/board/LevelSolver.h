@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "game/board/LevelModel.h"
+#include "game/board/SolverTables.h"
 
 namespace aqueduct {
 
@@ -15,6 +18,10 @@ namespace aqueduct {
 // choosing the orientation of each piece it enters, and is cut short by a lower bound from the
 // cheapest ways to the exit computed once over the whole board. Pieces the water never enters
 // keep their orientation and cost nothing.
+//
+// The search keeps its own stack instead of recursing, so it can stop after any number of nodes
+// and go on later (Start, then Continue until it is done): the hint searches a slice a frame.
+// Nothing is allocated while it runs once its stack has grown to the search's depth.
 class LevelSolver {
   public:
     struct Tap {
@@ -31,55 +38,109 @@ class LevelSolver {
         bool gaveUp = false;  // the search budget ran out before an answer was proven
         std::uint64_t nodes = 0;
     };
+    static constexpr int kNoTurnLimit = std::numeric_limits<int>::max();
 
     explicit LevelSolver(const LevelModel& model, std::uint64_t nodeBudget = 20'000'000);
 
     // The fewest turns from water entering `piece` by side `entry` to the exit, pieces free to
     // be passed twice (the search's lower bound); kUnreachable when no way leads there.
-    int Distance(int piece, int entry) const;
-    static constexpr int kUnreachable = 1 << 20;
+    int Distance(int piece, int entry) const { return tables_.Distance(piece * 4 + entry); }
+    static constexpr int kUnreachable = SolverTables::kFar;
 
     // `closed`: every watered end must meet another (the limited modes' win).
     Result Solve(bool closed);
     static bool NeedsClosedNetwork(GameModesEnum mode) { return mode != GameModesEnum::Simple; }
 
+    // The same search in slices: Start, then Continue with a number of nodes to search until it
+    // says it is done; result() then holds what Solve would have returned. With `maxTurns` the
+    // search proves no way within that many turns instead of looking further (a result without
+    // solution that did not give up).
+    void Start(bool closed, int maxTurns = kNoTurnLimit);
+    bool Continue(std::uint64_t nodes);
+    bool done() const { return done_; }
+    std::uint64_t nodes() const { return nodes_; }  // searched so far
+    const Result& result() const { return result_; }
+
   private:
-    struct Option {
-        PieceFrame::Ends ends = 0;
-        int turns = 0;
+    // A node of the search that grows a closed network: its frontier (the open ends still to be
+    // met, states) is stack_[begin, end), its lower bound and the side it enters next worked out
+    // as the frontier was written. It enters piece `q` by side `entry`, trying its orientations
+    // from `option` on.
+    struct ClosedNode {
+        std::uint32_t begin;
+        std::uint32_t end;
+        int cost;
+        int bound;
+        int pick;
+        int q;
+        int entry;
+        int option;
+        bool exitReached;
     };
-    struct End {
+    // What putting a piece in changes: the frontier's ends it meets, the ends it opens.
+    struct Placing {
+        std::array<int, 4> meets{};
+        std::array<int, 4> opens{};
+        int met = 0;
+        int opened = 0;
+        bool exitReached = false;
+    };
+    // A node of the search for one way: water enters `piece` by side `entry`; it tries the
+    // piece's orientations from `option` on, and of the current one the ends from `out` on.
+    struct PathNode {
         int piece;
-        int direction;
+        int entry;
+        int cost;
+        int option;
+        int out;
     };
-    // Water entering piece `from / 4` by side `from % 4` goes on into `to` after `turns`.
-    struct Step {
-        int from;
-        int to;
-        int turns;
-    };
-    static constexpr int kFar = kUnreachable;
+    enum class Pass { Running, Found, Exhausted, GaveUp };
 
-    void ListOptions();
-    void ComputeDistances();
-    std::vector<Step> BackwardSteps();
-    int MinFacing(int piece, int entry) const;
-    int Bound(const std::vector<End>& frontier, bool exitReached) const;
-
-    bool SearchClosed(std::vector<End> frontier, bool exitReached, int cost, int limit);
-    bool Place(int q, const Option& option, std::vector<End>& frontier, bool& exitReached);
-    bool SearchPath(int piece, int entry, int cost, int limit);
-
-    Solution MakeSolution(int cost) const;
+    void BeginPass();
+    void EndPass(Pass pass);
+    void BeginBound(bool exitReached);
+    void AddToBound(const SolverTables::Side* sides, int end);
+    bool Fits(int q, PieceFrame::Ends ends, Placing& placing) const;
+    ClosedNode Spawn(std::uint32_t from, std::uint32_t to, std::uint32_t begin,
+                     const Placing& placing, int cost);
     bool Spend();
+    void Reserve(std::uint32_t size);
 
-    const LevelModel& model_;
+    Pass StepClosed();
+    Pass AdvanceClosed();
+    Pass ReturnClosed();
+    Pass StepPath();
+    Pass AdvancePath();
+    Pass ReturnPath();
+
+    Solution MakeSolution() const;
+
+    SolverTables tables_;
     std::uint64_t budget_;
     std::uint64_t nodes_ = 0;
-    int nextLimit_ = kFar;
-    std::vector<std::vector<Option>> options_;  // by piece; cheapest first, distinct ends
-    std::vector<int> distance_;                 // by piece * 4 + entry direction
-    std::vector<int> chosen_;                   // option index by piece, -1 when not entered
+    std::uint64_t sliceEnd_ = 0;
+    bool closed_ = false;
+    int maxTurns_ = kNoTurnLimit;
+    int limit_ = kUnreachable;
+    int nextLimit_ = kUnreachable;
+    bool done_ = true;
+    bool entering_ = false;  // the top node is still to be entered (counted and bounded)
+    Result result_;
+
+    std::vector<int> chosen_;  // option index by piece, -1 when not entered
+    std::vector<int> stack_;   // the frontiers of the closed search, node on node
+    ClosedNode root_{};        // the source put in, where every pass of the closed search starts
+    std::vector<ClosedNode> closedNodes_;  // one a depth
+    std::vector<PathNode> pathNodes_;      // one a depth
+    int firstPiece_ = -1;                  // the piece the source faces, and its side
+    int firstEntry_ = 0;
+    std::vector<std::uint32_t> seen_;  // Bound's mark by piece
+    std::vector<int> seenNeed_;        // Bound's dearest opening by marked piece
+    std::uint32_t seenMark_ = 0;
+    int toExit_ = 0;  // the bound being worked out
+    int closing_ = 0;
+    int fewest_ = 5;
+    int pick_ = -1;
 };
 
 }  // namespace aqueduct

@@ -45,17 +45,18 @@ LayoutRequest DailyPuzzle::RequestFor(const engine::CalendarDate& date) {
     return {day.cols, day.rows, mode, day.difficulty};
 }
 
-int DailyPuzzle::MinimumTurns(const LayoutRequest& request) {
-    const int wanted = LevelGenerator::WantedTurns(request);
+int DailyPuzzle::MinimumTurns(const LayoutRequest& request, int version) {
+    const int wanted = LevelGenerator::WantedTurns(request, version);
     return std::max(1, request.mode == GameModesEnum::Simple ? 3 * wanted / 5 : 3 * wanted / 4);
 }
 
-std::shared_ptr<LevelAsset> DailyPuzzle::MakeFrom(const LayoutRequest& request,
-                                                  std::uint64_t seed) {
+std::shared_ptr<LevelAsset> DailyPuzzle::MakeFrom(const LayoutRequest& request, std::uint64_t seed,
+                                                  int version) {
     PuzzleRandom reseed(seed, 0x5EEDu);
     for (int attempt = 0; attempt < kTries; ++attempt) {
         const std::uint64_t trySeed = attempt == 0 ? seed : reseed.NextSeed();
-        if (auto made = LevelGenerator::Make(request, trySeed, MinimumTurns(request))) {
+        if (auto made =
+                LevelGenerator::Make(request, trySeed, MinimumTurns(request, version), version)) {
             made->level->id = {-1, -1};
             return made->level;
         }
@@ -63,8 +64,8 @@ std::shared_ptr<LevelAsset> DailyPuzzle::MakeFrom(const LayoutRequest& request,
     return nullptr;
 }
 
-std::shared_ptr<LevelAsset> DailyPuzzle::Make(const engine::CalendarDate& date) {
-    return MakeFrom(RequestFor(date), SeedFor(date));
+std::shared_ptr<LevelAsset> DailyPuzzle::Make(const engine::CalendarDate& date, int version) {
+    return MakeFrom(RequestFor(date), SeedFor(date), version);
 }
 
 }  // namespace aqueduct

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/board/PieceFrame.h"
+#include "game/puzzles/SteeredWay.h"
 
 namespace aqueduct {
 namespace {
@@ -21,16 +22,17 @@ int Bits(std::uint8_t ends) {
 
 }  // namespace
 
-LevelLayout::LevelLayout(const LayoutRequest& request, PuzzleRandom& random)
-    : request_(request), random_(random) {
+LevelLayout::LevelLayout(const LayoutRequest& request, PuzzleRandom& random, int version)
+    : request_(request), random_(random), version_(version) {
     const auto cells = static_cast<std::size_t>(request.cols * request.rows);
     onWay_.assign(cells, false);
     links_.assign(cells, 0);
 }
 
-std::shared_ptr<LevelAsset> LevelLayout::Make(const LayoutRequest& request, PuzzleRandom& random) {
+std::shared_ptr<LevelAsset> LevelLayout::Make(const LayoutRequest& request, PuzzleRandom& random,
+                                              int version) {
     for (int attempt = 0; attempt < 50; ++attempt) {
-        LevelLayout layout(request, random);
+        LevelLayout layout(request, random, version);
         const bool anySide = request.difficulty >= 5 && request.rows >= 2;
         const int sourceSide = anySide ? layout.Random(0, 3) : 3;
         const Side source = layout.PickSide(sourceSide, -1);
@@ -45,7 +47,9 @@ std::shared_ptr<LevelAsset> LevelLayout::Make(const LayoutRequest& request, Puzz
         const int wanted = request.difficulty == 0
                                ? shortest
                                : std::min(cells * 2 / 3, shortest + 2 * request.difficulty);
-        if (!layout.FindWay(from, to, std::max(shortest, wanted)))
+        if (version >= 2)
+            layout.SteerWay(from, to, std::max(shortest, wanted));
+        else if (!layout.FindWay(from, to, std::max(shortest, wanted)))
             continue;
         layout.Link(from, PieceFrame::Opposite(source.inward));
         layout.Link(to, PieceFrame::Opposite(exit.inward));
@@ -80,6 +84,16 @@ LevelLayout::Side LevelLayout::PickSide(int side, int row) {
     }
 }
 
+// The way of the later layouts: walked towards the exit, then lengthened by detours (SteeredWay),
+// so it always gets there.
+void LevelLayout::SteerWay(glm::ivec2 from, glm::ivec2 to, int length) {
+    way_ = SteeredWay(request_.cols, request_.rows, random_).Make(from, to, length);
+    for (const glm::ivec2 at : way_)
+        onWay_[Index(at)] = true;
+}
+
+// The way of version 1: a random walk with backtracking, tried again and again, shorter
+// each time it fails.
 bool LevelLayout::FindWay(glm::ivec2 from, glm::ivec2 to, int minLength) {
     for (int length = minLength; length >= 1; length -= 2) {
         for (int attempt = 0; attempt < 20; ++attempt) {
@@ -188,6 +202,8 @@ LevelGridEntry LevelLayout::PieceFor(glm::ivec2 at, std::uint8_t ends) {
 
 LevelGridEntry LevelLayout::Decoy(glm::ivec2 at) {
     const int d = request_.difficulty;
+    if (version_ >= 2 && d == 2 && request_.mode != GameModesEnum::Simple)
+        return FewTeesDecoy(at);
     std::vector<ShapeTypeEnum> kinds{ShapeTypeEnum::Straight};
     if (d >= 1)
         kinds.insert(kinds.end(), {ShapeTypeEnum::Corner, ShapeTypeEnum::Corner});
@@ -204,6 +220,20 @@ LevelGridEntry LevelLayout::Decoy(glm::ivec2 at) {
     entry.Rotation = {0.0f, 90.0f * static_cast<float>(Random(0, 3)), 0.0f};
     entry.ShapeType =
         kinds[static_cast<std::size_t>(Random(0, static_cast<int>(kinds.size()) - 1))];
+    return entry;
+}
+
+// Tees among the decoys of a turn- or water-limited level where every piece turns: each one the
+// water enters opens two ends that only a loop of other pieces can close, and with nothing fixed
+// to rule loops out, looking for them grows without end on a large board. One decoy in fifty is
+// a tee; the others are straights and corners as at difficulty 1.
+LevelGridEntry LevelLayout::FewTeesDecoy(glm::ivec2 at) {
+    LevelGridEntry entry;
+    entry.Position = {static_cast<float>(at.x), 0.0f, static_cast<float>(at.y)};
+    entry.Rotation = {0.0f, 90.0f * static_cast<float>(Random(0, 3)), 0.0f};
+    entry.ShapeType = Chance(2)           ? ShapeTypeEnum::Tee
+                      : Random(0, 2) == 0 ? ShapeTypeEnum::Straight
+                                          : ShapeTypeEnum::Corner;
     return entry;
 }
 

@@ -35,7 +35,7 @@ LayoutRequest QuickPlay::RequestFor(const Choice& choice, std::uint64_t seed) {
 }
 
 std::shared_ptr<LevelAsset> QuickPlay::Make(const Choice& choice, std::uint64_t seed) {
-    return DailyPuzzle::MakeFrom(RequestFor(choice, seed), seed);
+    return DailyPuzzle::MakeFrom(RequestFor(choice, seed), seed, kGeneratorVersion);
 }
 
 QuickPlay::Choice QuickPlay::LastChoice(const engine::Preferences& prefs) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/board/LevelAsset.h"
+#include "game/puzzles/LevelGenerator.h"
 #include "game/puzzles/LevelLayout.h"
 
 namespace engine {
@@ -19,9 +20,12 @@ enum class QuickDifficulty { Easy = 0, Normal = 1, Hard = 2 };
 // A freshly made level of a chosen size and difficulty, outside the chapters. Small is 5 x 4,
 // medium 7 x 5, large 9 x 7; easy brings corners and tees, normal every piece kind, hard longer
 // ways and more loops. Each new puzzle takes its seed from a count kept in the preferences, so a
-// run is repeatable and the next puzzle is another one; its mode is drawn from the same seed.
+// run is repeatable and the next puzzle is another one; its mode is drawn from the same seed. It
+// names the generator version it makes its puzzles with.
 class QuickPlay {
   public:
+    static constexpr int kGeneratorVersion = LevelGenerator::kSteeredVersion;
+
     struct Choice {
         QuickSize size = QuickSize::Medium;
         QuickDifficulty difficulty = QuickDifficulty::Normal;

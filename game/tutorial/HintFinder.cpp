@@ -2,60 +2,9 @@
 
 #include "game/tutorial/HintFinder.h"
 
-#include <deque>
-#include <limits>
-
-#include "game/board/LevelModel.h"
-#include "game/board/LevelSolver.h"
+#include "game/tutorial/HintSearch.h"
 
 namespace aqueduct {
-namespace {
-
-// Steps from the source to each piece along the solved network, water's way; -1 where the
-// water does not go.
-std::vector<int> StepsFromSource(const LevelModel& model, const std::vector<int>& turns) {
-    const auto& pieces = model.pieces();
-    std::vector<int> steps(pieces.size(), -1);
-    std::deque<int> open{model.source()};
-    steps[static_cast<std::size_t>(model.source())] = 0;
-    while (!open.empty()) {
-        const int p = open.front();
-        open.pop_front();
-        const PieceFrame::Ends ends =
-            pieces[static_cast<std::size_t>(p)].EndsAfter(turns[static_cast<std::size_t>(p)]);
-        for (int d = 0; d < 4; ++d) {
-            const int q = PieceFrame::Has(ends, d) ? model.Facing(p, d) : -1;
-            if (q < 0 || steps[static_cast<std::size_t>(q)] >= 0)
-                continue;
-            const auto& next = pieces[static_cast<std::size_t>(q)];
-            if (!PieceFrame::Has(next.EndsAfter(turns[static_cast<std::size_t>(q)]),
-                                 PieceFrame::Opposite(d)))
-                continue;
-            steps[static_cast<std::size_t>(q)] = steps[static_cast<std::size_t>(p)] + 1;
-            open.push_back(q);
-        }
-    }
-    return steps;
-}
-
-// Of the solution's taps, the one whose piece the water reaches first.
-int FirstOnTheWay(const LevelModel& model, const LevelSolver::Solution& solution) {
-    const std::vector<int> steps = StepsFromSource(model, solution.turnsByPiece);
-    const auto& pieces = model.pieces();
-    int best = -1;
-    int bestSteps = std::numeric_limits<int>::max();
-    for (std::size_t p = 0; p < pieces.size(); ++p) {
-        // A tapped piece the water does not reach (none, in practice) comes last.
-        const int order = steps[p] >= 0 ? steps[p] : std::numeric_limits<int>::max() - 1;
-        if (solution.turnsByPiece[p] != 0 && order < bestSteps) {
-            bestSteps = order;
-            best = pieces[p].cell;
-        }
-    }
-    return best;
-}
-
-}  // namespace
 
 LevelAsset HintFinder::AsItStands(const LevelAsset& level, const std::vector<int>& settledTurns) {
     LevelAsset now = level;
@@ -66,20 +15,8 @@ LevelAsset HintFinder::AsItStands(const LevelAsset& level, const std::vector<int
 
 HintFinder::Hint HintFinder::Find(const LevelAsset& level, const std::vector<int>& settledTurns,
                                   std::optional<std::int32_t> turnsLeft, std::uint64_t nodeBudget) {
-    const LevelModel model = LevelModel::Build(AsItStands(level, settledTurns));
-    if (!model.ok())
-        return {};
-    LevelSolver solver(model, nodeBudget);
-    const LevelSolver::Result result =
-        solver.Solve(LevelSolver::NeedsClosedNetwork(level.Features.GameMode));
-    if (!result.solution)
-        return {result.gaveUp ? Hint::Kind::NotFound : Hint::Kind::NoWay, -1, 0, result.nodes};
-    const LevelSolver::Solution& solution = *result.solution;
-    if (turnsLeft && solution.turns > *turnsLeft)
-        return {Hint::Kind::NoWay, -1, solution.turns, result.nodes};
-    if (solution.turns == 0)
-        return {Hint::Kind::NothingToTurn, -1, 0, result.nodes};
-    return {Hint::Kind::Turn, FirstOnTheWay(model, solution), solution.turns, result.nodes};
+    HintSearch search(level, settledTurns, turnsLeft, nodeBudget);
+    return *search.Continue(HintSearch::kNoBudget);
 }
 
 }  // namespace aqueduct

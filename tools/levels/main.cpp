@@ -36,9 +36,10 @@ constexpr int kLargestSide = LevelFile::kLargestSide;
 const char* kUsage =
     "usage: aqueduct-levels COMMAND ...\n"
     "  generate --cols C --rows R --mode Simple|LimitedSteps|LimitedWater --difficulty N\n"
-    "           --chapter c --level l --out FILE [--seed S] [--min-turns T]\n"
+    "           --chapter c --level l --out FILE [--seed S] [--min-turns T] [--generator V]\n"
     "                      lay out a new level, shuffle it (never won in fewer than T turns)\n"
-    "                      and write it\n"
+    "                      and write it, with version V of the generator (the latest; 1 made\n"
+    "                      the shipped levels)\n"
     "  shuffle FILE [--seed S]   turn every turnable piece at random (in place)\n"
     "  normalize FILE      snap every cell's y angle down to a quarter turn (in place)\n"
     "  solve FILE          the fewest turns that win the level and the cells to tap\n"
@@ -147,9 +148,15 @@ int Generate(const Arguments& args) {
     long long minTurns = 1;
     if (args.options.count("--min-turns") && !args.Int("--min-turns", 1, 999, minTurns, error))
         return BadInput(error);
+    long long version = LevelGenerator::kLatestVersion;
+    if (args.options.count("--generator") &&
+        !args.Int("--generator", LevelGenerator::kFirstVersion, LevelGenerator::kLatestVersion,
+                  version, error))
+        return BadInput(error);
     const LayoutRequest request{static_cast<int>(cols), static_cast<int>(rows), mode,
                                 static_cast<int>(difficulty)};
-    auto made = LevelGenerator::Make(request, seed, static_cast<int>(minTurns));
+    auto made =
+        LevelGenerator::Make(request, seed, static_cast<int>(minTurns), static_cast<int>(version));
     if (!made) {
         std::cerr << "aqueduct-levels: could not make a winnable " << cols << " x " << rows
                   << " level needing at least " << minTurns << " turns\n";
@@ -163,7 +170,7 @@ int Generate(const Arguments& args) {
     }
     std::cout << args.options.at("--out") << ": " << engine::EnumNames<GameModesEnum>::Name(mode)
               << ", " << cols << " x " << rows << ", fewest turns " << made->fewestTurns
-              << ", seed " << seed << "\n";
+              << ", seed " << seed << ", generator " << version << "\n";
     return 0;
 }
 
@@ -262,7 +269,8 @@ int Daily(const Arguments& args) {
     std::cout << CalendarDays::Text(date) << ": "
               << engine::EnumNames<GameModesEnum>::Name(request.mode) << ", " << level->Cols
               << " x " << level->Rows << ", difficulty " << request.difficulty << ", layout "
-              << BoardLayout::Hash(*level) << "\n";
+              << BoardLayout::Hash(*level) << ", generator " << DailyPuzzle::kGeneratorVersion
+              << "\n";
     return 0;
 }
 
@@ -305,7 +313,7 @@ int main(int argc, char** argv) {
     if (command == "generate") {
         status = Arguments::Parse(rest,
                                   {"--cols", "--rows", "--mode", "--difficulty", "--chapter",
-                                   "--level", "--out", "--seed", "--min-turns"},
+                                   "--level", "--out", "--seed", "--min-turns", "--generator"},
                                   {}, args, error)
                      ? Generate(args)
                      : BadInput(error);

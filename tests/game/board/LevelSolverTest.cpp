@@ -1,8 +1,11 @@
 // Tests of LevelSolver: finds the fewest player turns that win a level.
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <random>
+#include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +19,8 @@
 #include "game/board/AssetReader.h"
 #include "game/board/LevelModel.h"
 #include "game/board/LevelSolver.h"
+#include "game/board/PieceFrame.h"
+#include "game/tutorial/HintFinder.h"
 #include "game/water/ModuleConnector.h"
 #include "support/ShippedLevels.h"
 
@@ -320,6 +325,113 @@ TEST(LevelSolver, EveryShippedLevelsSolutionWinsOnTheModel) {
         ++levels;
     }
     EXPECT_GE(levels, 60);
+}
+
+// One search as the recorded table writes it: the fewest turns (or none), the nodes, the taps.
+std::string SearchLine(const LevelModel& model, bool closed) {
+    LevelSolver solver(model);
+    const auto result = solver.Solve(closed);
+    std::ostringstream line;
+    if (!result.solution) {
+        line << (result.gaveUp ? "gave-up" : "none") << ' ' << result.nodes;
+        return line.str();
+    }
+    line << result.solution->turns << ' ' << result.nodes << ' ';
+    for (std::size_t i = 0; i < result.solution->taps.size(); ++i)
+        line << (i ? "," : "") << result.solution->taps[i].cell << 'x'
+             << result.solution->taps[i].turns;
+    if (result.solution->taps.empty())
+        line << '-';
+    return line.str();
+}
+
+// The board as shipped, or with every third turnable piece turned a quarter (a player midway).
+LevelModel BoardOf(const LevelAsset& level, bool midway) {
+    std::vector<int> turns(level.LevelGrid.size(), 0);
+    int turnable = 0;
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        const LevelGridEntry& entry = level.LevelGrid[i];
+        if (midway && entry.LinkType == LinkTypeEnum::Regular &&
+            PieceFrame::Turnable(entry.ShapeType) && ++turnable % 3 == 0)
+            turns[i] = 1;
+    }
+    return LevelModel::Build(HintFinder::AsItStands(level, turns));
+}
+
+// The table was recorded from the solver before its search was rewritten: the same search must
+// visit the same nodes and find the same taps.
+TEST(LevelSolver, SearchesEveryShippedLevelAsTheRecordedSolverDid) {
+    std::ifstream table(std::filesystem::path(AQ_SOURCE_DIR) /
+                        "tests/game/board/shipped-solutions.txt");
+    ASSERT_TRUE(table);
+    std::map<std::string, std::shared_ptr<LevelAsset>> levels;
+    for (auto& [name, level] : ShippedLevels())
+        levels[name.substr(0, name.size() - 5)] = level;  // without ".json"
+    std::size_t searches = 0;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string name, board, search, expected;
+        fields >> name >> board >> search;
+        std::getline(fields >> std::ws, expected);
+        ASSERT_TRUE(levels.count(name)) << line;
+        const LevelModel model = BoardOf(*levels[name], board == "midway");
+        EXPECT_EQ(SearchLine(model, search == "closed"), expected)
+            << name << ' ' << board << ' ' << search;
+        ++searches;
+    }
+    EXPECT_EQ(searches, levels.size() * 4);
+}
+
+// The search stopped after any number of nodes and taken up again finds what one whole search
+// finds, never searching more nodes in a slice than it was given; a turn limit below the fewest
+// turns proves there is no way within it.
+TEST(LevelSolver, SlicedSearchFindsWhatOneSearchFinds) {
+    int levels = 0;
+    for (const auto& [name, level] : ShippedLevels()) {
+        if (++levels % 5 != 0)
+            continue;  // a fifth of them: the slices of one node make this slow
+        const LevelModel model = BoardOf(*level, true);
+        for (bool closed : {false, true}) {
+            const auto whole = LevelSolver(model).Solve(closed);
+            for (std::uint64_t slice : {1ull, 7ull, 1000ull}) {
+                LevelSolver solver(model);
+                solver.Start(closed);
+                std::uint64_t before = 0;
+                int slices = 0;
+                for (bool done = false; !done; ++slices) {
+                    done = solver.Continue(slice);
+                    // A slice that stops short of the end has searched exactly its nodes.
+                    if (done) {
+                        ASSERT_LE(solver.nodes() - before, slice) << name;
+                    } else {
+                        ASSERT_EQ(solver.nodes() - before, slice) << name;
+                    }
+                    before = solver.nodes();
+                }
+                const auto& sliced = solver.result();
+                EXPECT_EQ(sliced.nodes, whole.nodes) << name << " slice " << slice;
+                ASSERT_EQ(sliced.solution.has_value(), whole.solution.has_value()) << name;
+                if (whole.solution) {
+                    EXPECT_EQ(sliced.solution->turnsByPiece, whole.solution->turnsByPiece) << name;
+                }
+                EXPECT_GE(slices, static_cast<int>(whole.nodes / slice)) << name;
+            }
+            if (!whole.solution || whole.solution->turns == 0)
+                continue;
+            LevelSolver limited(model);
+            limited.Start(closed, whole.solution->turns - 1);
+            ASSERT_TRUE(limited.Continue(whole.nodes + 1)) << name;
+            EXPECT_FALSE(limited.result().solution) << name;
+            EXPECT_FALSE(limited.result().gaveUp) << name;
+            LevelSolver enough(model);
+            enough.Start(closed, whole.solution->turns);
+            enough.Continue(whole.nodes + 1);
+            ASSERT_TRUE(enough.result().solution) << name;
+            EXPECT_EQ(enough.result().solution->turns, whole.solution->turns) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The daily puzzle: one board per date, the same on every machine (the stored boards below were
-// made once and must come out again bit for bit), winnable within limits that keep three stars.
+// made once and must come out again bit for bit, by each generator version), winnable within
+// limits that keep three stars.
 
 #include "game/puzzles/DailyPuzzle.h"
 
@@ -24,14 +25,17 @@ struct DayCase {
     const char* weekday;
     int cols;
     int rows;
-    const char* layout;
+    const char* layout;  // by generator version 1, the one the daily puzzle was first made with
+    const char* steeredLayout;  // by version 2
 };
 
 // Fixed dates and what they make; a change here changes every player's daily puzzle.
 const DayCase kDays[] = {
-    {{2027, 1, 1}, "Friday", 7, 6, "a55eb4b8"},   {{2027, 1, 3}, "Sunday", 8, 7, "a648e7f1"},
-    {{2027, 1, 4}, "Monday", 5, 4, "6a16ef53"},   {{2026, 12, 24}, "Thursday", 7, 5, "9dd419cc"},
-    {{2028, 2, 29}, "Tuesday", 6, 4, "e0438e54"},
+    {{2027, 1, 1}, "Friday", 7, 6, "a55eb4b8", "3a6efc18"},
+    {{2027, 1, 3}, "Sunday", 8, 7, "a648e7f1", "75deea14"},
+    {{2027, 1, 4}, "Monday", 5, 4, "6a16ef53", "46aa9e96"},
+    {{2026, 12, 24}, "Thursday", 7, 5, "9dd419cc", "130c2770"},
+    {{2028, 2, 29}, "Tuesday", 6, 4, "e0438e54", "c6326492"},
 };
 
 int FewestTurns(const LevelAsset& level) {
@@ -51,24 +55,32 @@ TEST(DailyPuzzle, EachFixedDateMakesItsStoredBoard) {
         EXPECT_STREQ(weekdays[CalendarDays::Weekday(CalendarDays::DayNumber(day.date))],
                      day.weekday)
             << when;
-        const auto level = DailyPuzzle::Make(day.date);
-        ASSERT_TRUE(level) << when;
-        EXPECT_EQ(level->Cols, day.cols) << when;
-        EXPECT_EQ(level->Rows, day.rows) << when;
-        EXPECT_EQ(BoardLayout::Hash(*level), day.layout) << when;
+        for (const auto& [version, layout] :
+             {std::pair{LevelGenerator::kFirstVersion, day.layout},
+              std::pair{LevelGenerator::kSteeredVersion, day.steeredLayout}}) {
+            const auto level = DailyPuzzle::Make(day.date, version);
+            ASSERT_TRUE(level) << when;
+            EXPECT_EQ(level->Cols, day.cols) << when;
+            EXPECT_EQ(level->Rows, day.rows) << when;
+            EXPECT_EQ(BoardLayout::Hash(*level), layout) << when << ", generator " << version;
+        }
     }
 }
 
 TEST(DailyPuzzle, TheFirstDayOf2027IsTheStoredLevelFile) {
-    std::string error;
-    const auto stored = AssetReader::ParseFile(
-        (std::filesystem::path(AQ_SOURCE_DIR) / "tests/game/puzzles/daily-2027-01-01.json")
-            .string(),
-        error);
-    ASSERT_TRUE(stored) << error;
-    const auto level = DailyPuzzle::Make({2027, 1, 1});
-    ASSERT_TRUE(level);
-    EXPECT_EQ(nlohmann::json(level->ToJson()), nlohmann::json(*stored));
+    const std::pair<int, const char*> stored[] = {
+        {LevelGenerator::kFirstVersion, "daily-2027-01-01.json"},
+        {LevelGenerator::kSteeredVersion, "daily-2027-01-01-generator-2.json"},
+    };
+    for (const auto& [version, file] : stored) {
+        std::string error;
+        const auto json = AssetReader::ParseFile(
+            (std::filesystem::path(AQ_SOURCE_DIR) / "tests/game/puzzles" / file).string(), error);
+        ASSERT_TRUE(json) << error;
+        const auto level = DailyPuzzle::Make({2027, 1, 1}, version);
+        ASSERT_TRUE(level);
+        EXPECT_EQ(nlohmann::json(level->ToJson()), nlohmann::json(*json)) << file;
+    }
 }
 
 TEST(DailyPuzzle, AWeekOfDaysGivesSevenBoardsEachWinnableWithThreeStarsInReach) {

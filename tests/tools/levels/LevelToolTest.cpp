@@ -1,5 +1,6 @@
 // Tests of the aqueduct-levels command: check, generate, shuffle, normalize and bad input.
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -157,6 +158,9 @@ TEST_F(LevelTool, BadInputIsAClearMessageAndStatusTwo) {
          "--cols takes a whole number in 1 .. 128"},
         {"generate --cols 3 --rows 3 --mode Hard --difficulty 1 --chapter 0 --level 0 --out x",
          "--mode takes"},
+        {"generate --cols 3 --rows 3 --mode Simple --difficulty 1 --chapter 0 --level 0 --out x "
+         "--generator 3",
+         "--generator takes a whole number in 1 .. 2"},
         {"frobnicate", "unknown command"},
         {"check " + dir.string() + " --compare-steps", "--compare-steps needs --play"},
         {"check " + dir.string() + " --play --dt 2", "--dt takes a step"},
@@ -222,6 +226,38 @@ TEST_F(LevelTool, GenerateWritesAWinnableLevelThatShuffleAndNormalizeKeepWinnabl
     EXPECT_EQ(normalized["LevelGrid"][1]["Rotation"][1], 90);
     // Still winnable (the turn limit was set for the generated shuffle, not for this one).
     EXPECT_EQ(Tool("solve " + file.string()).status, 0);
+}
+
+// The shipped levels planned with a seed come out of the plan again byte for byte: the script
+// names the generator version that made them, whatever the latest version is.
+TEST_F(LevelTool, MakeChaptersMakesEveryShippedSeededLevelAgain) {
+    const fs::path source(AQ_SOURCE_DIR);
+    fs::create_directories(dir / "content" / "Resources");
+    fs::copy_file(source / "content" / "LevelPlan.txt", dir / "content" / "LevelPlan.txt");
+    const fs::path tool = fs::path(AQ_BINARY_DIR) / "tools" / "aqueduct-levels";
+    const std::string command = "cd " + dir.string() + " && bash " +
+                                (source / "tools" / "levels" / "make-chapters.sh").string() + " " +
+                                tool.string() + " >" + (dir / "out").string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << Read(dir / "out");
+    int made = 0;
+    for (const auto& item : fs::directory_iterator(dir / "content" / "Resources")) {
+        const std::string name = item.path().filename().string();
+        EXPECT_EQ(Read(item.path()), Read(source / "content" / "Resources" / name)) << name;
+        ++made;
+    }
+    // One file for every line of the plan with a seed (its seventh field a number).
+    std::ifstream plan(source / "content" / "LevelPlan.txt");
+    int seeded = 0;
+    for (std::string line; std::getline(plan, line);) {
+        std::istringstream fields(line.substr(0, line.find('#')));
+        std::string field[7];
+        for (auto& f : field)
+            fields >> f;
+        seeded +=
+            !field[6].empty() && std::isdigit(static_cast<unsigned char>(field[6][0])) ? 1 : 0;
+    }
+    EXPECT_EQ(made, seeded);
+    EXPECT_GT(seeded, 0);
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ engine::ScreenButton& ToolButton(engine::GameObject& screen, const char* name,
     return object.AddComponent<engine::ScreenButton>();
 }
 
+engine::GameObject& AddHintCaption(engine::GameObject& button);
+
 void AddTools(engine::GameObject& screen, LevelControls& controls) {
     engine::ScreenButton& restart = ToolButton(
         screen, "RestartLevelButton", LevelScreenLayout::Area::Restart, MenuSprites::Icon::Restart);
@@ -62,6 +64,22 @@ void AddTools(engine::GameObject& screen, LevelControls& controls) {
     controls.restartButton = &restart;
     controls.undoButton = &undo;
     controls.hintButton = &hint;
+    controls.hintCaption = &AddHintCaption(hint.gameObject());
+}
+
+// A small card just under the hint button, over the sky: what a hint costs.
+engine::GameObject& AddHintCaption(engine::GameObject& button) {
+    engine::GameObject& caption = P::Child("HintCaption", button);
+    P::Place(caption, {0.0f, -68.0f}, {300.0f, 34.0f});
+    auto& background = caption.AddComponent<engine::Image>();
+    background.color = {0.97f, 0.96f, 0.92f, 0.92f};
+    background.cornerRadius = 17.0f;
+    background.touchTarget = false;
+    engine::GameObject& line = P::Child("Line", caption);
+    P::Stretch(line);
+    P::Line(line, LevelControls::kHintCaptionKey, 19.0f).bold = true;
+    caption.SetActive(false);
+    return caption;
 }
 
 // A card in the middle of the screen: the reason, a restart and a close.
@@ -135,6 +153,7 @@ void LevelControlsBuilder::Build(engine::Scene& scene, engine::GameObject& scree
     hint.referee = &referee;
     auto& controls = holder.AddComponent<LevelControls>();
     controls.gameManager = &game;
+    controls.referee = &referee;
     controls.hint = &hint;
     AddTools(screen, controls);
     AddHintPanel(screen, hint);

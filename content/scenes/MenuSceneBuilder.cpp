@@ -174,9 +174,9 @@ void AddChangeChapterButtons(engine::Transform& selector, ChapterSelector& owner
 void AddButtonLabel(engine::GameObject& button, const char* key) {
     engine::GameObject& object =
         engine::World::Current().CreateObject("Label", &button.transform());
-    object.transform().localPosition = {0.0f, -0.62f, -0.02f};
+    object.transform().localPosition = {0.0f, -0.64f, -0.02f};
     auto& label = object.AddComponent<engine::TextLabel>();
-    label.characterSize = 0.2f;
+    label.characterSize = 0.24f;
     label.bold = true;
     label.color = {1.0f, 0.97f, 0.88f, 1.0f};
     object.AddComponent<LocalizedTextMesh>().localizedKey = key;

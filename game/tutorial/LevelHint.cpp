@@ -55,7 +55,7 @@ std::vector<int> LevelHint::SettledTurns() {
 void LevelHint::Show() {
     const GameManager* game = gameManager.get();
     const BoardManager* board = BoardManager::Instance.get();
-    const GameModeManager* rules = referee.get();
+    GameModeManager* rules = referee.get();
     if (!game || !game->gameRunning || !board || !board->level || !rules)
         return;
     const std::vector<int> turns = SettledTurns();
@@ -69,6 +69,7 @@ void LevelHint::Show() {
         case HintFinder::Hint::Kind::Turn:
             HidePanel();
             Glow(hint.cell);
+            rules->OnHintShown();
             engine::EventLog::Emit("HintShown", {{"cell", hint.cell}, {"turns", hint.turns}});
             break;
         case HintFinder::Hint::Kind::NothingToTurn:

@@ -34,6 +34,24 @@ void StarMarks::OnFirstFrame() {
     if (!Shows())
         return;
     PlaceMarks();
+    GameModeManager* rules = referee.get();
+    if (mode == GameModesEnum::LimitedSteps)
+        rules->StepTickEvent.Add(this, &StarMarks::OnTick);
+    else
+        rules->WaterTickEvent.Add(this, &StarMarks::OnTick);
+    subscribed_ = rules;
+    OnFrame();
+}
+
+void StarMarks::OnDisable() {
+    if (GameModeManager* rules = subscribed_.get()) {
+        rules->StepTickEvent.Remove(this, &StarMarks::OnTick);
+        rules->WaterTickEvent.Remove(this, &StarMarks::OnTick);
+    }
+    subscribed_ = nullptr;
+}
+
+void StarMarks::OnTick(std::int32_t /*max*/, std::int32_t /*count*/) {
     OnFrame();
 }
 

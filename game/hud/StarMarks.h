@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -41,11 +42,17 @@ class StarMarks : public engine::Component {
     int StarsInReach() const;
 
     void OnFirstFrame() override;
+    // The caps change without a tick (a hint, the extra turns): the row is kept up every frame,
+    // and at once on every tick, so that it never lags the gauge.
     void OnFrame() override;
+    void OnDisable() override;
 
   private:
     void PlaceMarks();
     bool Shows() const;
+    void OnTick(std::int32_t max, std::int32_t count);
+
+    engine::Ref<GameModeManager> subscribed_;
 };
 
 }  // namespace aqueduct

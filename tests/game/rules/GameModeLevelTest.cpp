@@ -181,12 +181,9 @@ TEST(GameModeLevel, TheOffersReflexKeysKeepPlayingAndOnlyAChosenFocusTakesTheTur
         EXPECT_EQ(run.referee().StepsCounter, c.stepsAfter);
         run.TurnAndWait(kFirstPiece + 2);
         ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
-        const int left = c.stepsAfter - 1;
+        // Nine turns left is three stars; the extra turns cap the win at one.
         EXPECT_EQ(run.referee().GetLevelState(),
-                  c.stepsAfter == 15
-                      ? LevelStateEnum::OneStar
-                      : GameModeManager::RatingFor(GameModesEnum::LimitedSteps, left, 11));
-        EXPECT_EQ(run.referee().GetLevelState() == LevelStateEnum::ThreeStars, c.stepsAfter == 10);
+                  c.stepsAfter == 15 ? LevelStateEnum::OneStar : LevelStateEnum::ThreeStars);
     }
 }
 

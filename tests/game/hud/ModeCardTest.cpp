@@ -99,6 +99,7 @@ TEST(ModeCard, GoesAtGotItAtEnterAtTheFirstTurnAndAtTheLevelsEnd) {
 TEST(ModeCard, OnlyItsButtonTakesATouch) {
     LevelRun run("card-tap-through", LevelRun::Row({0, 90, 0, 90}, "Simple", 0, 0));
     ASSERT_TRUE(run.StartPlay());
+    ASSERT_TRUE(Card(run) && run.game().world().Find("ModeCardButton"));
     const engine::ScreenRect::Rect card =
         Card(run)->GetComponent<engine::ScreenRect>()->ScreenRectangle();
     const glm::vec2 corner{card.min.x + 20.0f, card.min.y + 20.0f};

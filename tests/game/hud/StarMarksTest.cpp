@@ -36,9 +36,13 @@ struct Seen {
 };
 
 Seen Look(engine::GameObject& counter, float length) {
-    engine::Transform* bar = counter.transform().Find("Bar");
-    const float end = WorldX(*bar, {0.0f, 0.0f, length});
     Seen seen;
+    engine::Transform* bar = counter.transform().Find("Bar");
+    if (!bar) {
+        ADD_FAILURE() << counter.name << " has no gauge";
+        return seen;
+    }
+    const float end = WorldX(*bar, {0.0f, 0.0f, length});
     for (const char* name : {"ThirdStarMark", "SecondStarMark"}) {
         engine::Transform* mark = counter.transform().Find(name);
         if (mark && mark->gameObject().activeSelf() &&

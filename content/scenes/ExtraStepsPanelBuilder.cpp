@@ -40,10 +40,11 @@ engine::GameObject& ExtraStepsPanelBuilder::Build(engine::GameObject& screen,
     ringImage.touchTarget = false;
     guard.focusRing = &ring;
     engine::ScreenButton& take =
-        P::Button(card, "VideoGetStepsButton", {-140.0f, -80.0f}, {240.0f, 80.0f}, "Yes");
+        P::Button(card, "VideoGetStepsButton", {-140.0f, -80.0f}, {240.0f, 80.0f}, "Yes", P::kGrey);
     take.onClick.Add(&referee, &GameModeManager::VideoGetSteps);
-    engine::ScreenButton& decline = P::Button(card, "NoPlayVideoButton", {140.0f, -80.0f},
-                                              {240.0f, 80.0f}, "Keep playing", P::kGrey);
+    // Playing on is the choice at hand: the bright button, framed when the offer comes.
+    engine::ScreenButton& decline =
+        P::Button(card, "NoPlayVideoButton", {140.0f, -80.0f}, {240.0f, 80.0f}, "Keep playing");
     decline.onClick.Add(&referee, &GameModeManager::NoPlayVideo);
     guard.choices = {&take, &decline};
     panel.SetActive(false);

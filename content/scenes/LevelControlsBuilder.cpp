@@ -64,13 +64,19 @@ void AddTools(engine::GameObject& screen, LevelControls& controls) {
     controls.restartButton = &restart;
     controls.undoButton = &undo;
     controls.hintButton = &hint;
-    controls.hintCaption = &AddHintCaption(hint.gameObject());
+    controls.hintCaption = &AddHintCaption(screen);
 }
 
-// A small card just under the hint button, over the sky: what a hint costs.
-engine::GameObject& AddHintCaption(engine::GameObject& button) {
-    engine::GameObject& caption = P::Child("HintCaption", button);
-    P::Place(caption, {0.0f, -68.0f}, {300.0f, 34.0f});
+// A small card just under the hint button, in its area of the layout: what a hint costs.
+engine::GameObject& AddHintCaption(engine::GameObject& screen) {
+    engine::GameObject& caption = P::Child("HintCaption", screen);
+    const engine::Application& app = engine::World::Current().app();
+    const LevelScreenLayout::Placement place = LevelScreenLayout::PlacementOf(
+        LevelScreenLayout::Area::HintCaption, app.screenWidth, app.screenHeight);
+    auto& rect = caption.AddComponent<engine::ScreenRect>();
+    rect.anchorMin = rect.anchorMax = place.anchor;
+    rect.offset = place.offset;
+    rect.size = place.size;
     auto& background = caption.AddComponent<engine::Image>();
     background.color = {0.97f, 0.96f, 0.92f, 0.92f};
     background.cornerRadius = 17.0f;

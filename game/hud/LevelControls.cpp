@@ -70,7 +70,7 @@ void LevelControls::ShowHintCaption() {
     if (!caption || !rules)
         return;
     const bool stars = rules->GameMode != GameModesEnum::Simple;
-    const bool shown = stars && !rules->hintUsed;
+    const bool shown = stars && !rules->hintUsed && Running();
     if (caption->activeSelf() != shown)
         caption->SetActive(shown);
 }

@@ -16,8 +16,8 @@ class LevelHint;
 // Each button is greyed out while its action would do nothing: undo with nothing to undo or
 // while a piece turns, all three while the level does not run. Keys count as the player's
 // activity as presses do, and like taps they are not taken while the offer of extra turns is up.
-// In a level with stars to earn, a caption under the hint button says, until the first hint of
-// the level, that a win with a hint earns two stars at most.
+// In a level with stars to earn, a caption under the hint button says, while the level runs and
+// until its first hint, that a win with a hint earns two stars at most.
 class LevelControls : public engine::Component {
   public:
     // The alpha of a greyed-out button.

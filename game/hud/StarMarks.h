@@ -33,7 +33,7 @@ class StarMarks : public engine::Component {
     std::array<engine::Ref<engine::SpriteRenderer>, 3> stars;
 
     static constexpr glm::vec4 kStarInReach{1.0f, 0.85f, 0.3f, 1.0f};
-    static constexpr glm::vec4 kStarLost{0.45f, 0.45f, 0.5f, 0.55f};
+    static constexpr glm::vec4 kStarLost{0.62f, 0.62f, 0.68f, 0.6f};
 
     // Where the mark of that many stars (3 or 2) stands along the gauge, from 0 to 1; above 1
     // when no count earns them.

@@ -1,4 +1,4 @@
-// ExitMarker: a flag just beyond the exit's outer end, apart from the channel pieces.
+// ExitMarker: a flag by the exit's outer end, apart from the channel pieces.
 
 #include "game/board/ExitMarker.h"
 
@@ -71,7 +71,7 @@ void ExitMarker::PlaceFlag() {
     // Beside the channel rather than in it, on the side away from the camera.
     const glm::vec3 aside(outward.z, 0.0f, -outward.x);
     const glm::vec3 side = aside.z < 0.0f ? -aside : aside;
-    flag_->transform().SetPosition(glm::vec3(at.x, 0.0f, at.z) + outward * kBeyondEnd +
+    flag_->transform().SetPosition(glm::vec3(at.x, 0.0f, at.z) - outward * kInsideEnd +
                                    side * kBesideChannel);
     flag_->SetActive(true);
 }

@@ -11,13 +11,14 @@ namespace aqueduct {
 
 class BoardManager;
 
-// Marks the exit apart from the channel pieces: a flag stands just beyond the exit's outer end
-// (its final connector), beside the channel, put there whenever a board has been built. It stands
+// Marks the exit apart from the channel pieces: a flag stands by the exit's outer end (its final
+// connector), beside the channel, put there whenever a board has been built. It stands
 // beside the board, so the board's merged mesh never takes it in.
 class ExitMarker : public engine::Component {
   public:
-    // How far beyond the outer end the flag stands.
-    static constexpr float kBeyondEnd = 0.2f;
+    // How far inside the outer end the flag stands, so that it is seen wherever the exit piece
+    // is (the camera frames the ring's pieces whole, not what lies beyond them).
+    static constexpr float kInsideEnd = 0.3f;
     // And how far to the side of the channel.
     static constexpr float kBesideChannel = 0.42f;
 

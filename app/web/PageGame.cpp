@@ -31,6 +31,7 @@ PageGame::PageGame(const CommandLine& options) : runner_(world_) {
 void PageGame::Configure(const CommandLine& options) {
     engine::Application& app = world_.app();
     app.persistentDataPath = kDataDir;
+    app.platform = engine::Platform::Web;
     if (options.date)
         app.localDate = *options.date;
     const auto locale = DeviceLocale::Parse(web::PageServices::Language());

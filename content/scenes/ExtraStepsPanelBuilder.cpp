@@ -31,11 +31,20 @@ engine::GameObject& ExtraStepsPanelBuilder::Build(engine::GameObject& screen,
 
     auto& guard = panel.AddComponent<ExtraStepsPanel>();
     guard.referee = &referee;
+    // The ring round the focused choice, behind the buttons.
+    engine::GameObject& ring = P::Child("FocusRing", card);
+    P::Place(ring, {140.0f, -80.0f}, {256.0f, 96.0f});
+    auto& ringImage = ring.AddComponent<engine::Image>();
+    ringImage.color = {0.98f, 0.78f, 0.25f, 1.0f};
+    ringImage.cornerRadius = 28.0f;
+    ringImage.touchTarget = false;
+    guard.focusRing = &ring;
     engine::ScreenButton& take =
-        P::Button(card, "VideoGetStepsButton", {-140.0f, -80.0f}, {240.0f, 80.0f}, "Yes");
+        P::Button(card, "VideoGetStepsButton", {-140.0f, -80.0f}, {240.0f, 80.0f}, "Yes", P::kGrey);
     take.onClick.Add(&referee, &GameModeManager::VideoGetSteps);
-    engine::ScreenButton& decline = P::Button(card, "NoPlayVideoButton", {140.0f, -80.0f},
-                                              {240.0f, 80.0f}, "No thanks", P::kGrey);
+    // Playing on is the choice at hand: the bright button, framed when the offer comes.
+    engine::ScreenButton& decline =
+        P::Button(card, "NoPlayVideoButton", {140.0f, -80.0f}, {240.0f, 80.0f}, "Keep playing");
     decline.onClick.Add(&referee, &GameModeManager::NoPlayVideo);
     guard.choices = {&take, &decline};
     panel.SetActive(false);

@@ -162,6 +162,15 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     engine::GameObject& line = P::Child("ChapterAndLevel", content);
     P::Place(line, {0.0f, 128.0f}, {600.0f, 44.0f});
     dialog.chapterAndLevel = &Text(line, 34.0f, false);
+    // The loss variant stands higher, so that these take the place of the stars and the next
+    // level's button.
+    engine::GameObject& reason = P::Child("Reason", content);
+    P::Place(reason, {0.0f, 58.0f}, {600.0f, 48.0f});
+    dialog.reason = &Text(reason, 40.0f, true);
+    dialog.reason->color = {0.78f, 0.32f, 0.22f, 1.0f};
+    engine::GameObject& advice = P::Child("Advice", content);
+    P::Place(advice, {0.0f, -14.0f}, {600.0f, 80.0f});
+    dialog.advice = &Text(advice, 26.0f, false);
     dialog.starsBg = &AddStars(content);
     // After a win the next level is the big choice; restart and the menu stand below it.
     engine::ScreenButton& next =

@@ -170,6 +170,18 @@ void AddChangeChapterButtons(engine::Transform& selector, ChapterSelector& owner
     }
 }
 
+// A small caption under a corner button, saying what it does.
+void AddButtonLabel(engine::GameObject& button, const char* key) {
+    engine::GameObject& object =
+        engine::World::Current().CreateObject("Label", &button.transform());
+    object.transform().localPosition = {0.0f, -0.64f, -0.02f};
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.characterSize = 0.24f;
+    label.bold = true;
+    label.color = {1.0f, 0.97f, 0.88f, 1.0f};
+    object.AddComponent<LocalizedTextMesh>().localizedKey = key;
+}
+
 engine::GameObject& AddCornerButtons(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
     engine::GameObject& holder = world.CreateObjectIn("MenuButtons", scene);
@@ -181,8 +193,10 @@ engine::GameObject& AddCornerButtons(engine::Scene& scene) {
                            IconPicture(MenuSprites::Icon::MusicOn, true),
                            IconPicture(MenuSprites::Icon::MusicOff, false),
                            IconPicture(MenuSprites::Icon::MusicOff, true)};
-    IconButton("RateButton", holder.transform(), {7.1f, y, z}, MenuSprites::Icon::Rate)
-        .AddComponent<RateButton>();
+    engine::GameObject& rate =
+        IconButton("RateButton", holder.transform(), {7.1f, y, z}, MenuSprites::Icon::Rate);
+    rate.AddComponent<RateButton>();
+    AddButtonLabel(rate, "Rate Aqueduct");
     IconButton("CloudSavesButton", holder.transform(), {5.7f, y, z}, MenuSprites::Icon::Cloud)
         .AddComponent<CloudSavesButton>();
     holder.AddComponent<MenuButtons>().sound = &music;

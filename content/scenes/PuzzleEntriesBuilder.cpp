@@ -59,11 +59,14 @@ engine::ScreenButton& CornerPill(engine::GameObject& screen, const std::string& 
 
 void AddDailyButton(engine::GameObject& screen) {
     engine::ScreenButton& button =
-        CornerPill(screen, "DailyPuzzleButton", {176.0f, -58.0f}, {312.0f, 84.0f});
+        CornerPill(screen, "DailyPuzzleButton", {176.0f, -68.0f}, {312.0f, 104.0f});
     engine::GameObject& object = button.gameObject();
-    Text(object, "Title", "Daily puzzle", {0.0f, 14.0f}, {300.0f, 38.0f}, 30.0f).bold = true;
+    Text(object, "Title", "Daily puzzle", {0.0f, 30.0f}, {300.0f, 34.0f}, 28.0f).bold = true;
     auto& daily = object.AddComponent<DailyPuzzleButton>();
-    daily.status = &Text(object, "Status", nullptr, {0.0f, -20.0f}, {300.0f, 28.0f}, 22.0f);
+    daily.dateAndMode = &Text(object, "DateAndMode", nullptr, {0.0f, 5.0f}, {300.0f, 22.0f}, 18.0f);
+    daily.dayAndDifficulty =
+        &Text(object, "DayAndDifficulty", nullptr, {0.0f, -16.0f}, {300.0f, 22.0f}, 18.0f);
+    daily.status = &Text(object, "Status", nullptr, {0.0f, -37.0f}, {300.0f, 22.0f}, 18.0f);
     button.onClick.Add(&daily, &DailyPuzzleButton::OnClick);
 }
 
@@ -132,7 +135,7 @@ QuickPlayPanel& AddQuickPlayPanel(engine::GameObject& screen) {
 void PuzzleEntriesBuilder::Build(engine::GameObject& screen) {
     AddDailyButton(screen);
     engine::ScreenButton& quick =
-        CornerPill(screen, "QuickPlayButton", {176.0f, -134.0f}, {312.0f, 52.0f});
+        CornerPill(screen, "QuickPlayButton", {176.0f, -152.0f}, {312.0f, 52.0f});
     Text(quick.gameObject(), "Title", "Quick play", {0.0f, 0.0f}, {300.0f, 48.0f}, 28.0f).bold =
         true;
     QuickPlayPanel& panel = AddQuickPlayPanel(screen);

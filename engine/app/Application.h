@@ -23,6 +23,9 @@ struct CalendarDate {
 
 enum class ShadowQuality { Disable, HardOnly, All };
 
+// What the game runs on: a desktop window (or headless), a browser page, or a phone's app.
+enum class Platform { Desktop, Web, Phone };
+
 // Application services as the game sees them: the data directory, the target frame rate,
 // quitting and pausing, opening a link, files for the player, the device's date, language and
 // region, the screen size, the shadow quality and the channel to the platform's advertising
@@ -35,6 +38,7 @@ class Application {
     // Where the desktop game service keeps the player's cloud saved games; empty: no cloud.
     std::filesystem::path cloudFolder;
     int targetFrameRate = 60;
+    Platform platform = Platform::Desktop;
     int screenWidth = 1280;
     int screenHeight = 720;
     CalendarDate localDate = TodayFromSystem();

@@ -17,7 +17,7 @@
 #include "engine/tasks/Waits.h"
 #include "game/board/ChaptersAsset.h"
 #include "game/board/LevelAsset.h"
-#include "game/board/LevelModel.h"
+#include "game/board/LevelBuildCheck.h"
 #include "game/board/Tags.h"
 #include "game/flow/CameraMan.h"
 #include "game/flow/GameManager.h"
@@ -108,9 +108,10 @@ std::shared_ptr<LevelAsset> LevelLoader::Level() const {
     return engine::World::Current().resources().Load<LevelAsset>(LevelName());
 }
 
-// A level that cannot be built into a playable board (no source or exit, no columns, two pieces
-// in one cell ...) would leave the player on a board that never ends; it is refused before the
-// switch, as a missing one is.
+// A level that cannot be built into a board and played safely (no columns, no source or exit, a
+// cell far off the board ...) would leave the player on a board that never ends; it is refused
+// before the switch, as a missing one is. What the board builder makes without trouble is played
+// as it stands, though the level check would not ship it.
 std::string LevelLoader::PlayableScene(const std::string& sceneName) const {
     if (sceneName != Tags::SCENE_GAME)
         return sceneName;
@@ -119,11 +120,11 @@ std::string LevelLoader::PlayableScene(const std::string& sceneName) const {
         engine::Log::Error("Level " + LevelName() + " has no level data; back to the menu");
         return Tags::SCENE_MENU;
     }
-    const LevelModel model = LevelModel::Build(*level);
-    if (model.ok())
+    const std::vector<std::string> found = LevelBuildCheck::Problems(*level);
+    if (found.empty())
         return sceneName;
     std::string problems;
-    for (const std::string& problem : model.problems())
+    for (const std::string& problem : found)
         problems += (problems.empty() ? "" : "; ") + problem;
     engine::Log::Error("Level " + LevelName() + " cannot be played (" + problems +
                        "); back to the menu");

@@ -7,6 +7,7 @@
 #include "engine/prefs/Preferences.h"
 #include "game/flow/LevelLoader.h"
 #include "game/localization/LanguageManager.h"
+#include "game/menu/DailyPuzzleInfo.h"
 #include "game/puzzles/DailyRecord.h"
 
 namespace aqueduct {
@@ -45,6 +46,10 @@ void DailyPuzzleButton::OnFirstFrame() {
     const engine::CalendarDate today = world.app().localDate;
     if (engine::ScreenText* line = status.get())
         line->text = StatusText(record.Rating(today), record.Streak(today));
+    if (engine::ScreenText* line = dateAndMode.get())
+        line->text = DailyPuzzleInfo::DateAndMode(today);
+    if (engine::ScreenText* line = dayAndDifficulty.get())
+        line->text = DailyPuzzleInfo::DayAndDifficulty(today);
 }
 
 void DailyPuzzleButton::OnClick() {

@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScreenButton.h"
@@ -77,6 +78,10 @@ TEST_P(LevelView, ShowsEveryShippedBoardWithItsSourceAndExitWholeAndClearOfTheBu
                        world.app().screenHeight = shape.height;
                    });
     ASSERT_TRUE(game.RunUntil([&] { return game.skyClearCount() > 0; }, 30.0));
+    // The first level's mode card lies over the board until the player is done with it; the
+    // controls that stay are the ones the board is framed clear of.
+    game.world().input().KeyUp(engine::Key::Enter);
+    game.Step();
     LevelLoader& loader = *LevelLoader::Instance;
     loader.delayBeforeLoad = 1e6f;  // the level scene stays; only the camera moves
     CameraMan& director = *SceneController::Instance->cameraMan;

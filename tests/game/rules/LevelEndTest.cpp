@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -280,6 +281,51 @@ TEST(LevelEnd, TheLastLevelOfTheLastChapterAndALossShowNoNextLevel) {
     ASSERT_TRUE(lost.game().RunUntilEvent("GameOverEvent"));
     ASSERT_TRUE(lost.AwaitDialogButtons());
     EXPECT_FALSE(lost.dialog().nextButton->activeSelf());
+}
+
+std::string DialogLine(LevelRun& run, const char* name) {
+    engine::Transform* line = run.dialog().gameObject().transform().Find("Content");
+    line = line ? line->Find(name) : nullptr;
+    if (!line || !line->gameObject().activeInHierarchy())
+        return "(not shown)";
+    return line->gameObject().GetComponent<engine::ScreenText>()->text;
+}
+
+// A lost level says why, and what to try; a won one says neither.
+TEST(LevelEnd, ALossSaysWhatRanOutAndWhatToTry) {
+    const struct {
+        const char* mode;
+        int steps, water;
+        const char* reason;
+    } cases[] = {{"LimitedSteps", 3, 0, "Out of turns"},
+                 {"LimitedWater", 0, 4, "The water ran out"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        LevelRun run(std::string("loss-") + c.mode,
+                     LevelRun::Row({0, 0, 0}, c.mode, c.steps, c.water));
+        ASSERT_TRUE(run.StartPlay());
+        for (int turn = 0; turn < c.steps; ++turn) {
+            run.TurnAndWait(2);
+            if (run.referee().videoPanel->activeSelf()) {
+                ASSERT_TRUE(run.TapOfferChoice("NoPlayVideoButton"));
+            }
+        }
+        ASSERT_TRUE(run.game().RunUntilEvent("GameLooseEvent", {}, 10.0));
+        ASSERT_TRUE(run.AwaitDialogButtons());
+        EXPECT_EQ(run.dialog().title->text, "Level failed");
+        EXPECT_EQ(DialogLine(run, "Reason"), c.reason);
+        EXPECT_EQ(DialogLine(run, "Advice"),
+                  "Restart to try again,\nor ask the light bulb for a hint.");
+        ASSERT_TRUE(run.TapDialogButton("RestartButton"));
+        ASSERT_TRUE(run.game().RunUntil([&] { return run.manager().gameRunning; }, 10.0));
+        EXPECT_EQ(DialogLine(run, "Reason"), "(not shown)");
+    }
+    LevelRun won("loss-none", SteppedLevel());
+    ASSERT_TRUE(won.StartPlay());
+    Solve(won);
+    ASSERT_TRUE(won.AwaitDialogButtons());
+    EXPECT_EQ(DialogLine(won, "Reason"), "(not shown)");
+    EXPECT_EQ(DialogLine(won, "Advice"), "(not shown)");
 }
 
 }  // namespace

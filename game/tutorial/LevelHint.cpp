@@ -111,7 +111,9 @@ void LevelHint::Present(const HintFinder::Hint& hint) {
         case HintFinder::Hint::Kind::Turn:
             HidePanel();
             Glow(hint.cell);
-            rules->OnHintShown();
+            // A hint caps the win's rating: the referee hears of every piece shown.
+            if (GameModeManager* rules = referee.get())
+                rules->OnHintShown();
             engine::EventLog::Emit("HintShown", {{"cell", hint.cell}, {"turns", hint.turns}});
             break;
         case HintFinder::Hint::Kind::NothingToTurn:

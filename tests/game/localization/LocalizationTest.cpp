@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
+#include <set>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -78,14 +80,14 @@ TEST_F(LocalizationTest, TheDeviceLanguageIsUsedWhenItIsSupported) {
     world.Step(kDt);
     EXPECT_EQ(LanguageManager::Instance().CurrentLanguage().code, "zh-Hans");
     EXPECT_EQ(label.text, "关卡");
-    EXPECT_EQ(manager.availableLanguages.size(), 2u);
+    EXPECT_EQ(manager.availableLanguages.size(), 9u);
     EXPECT_EQ(manager.currentLanguageKeys, LanguageManager::Instance().GetAllKeys());
     EXPECT_FALSE(log.Contains(LocalizationManager::kFallbackLine));
 }
 
 TEST_F(LocalizationTest, AnUnsupportedDeviceLanguageFallsBackToTheDefaultWithALogLine) {
     UseContent();
-    StartLocalization("fr_FR.UTF-8");
+    StartLocalization("it_IT.UTF-8");
     auto& label = MakeLabel("Level", mainScene);
     world.Step(kDt);
     ASSERT_FALSE(log.Lines().empty());
@@ -190,13 +192,51 @@ TEST(LocalizationTables, EveryLanguageHoldsEveryKey) {
     }
 }
 
+// The places a text fills in ("{n}", "{reason}"), as a set.
+std::multiset<std::string> PlacesOf(const std::string& text) {
+    static const std::regex place(R"(\{[a-zA-Z]+\})");
+    std::multiset<std::string> places;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), place);
+         it != std::sregex_iterator(); ++it)
+        places.insert(it->str());
+    return places;
+}
+
+// A translation that drops or renames a place shows the place's name, or loses the number.
+TEST(LocalizationTables, EveryTextFillsInThePlacesOfTheDefaultLanguage) {
+    engine::World world;
+    world.resources().AddSearchFolder(kBuiltInContent);
+    auto list = LocalizationFiles::ReadLanguages(world.resources());
+    ASSERT_TRUE(list);
+    std::vector<std::string> codes;
+    for (const auto& language : list->languages)
+        codes.push_back(language.code);
+    EXPECT_EQ(codes, (std::vector<std::string>{"en", "zh-Hans", "es", "fr", "de", "pt-BR", "ru",
+                                               "ja", "ko"}));
+    auto reference = LocalizationFiles::ReadTable(world.resources(), list->defaultCode);
+    ASSERT_TRUE(reference);
+    for (const auto& language : list->languages) {
+        auto table = LocalizationFiles::ReadTable(world.resources(), language.code);
+        ASSERT_TRUE(table) << language.code;
+        for (const auto& [key, text] : *table) {
+            if (reference->contains(key)) {
+                EXPECT_EQ(PlacesOf(text), PlacesOf(reference->at(key)))
+                    << language.code << ": " << key;
+            }
+        }
+    }
+}
+
 struct MatchCase {
     const char* device;
     const char* expected;  // null: not supported
 };
 
 TEST(LanguageMatching, DeviceTagsFindTheirLanguage) {
-    const std::vector<Language> supported{{"en", "English"}, {"zh-Hans", "简体中文"}};
+    const std::vector<Language> supported{
+        {"en", "English"},  {"zh-Hans", "中文"}, {"es", "Español"},
+        {"fr", "Français"}, {"de", "Deutsch"},   {"pt-BR", "Português (Brasil)"},
+        {"ru", "Русский"},  {"ja", "日本語"},    {"ko", "한국어"}};
     const MatchCase cases[] = {
         {"en", "en"},
         {"en_GB.UTF-8", "en"},
@@ -207,7 +247,17 @@ TEST(LanguageMatching, DeviceTagsFindTheirLanguage) {
         {"zh-Hans-CN", "zh-Hans"},
         {"zh-TW", nullptr},
         {"zh-Hant", nullptr},
-        {"fr", nullptr},
+        {"es-419", "es"},
+        {"es_MX.UTF-8", "es"},
+        {"fr-CA", "fr"},
+        {"de_AT.UTF-8@euro", "de"},
+        {"pt-BR", "pt-BR"},
+        {"pt_PT.UTF-8", "pt-BR"},
+        {"pt", "pt-BR"},
+        {"ru_RU.UTF-8", "ru"},
+        {"ja_JP.UTF-8", "ja"},
+        {"ko-KR", "ko"},
+        {"it", nullptr},
         {"C", nullptr},
         {"", nullptr},
     };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <regex>
 #include <set>
 #include <string>
@@ -100,22 +101,28 @@ std::vector<std::string> KeysMissingFromATable(engine::World& world) {
     return missing;
 }
 
-class ScreenTexts : public testing::TestWithParam<const char*> {};
+// A device language and the table it is shown in.
+struct DeviceLanguage {
+    const char* device;
+    const char* table;
+};
+
+class ScreenTexts : public testing::TestWithParam<DeviceLanguage> {};
 
 // The first start plays the first level: its screen, its won dialog and then the menu, in the
 // language the device names (as --lang or the locale give it).
 TEST_P(ScreenTexts, TheLevelScreenTheDialogAndTheMenuShowOnlyTextsOfTheTable) {
-    const std::string language = GetParam();
+    const std::string language = GetParam().device;
     testing_rules::LevelRun run("texts-" + language,
                                 testing_rules::LevelRun::Row({90, 0, 90}, "Simple", 0, 0));
     run.game().world().app().language = language;
     ASSERT_TRUE(run.StartPlay());
+    const LanguageManager& texts = LanguageManager::Instance();
+    ASSERT_EQ(texts.CurrentLanguage().code, GetParam().table);
     EXPECT_TRUE(KeysMissingFromATable(run.game().world()).empty());
     run.TurnAndWait(2);
     ASSERT_TRUE(run.AwaitDialogButtons());
-    const bool chinese = language != "en";
-    const std::string title = chinese ? "恭喜过关" : "Well done!";
-    EXPECT_EQ(run.dialog().title->text, title);
+    EXPECT_EQ(run.dialog().title->text, texts.GetTextValue("Well done!"));
     EXPECT_EQ(TextsNotFromTheTable(run.game().world()), std::vector<std::string>{});
 
     ASSERT_TRUE(run.TapScreenObject("ContinueButton"));
@@ -126,16 +133,23 @@ TEST_P(ScreenTexts, TheLevelScreenTheDialogAndTheMenuShowOnlyTextsOfTheTable) {
     engine::GameObject* daily = run.game().world().Find("DailyPuzzleButton");
     ASSERT_NE(daily, nullptr);
     EXPECT_EQ(daily->GetComponentInChildren<engine::ScreenText>()->text,
-              chinese ? "每日谜题" : "Daily puzzle");
+              texts.GetTextValue("Daily puzzle"));
 }
 
-// "zh-Hans" is the table's own code, which once left the menu in English.
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenTexts, testing::Values("en", "zh", "zh-Hans"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+// "zh-Hans" is the table's own code, which once left the menu in English; the others are the
+// locale names and browser tags the nine languages come as.
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ScreenTexts,
+    testing::Values(DeviceLanguage{"en", "en"}, DeviceLanguage{"zh", "zh-Hans"},
+                    DeviceLanguage{"zh-Hans", "zh-Hans"}, DeviceLanguage{"es-419", "es"},
+                    DeviceLanguage{"fr_CA.UTF-8", "fr"}, DeviceLanguage{"de", "de"},
+                    DeviceLanguage{"pt_PT.UTF-8", "pt-BR"}, DeviceLanguage{"ru", "ru"},
+                    DeviceLanguage{"ja", "ja"}, DeviceLanguage{"ko-KR", "ko"}),
+    [](const testing::TestParamInfo<DeviceLanguage>& info) {
+        std::string name = info.param.device;
+        std::erase_if(name, [](char c) { return !std::isalnum(c); });
+        return name;
+    });
 
 }  // namespace
 }  // namespace aqueduct

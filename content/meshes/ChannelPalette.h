@@ -5,7 +5,8 @@
 namespace content::meshes {
 
 // The colours of one channel look. Turnable pieces are warm sandstone; fixed pieces are dark
-// slate held by iron bands and bolts, so a player sees at once that they never turn.
+// slate held by iron bands and bolts, so a player sees at once that they never turn. A dry
+// channel's floor is dark in both, so that the light water stands out on it by its lightness.
 struct ChannelPalette {
     engine::Color wall;
     engine::Color cap;
@@ -17,7 +18,7 @@ struct ChannelPalette {
     static ChannelPalette Sandstone() {
         return {{0.86f, 0.65f, 0.42f, 1.0f},
                 {0.95f, 0.80f, 0.57f, 1.0f},
-                {0.60f, 0.45f, 0.31f, 1.0f},
+                {0.36f, 0.27f, 0.19f, 1.0f},
                 false};
     }
     static ChannelPalette Slate() {

@@ -16,7 +16,8 @@ namespace {
 
 constexpr float kW = kWaterHalfWidth;
 constexpr float kPi = 3.14159265359f;
-constexpr engine::Color kWaterBlue{0.22f, 0.52f, 0.86f, 0.0f};
+// A light, sky-lit blue: far lighter than a dry channel's floor.
+constexpr engine::Color kWaterBlue{0.42f, 0.74f, 0.92f, 0.0f};
 
 // Positions (x, z) of the surface's vertices and its triangles, always wound to face up.
 class Surface {

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "game/access/DisplaySettings.h"
 #include "game/audio/SoundManager.h"
 #include "game/device/FullScreenSwitch.h"
 #include "game/device/PerformanceStats.h"
@@ -81,6 +82,7 @@ void MainServicesBuilder::Build(engine::Scene& scene) {
     PersistentObject(scene, "ReleaseManager").AddComponent<ReleaseManager>();
     PersistentObject(scene, "LocalizationManager").AddComponent<LocalizationManager>();
     PersistentObject(scene, "FullScreenSwitch").AddComponent<FullScreenSwitch>();
+    PersistentObject(scene, "DisplaySettings").AddComponent<DisplaySettings>();
 }
 
 }  // namespace aqueduct

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/DisplayOptions.h"
 #include "engine/app/PlatformChannel.h"
 #include "engine/app/WriteHealth.h"
 
@@ -66,6 +67,19 @@ class Application {
     // menu). Where it does not, a platform with a back of its own (the browser's history)
     // lets that have it.
     bool gameTakesBackKey = false;
+    // How the game is shown now; the game sets it from the player's settings.
+    DisplayOptions display;
+    // Whether the system asks applications for less motion (the page's prefers-reduced-motion,
+    // the desktop's switch for animations); the front end says, and the game follows it until
+    // the player chooses.
+    bool systemPrefersReducedMotion = false;
+    // Says a short text to a screen reader, where the platform has one listening (the page's
+    // live region); nothing elsewhere.
+    std::function<void(const std::string& text)> announce;
+    void Announce(const std::string& text) const {
+        if (announce)
+            announce(text);
+    }
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }

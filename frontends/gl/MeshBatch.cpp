@@ -167,8 +167,8 @@ void MeshBatch::WriteVertices(Item& item, const engine::Mesh& mesh, Vertex* out)
     const bool hasColors = mesh.colors.size() == mesh.vertices.size();
     const glm::mat3 toWorldNormal = glm::inverseTranspose(glm::mat3(item.model));
     const MaterialLook& look = item.look;
-    const glm::u8vec4 lookBytes =
-        Bytes({look.lightAttenuation * 0.5f, look.ambientOcclusion * 0.5f, look.winter, 0.0f});
+    const glm::u8vec4 lookBytes = Bytes(
+        {look.lightAttenuation * 0.5f, look.ambientOcclusion * 0.5f, look.winter, look.surface});
     const glm::u8vec4 fogBytes = Bytes(look.fog);
     const std::uint32_t fade = glm::packHalf2x16(glm::vec2(look.fadeByHeight));
     item.boundsMin = glm::vec3(std::numeric_limits<float>::max());

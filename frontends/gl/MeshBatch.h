@@ -30,7 +30,7 @@ class MeshBatch {
         glm::vec3 position;
         std::uint32_t normal;  // signed and normalised, x in the lowest ten bits
         glm::u8vec4 color;
-        glm::u8vec4 look;  // light attenuation / 2, ambient occlusion / 2, winter, 0
+        glm::u8vec4 look;  // light attenuation / 2, ambient occlusion / 2, winter, surface
         glm::u8vec4 fog;
         std::uint32_t fade;  // the material's fade by height (x, y), two half floats
     };

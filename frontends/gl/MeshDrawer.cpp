@@ -27,6 +27,8 @@ void MeshDrawer::BeginLit(const glm::mat4& viewProj, const Lighting& lighting) {
     lit_.Set("uShadowMode", lighting.shadowMode);
     lit_.Set("uShadowTexel", lighting.shadowTexel);
     lit_.Set("uShadowMap", 1);
+    lit_.Set("uTime", frameLook_.time);
+    lit_.Set("uHighContrast", frameLook_.highContrast ? 1 : 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, lighting.shadowTexture);
     glActiveTexture(GL_TEXTURE0);

@@ -18,6 +18,14 @@ struct Lighting {
     float shadowTexel = 0.0f;
 };
 
+// What the lit look takes from the frame as a whole: the clock the water's ripples travel by,
+// and whether high contrast is asked for.
+struct FrameLook {
+    float time = 0.0f;
+    bool highContrast = false;
+    bool operator==(const FrameLook&) const = default;
+};
+
 // Draws meshes with the game's three looks: lit (pieces, water, islands, scenery, with the
 // material's light attenuation, ambient occlusion, winter, height fade and fog, all merged into
 // batches), the backdrop gradient, and depth only for the shadow map. Each draw is one call
@@ -26,6 +34,8 @@ class MeshDrawer {
   public:
     MeshDrawer();
 
+    // Takes effect at the next BeginLit.
+    void SetFrameLook(const FrameLook& look) { frameLook_ = look; }
     void BeginLit(const glm::mat4& viewProj, const Lighting& lighting);
     int DrawLit(const MeshBatch& batch);
     void BeginGradient(const glm::mat4& viewProj, glm::ivec2 viewport);
@@ -37,6 +47,7 @@ class MeshDrawer {
     ShaderProgram lit_;
     ShaderProgram gradient_;
     ShaderProgram shadow_;
+    FrameLook frameLook_;
 };
 
 }  // namespace desktop

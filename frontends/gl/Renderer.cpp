@@ -3,6 +3,7 @@
 #include "frontends/gl/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -70,6 +71,14 @@ void AllocateColour(glm::ivec2 size) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
+// The frame's look: the ripples travel with the game's time (wrapped, so that a float keeps its
+// precision over a long run) and stand still where less motion is asked for.
+FrameLook LookOf(engine::World& world) {
+    const engine::DisplayOptions& display = world.app().display;
+    const double time = display.reducedMotion ? 0.0 : std::fmod(world.clock().time, 3600.0);
+    return {static_cast<float>(time), display.highContrast};
+}
+
 float ViewDepth(const glm::mat4& model, const engine::Camera& camera) {
     const glm::vec3 position(model[3]);
     return glm::dot(position - camera.transform().position(), camera.transform().forward());
@@ -135,6 +144,9 @@ void Renderer::Render(engine::World& world, glm::ivec2 size, GLuint framebuffer)
     const glm::ivec2 sceneSize = ScaledSize(size, world.app().renderScale);
     const Target& scene = Offscreen(scene_, sceneSize);
     SortOpaque();
+    meshDrawer_.SetFrameLook(LookOf(world));
+    display_ = world.app().display;
+    highContrast_ = display_.highContrast;
     glDisable(GL_CULL_FACE);
     if (camera) {
         const Shadows shadows = PrepareShadows(world);
@@ -268,7 +280,7 @@ void Renderer::DrawStillLayer(const engine::Camera& camera, const Lighting& ligh
                               glm::ivec2 size) {
     const glm::mat4 viewProj = camera.ProjectionMatrix() * camera.ViewMatrix();
     const Target& layer = Offscreen(still_, size);
-    StillKey key{viewProj, camera.clearColor, size, lighting.shadowMode, {}};
+    StillKey key{viewProj, camera.clearColor, size, lighting.shadowMode, highContrast_, {}};
     for (const auto& item : list_.backdrops)
         key.backdrops.push_back(
             {item.mesh.get(), item.mesh->version, item.model, item.material->colors});
@@ -445,7 +457,7 @@ void Renderer::DrawScreenLayer(glm::ivec2 size) {
     quadShader_.Set("uViewProj", glm::ortho(0.0f, static_cast<float>(size.x), 0.0f,
                                             static_cast<float>(size.y), -1.0f, 1.0f));
     quadShader_.Set("uTex", 0);
-    ScreenLayerRenderer(quads_, sprites_, texts_).Draw(list_.canvases);
+    ScreenLayerRenderer(quads_, sprites_, texts_, display_).Draw(list_.canvases);
     drawCalls_ += quads_.TakeDrawCalls();
 }
 

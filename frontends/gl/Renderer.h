@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/app/DisplayOptions.h"
 #include "frontends/gl/DrawList.h"
 #include "frontends/gl/GlApi.h"
 #include "frontends/gl/MeshBatch.h"
@@ -80,6 +81,7 @@ class Renderer {
         glm::vec4 sky{0.0f};
         glm::ivec2 size{0};
         int shadowMode = 0;
+        bool highContrast = false;
         std::vector<BackdropKey> backdrops;
         bool operator==(const StillKey&) const = default;
     };
@@ -125,6 +127,10 @@ class Renderer {
     bool stillLayerValid_ = false;
     bool stillShadowsValid_ = false;
     bool stillShadowsChanged_ = true;
+    // How the frame being drawn is asked to look; the still layer keeps the board's edges of it
+    // (high contrast).
+    engine::DisplayOptions display_;
+    bool highContrast_ = false;
     int shadowMode_ = 0;
     glm::mat4 shadowViewProj_{1.0f};
     glm::vec3 fitLo_{0.0f};

@@ -27,7 +27,32 @@ void AddRect(QuadBatch& batch, GLuint texture, glm::vec2 lo, glm::vec2 hi, glm::
     batch.Add(texture, quad);
 }
 
+// The edge high contrast frames panels and buttons with, in reference pixels, and its colour.
+constexpr float kEdgeWidth = 3.0f;
+const glm::vec4 kEdge{0.04f, 0.05f, 0.08f, 1.0f};
+
+float Luminance(const glm::vec4& c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
 }  // namespace
+
+// Panels and buttons go solid (a dimming cover stays see-through, only darker); a mid-toned
+// fill, which white captions stand on, darkens so that they read at more than 4.5 : 1.
+glm::vec4 ScreenLayerRenderer::HighContrastFill(glm::vec4 color) {
+    color.a = color.a >= 0.6f ? 1.0f : std::min(0.8f, color.a * 1.7f);
+    const float lightness = Luminance(color);
+    if (lightness > 0.12f && lightness < 0.7f)
+        color = glm::vec4(glm::vec3(color) * 0.5f, color.a);
+    return color;
+}
+
+// Dark ink goes nearly black; light texts stay as they are.
+glm::vec4 ScreenLayerRenderer::HighContrastInk(glm::vec4 color) {
+    if (Luminance(color) < 0.5f)
+        color = glm::vec4(glm::vec3(color) * 0.3f, color.a);
+    return color;
+}
 
 void ScreenLayerRenderer::Draw(const std::vector<engine::GameObject*>& canvases) {
     for (engine::GameObject* canvas : canvases)
@@ -54,20 +79,28 @@ void ScreenLayerRenderer::DrawImage(engine::GameObject& element, float alpha) {
     auto* image = element.GetComponent<engine::Image>();
     if (!image || !image->enabled())
         return;
-    glm::vec4 color = image->color;
+    const bool plain = !image->sprite;
+    glm::vec4 color =
+        display_.highContrast && plain ? HighContrastFill(image->color) : image->color;
     color.a *= alpha;
     if (color.a <= 0.0f)
         return;
     const auto rect = element.GetComponent<engine::ScreenRect>()->ScreenRectangle();
-    AddRect(batch_, sprites_.Get(image->sprite).id(), rect.min, rect.max, color,
-            image->cornerRadius * engine::ScreenRect::Scale());
+    const float scale = engine::ScreenRect::Scale();
+    const float radius = image->cornerRadius * scale;
+    if (display_.highContrast && plain && radius > 0.0f && color.a >= 0.99f) {
+        const float edge = kEdgeWidth * scale;
+        AddRect(batch_, sprites_.White().id(), rect.min - edge, rect.max + edge,
+                kEdge * glm::vec4(1.0f, 1.0f, 1.0f, alpha), radius + edge);
+    }
+    AddRect(batch_, sprites_.Get(image->sprite).id(), rect.min, rect.max, color, radius);
 }
 
 void ScreenLayerRenderer::DrawText(engine::GameObject& element, float alpha) {
     auto* text = element.GetComponent<engine::ScreenText>();
     if (!text || !text->enabled() || text->text.empty())
         return;
-    glm::vec4 color = text->color;
+    glm::vec4 color = display_.highContrast ? HighContrastInk(text->color) : text->color;
     color.a *= alpha;
     const int pixels = static_cast<int>(std::lround(text->fontSize * engine::ScreenRect::Scale()));
     const GlTexture* texture = texts_.Get(text->text, pixels, text->bold);

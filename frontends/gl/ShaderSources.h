@@ -6,20 +6,26 @@ namespace desktop::shaders {
 
 // Meshes, merged into batches in world space (MeshBatch): vertex colours with alpha and the
 // material's tint folded in, a directional light with ambient, a shadow map, and the piece,
-// island, water and winter material properties carried by every vertex.
+// island, water and winter material properties carried by every vertex. Water carries ripples,
+// two crossing trains of waves that travel with the game's time (still while it stands still):
+// a pattern that tells water from a dry channel without its colour. High contrast darkens the
+// board's walls against its tops, so every piece's edge stands out.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aLook;  // light attenuation / 2, ambient occlusion / 2, winter
+layout(location = 3) in vec4 aLook;  // light attenuation / 2, ambient occlusion / 2, winter,
+                                     // surface (0 plain, 0.5 board, 1 water)
 layout(location = 4) in vec4 aFog;
 layout(location = 5) in vec2 aFade;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
+uniform float uTime;
 // Few values between the stages: a software renderer keeps each of them for every triangle.
 out vec4 vNormalFade;  // the normal, and how far up the fade by height it stands
 out vec4 vColor;
 out vec4 vLightPos;
+out vec2 vRipple;  // the phases of the two wave trains, linear in the position
 flat out vec4 vLook;
 flat out vec4 vFog;
 void main() {
@@ -30,6 +36,10 @@ void main() {
     vColor = aColor;
     vLook = vec4(aLook.xy * 2.0, aLook.zw);
     vFog = aFog;
+    // Waves about a fifth of a cell apart, crossing at a narrow angle (long crests that swell
+    // and fade along their length), each at its own speed.
+    vRipple = vec2(dot(aPos.xz, vec2(0.8, 0.6)) * 28.0 - uTime * 5.0,
+                   dot(aPos.xz, vec2(0.45, 0.89)) * 19.0 - uTime * 3.2);
     vLightPos = uLightViewProj * world;
     gl_Position = uViewProj * world;
 }
@@ -39,9 +49,11 @@ inline constexpr const char* kLitFragment = R"(
 in vec4 vNormalFade;
 in vec4 vColor;
 in vec4 vLightPos;
+in vec2 vRipple;
 flat in vec4 vLook;
 flat in vec4 vFog;
 out vec4 fragColor;
+uniform int uHighContrast;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -78,6 +90,16 @@ void main() {
     float shade = mix(0.45, 1.0, Shadow());
     vec3 light = uAmbient * ao * mix(1.0, shade, 0.6) + uLightColor * diffuse * shade * vLook.x;
     vec3 rgb = base.rgb * light;
+    if (vLook.w > 0.75) {
+        // Bright crests and darker troughs where the two trains add up.
+        float wave = sin(vRipple.x) * 0.65 + sin(vRipple.y) * 0.35;
+        float strength = uHighContrast == 1 ? 1.5 : 1.0;
+        rgb = rgb * (1.0 - 0.16 * strength * smoothstep(0.45, 0.85, -wave)) +
+              vec3(0.22 * strength) * smoothstep(0.45, 0.85, wave);
+    } else if (vLook.w > 0.25 && uHighContrast == 1) {
+        // Walls go dark and tops a little lighter: every piece's outline and rim stands out.
+        rgb *= mix(1.15, 0.3, smoothstep(0.35, 0.75, 1.0 - up));
+    }
     // The window-space depth, 0 near to 1 far: the fog thickens with distance.
     rgb = mix(rgb, vFog.rgb, vFog.a * smoothstep(0.3, 1.0, gl_FragCoord.z));
     float alpha = base.a * clamp(vNormalFade.w, 0.0, 1.0);

@@ -22,6 +22,11 @@ struct Tags {
     static constexpr const char* EFFECTS_ON = "effects";
     static constexpr const char* LANGUAGE = "language";
     static constexpr const char* FULL_SCREEN = "fullscreen";
+    // How the game is shown: high contrast on or off, less motion on or off (none: as the
+    // system asks), and the texts' size in percent (100, 125 or 150).
+    static constexpr const char* HIGH_CONTRAST = "high contrast";
+    static constexpr const char* REDUCED_MOTION = "reduced motion";
+    static constexpr const char* TEXT_SIZE = "text size";
     static constexpr const char* TUTORIAL = "tutorial";
     static constexpr const char* CURRENT_LEVEL = "Current level";
     static constexpr const char* CURRENT_CHAPTER = "Current chapter";

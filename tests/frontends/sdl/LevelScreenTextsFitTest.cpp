@@ -121,9 +121,13 @@ TEST_P(LevelScreenTextsFit, EveryTextFitsItsElementAtEveryWindowShape) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LevelScreenTextsFit, ::testing::Values("en", "zh-Hans"),
+INSTANTIATE_TEST_SUITE_P(Languages, LevelScreenTextsFit,
+                         ::testing::Values("en", "zh-Hans", "es", "fr", "de", "pt-BR", "ru", "ja",
+                                           "ko"),
                          [](const auto& info) {
-                             return std::string(info.param) == "en" ? "en" : "zhHans";
+                             std::string n = info.param;
+                             std::erase(n, '-');
+                             return n;
                          });
 
 }  // namespace

@@ -82,6 +82,7 @@ const char* CommandLine::Usage() {
            "  --dt S                fixed step of the headless loop, 0.0001 .. 1 (default 1/60)\n"
            "  --date YYYY-MM-DD     the device date the game sees\n"
            "  --lang CODE           the device language the game sees\n"
+           "  --reduced-motion      as if the system asked for less motion\n"
            "  --cloud-dir DIR       folder that stands in for the cloud saved game\n"
            "  --screenshot FILE     write the frame at time --at T to a PNG and exit (window)\n"
            "  --at T                time of the screenshot in seconds\n"
@@ -137,6 +138,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.daily = true;
         } else if (a == "--hold") {
             cl.hold = true;
+        } else if (a == "--reduced-motion") {
+            cl.reducedMotion = true;
         } else if (a == "--data-dir" || a == "--content" || a == "--script" || a == "--lang" ||
                    a == "--screenshot" || a == "--cloud-dir") {
             if (!value(v))

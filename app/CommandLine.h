@@ -27,6 +27,8 @@ struct CommandLine {
     bool hold = false;  // the screenshot's frame stays on screen instead of the game ending
     bool stats = false;
     bool daily = false;
+    // As if the system asked for less motion (the game follows it until the player chooses).
+    bool reducedMotion = false;
     // The level to open at start (zero-based chapter and level); checked against the chapters
     // once the content is known.
     std::optional<LevelAndChapterNum> level;

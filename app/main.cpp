@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DeviceLocale.h"
+#include "app/SystemMotion.h"
 #include "content/ContentRegistry.h"
 #include "engine/app/Application.h"
 #include "engine/app/AtomicFile.h"
@@ -68,6 +69,9 @@ void Configure(engine::World& world, const aqueduct::CommandLine& cl) {
     const auto locale = aqueduct::DeviceLocale::FromEnvironment();
     app.language = cl.lang ? *cl.lang : locale.language;
     app.region = locale.region;
+    // The desktop's own wish is asked in a window only: a headless run stays the same anywhere.
+    app.systemPrefersReducedMotion =
+        cl.reducedMotion || (!cl.headless && aqueduct::SystemMotion::DesktopAsksForLessMotion());
     app.screenWidth = cl.width;
     app.screenHeight = cl.height;
     app.openUrl = engine::SystemUrlOpener{};

@@ -136,6 +136,9 @@ engine::Task CameraMan::MoveCamera(engine::Ref<engine::Camera> camera, glm::vec3
         co_return;
     cameraLastPos = camera->transform().position();
     float time = 0.0f;
+    // Where less motion is asked for, every flight is a cut.
+    if (engine::World::Current().app().display.reducedMotion)
+        duration = 0.0f;
     // A flight without duration is already at its end.
     if (duration <= 0.0f) {
         camera->transform().SetPosition(to);

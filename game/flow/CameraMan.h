@@ -19,8 +19,9 @@ namespace aqueduct {
 
 class CloudsParticles;
 
-// Moves and zooms the orthographic main camera in short flights at every transition, and tells
-// the cloud cover when to gather and when to clear. Sits on the camera's own scene object.
+// Moves and zooms the orthographic main camera in short flights at every transition (cuts where
+// less motion is asked for), and tells the cloud cover when to gather and when to clear. Sits on
+// the camera's own scene object.
 class CameraMan : public engine::Component {
   public:
     // Zoom sizes of the views, before the screen factor. In a level every size is scaled by the

@@ -2,6 +2,7 @@
 
 #include "game/flow/CloudsParticles.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -13,12 +14,22 @@
 #include "game/progress/SaveManager.h"
 
 namespace aqueduct {
+namespace {
+
+bool ReducedMotion() {
+    return engine::World::Current().app().display.reducedMotion;
+}
+
+}  // namespace
 
 void CloudsParticles::OnFirstFrame() {
     if (!ps)
         ps = GetComponent<engine::ParticleSystem>();
-    if (engine::ParticleSystem* system = ps.get())
+    if (engine::ParticleSystem* system = ps.get()) {
         stockEmissionRate = system->rateMultiplier;
+        stockSpeed = system->startSpeed;
+        stockGrowth = system->endSizeFactor;
+    }
     ListenForRestart();
 }
 
@@ -40,7 +51,16 @@ void CloudsParticles::ListenForRestart() {
 
 void CloudsParticles::AdjustForTransition() {
     if (engine::ParticleSystem* system = ps.get())
-        system->lifetimeMultiplier = kTransitionLifetime;
+        system->lifetimeMultiplier =
+            ReducedMotion() ? kStillTransitionLifetime : kTransitionLifetime;
+}
+
+void CloudsParticles::ChooseMotion() {
+    if (engine::ParticleSystem* system = ps.get()) {
+        const bool still = ReducedMotion();
+        system->startSpeed = still ? 0.0f : stockSpeed;
+        system->endSizeFactor = still ? 1.0f : stockGrowth;
+    }
 }
 
 void CloudsParticles::StartParticles() {
@@ -57,6 +77,7 @@ void CloudsParticles::StartParticles(float emissionRate) {
     engine::ParticleSystem* system = ps.get();
     if (!system)
         return;
+    ChooseMotion();
     system->emissionEnabled = true;
     system->rateMultiplier = stockEmissionRate * emissionRate;
     system->Play();

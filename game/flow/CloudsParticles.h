@@ -17,18 +17,23 @@ class GameManager;
 // The layer of clouds in front of the camera that hides every transition. It gathers, thins
 // for the game-over dialog, and is sent away; once few enough clouds remain after a send-away
 // it announces that the sky is clear, the signal on which a level begins to play. A tap while
-// they thin out sends the rest away at once.
+// they thin out sends the rest away at once. Where less motion is asked for, the clouds neither
+// drift nor swell: they fade in and out where they stand, and live half as long, so that the
+// sky clears sooner.
 class CloudsParticles : public engine::Component {
   public:
     // The sky counts as clear at this many particles or fewer.
     static constexpr int kClearSkyParticles = 80;
     static constexpr float kTransitionLifetime = 3.0f;
+    static constexpr float kStillTransitionLifetime = 1.5f;
     static constexpr float kDialogLifetime = 6.0f;
     static constexpr float kDialogRate = 0.2f;
 
     engine::Event<> SkyBecomeClear{"SkyBecomeClear"};
     engine::Ref<engine::ParticleSystem> ps;
     float stockEmissionRate = 1.0f;
+    float stockSpeed = 0.0f;
+    float stockGrowth = 1.0f;
     engine::TaskHandle waitForClearSky;
 
     // Gathers the clouds at full rate, for a transition.
@@ -53,6 +58,8 @@ class CloudsParticles : public engine::Component {
 
   private:
     engine::Task WaitForClearSky();
+    // The authored drift and swell, or none where less motion is asked for.
+    void ChooseMotion();
     bool PlayerAsksToPlay() const;
     engine::Task RestartClouds();
 

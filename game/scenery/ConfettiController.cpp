@@ -8,6 +8,8 @@
 namespace aqueduct {
 
 void ConfettiController::OnFirstFrame() {
+    if (engine::ParticleSystem* confetti = particleSystem.get())
+        calm_.Keep(*confetti);
     LevelLoader* loader = LevelLoader::Instance.get();
     if (!loader || watchingLoads_)
         return;
@@ -62,8 +64,10 @@ void ConfettiController::OnGameWin() {
     const LevelLoader* loader = LevelLoader::Instance.get();
     if (!loader || !loader->IsLastLevelAtChapter())
         return;
-    if (engine::ParticleSystem* confetti = particleSystem.get())
+    if (engine::ParticleSystem* confetti = particleSystem.get()) {
+        calm_.Apply();
         confetti->Play(true);
+    }
 }
 
 }  // namespace aqueduct

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/access/CalmParticles.h"
 
 namespace aqueduct {
 
@@ -12,7 +13,7 @@ class GameManager;
 // each level load on and lets go of them, clearing the confetti, at each return to the menu. A
 // level opened at launch (the first start, a level or the daily puzzle named on the command line)
 // comes without a load announcement, so the controller also joins every game manager that starts
-// playing while it watches none.
+// playing while it watches none. Where less motion is asked for, the confetti is calmer.
 class ConfettiController : public engine::Component {
   public:
     engine::Ref<engine::ParticleSystem> particleSystem;
@@ -29,6 +30,7 @@ class ConfettiController : public engine::Component {
     void WatchWins(bool watch);
     bool watchingLoads_ = false;
     engine::Ref<GameManager> watched_;
+    CalmParticles calm_;
 };
 
 }  // namespace aqueduct

@@ -14,6 +14,8 @@ void AfterRotateDust::OnCreate() {
     // Snowy dust in the cold seasons.
     if (engine::ParticleSystem* dust = ps.get(); dust && IsWintry(SeasonsManager::Current()))
         dust->startColorChoices = {kSnowWhite, kFrostWhite};
+    if (engine::ParticleSystem* dust = ps.get())
+        calm_.Keep(*dust);
 }
 
 void AfterRotateDust::OnRotateFinish(engine::Component* shape) {
@@ -28,6 +30,7 @@ void AfterRotateDust::PuffAt(const glm::vec3& piecePosition) {
     // turn gets its burst; the dust of the last turn lives out its time where it rose.
     if (engine::ParticleSystem* dust = ps.get()) {
         dust->Stop();
+        calm_.Apply();
         dust->Play();
     }
 }

@@ -3,10 +3,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/access/CalmParticles.h"
 
 namespace aqueduct {
 
-// A puff of dust under a piece that has just finished turning.
+// A puff of dust under a piece that has just finished turning; calmer where less motion is
+// asked for.
 class AfterRotateDust : public engine::Component {
   public:
     // The two whites the dust takes in winter, chosen at random per particle.
@@ -22,6 +24,9 @@ class AfterRotateDust : public engine::Component {
     // The same for a piece standing at the given world position.
     void PuffAt(const glm::vec3& piecePosition);
     bool WantsFrames() const override { return false; }
+
+  private:
+    CalmParticles calm_;
 };
 
 }  // namespace aqueduct

@@ -2,6 +2,7 @@
 
 #include "content/scenes/GameOverPanelBuilder.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
 #include "game/localization/LocalizedScreenText.h"
+#include "game/localization/TextRoom.h"
 #include "game/rules/CommercialBreak.h"
 #include "game/rules/GameOverDialog.h"
 #include "game/rules/Star.h"
@@ -59,9 +61,9 @@ engine::ScreenButton& Button(engine::GameObject& parent, const std::string& name
     return button;
 }
 
-engine::GameObject& AddStars(engine::GameObject& content) {
+engine::GameObject& AddStars(engine::GameObject& content, float y) {
     engine::GameObject& stars = P::Child("StarsBg", content);
-    P::Place(stars, {0.0f, 28.0f}, {360.0f, 110.0f});
+    P::Place(stars, {0.0f, y}, {360.0f, 110.0f});
     const AudioClipEnum sounds[] = {AudioClipEnum::FirstStar, AudioClipEnum::SecondStar,
                                     AudioClipEnum::ThirdStar};
     for (int i = 0; i < 3; ++i) {
@@ -144,8 +146,34 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     layer.AddComponent<engine::Canvas>().sortingOrder = 20;
     P::Stretch(layer);
 
+    // Laid out for the longest texts in any language at the player's text size: the title, the
+    // chapter and level, then either the stars and the next level's button (a win) or the reason
+    // and what to try (a loss) in the same place, then restart and the menu.
+    const float kWidth = P::CardWidth(640.0f), kInner = kWidth - 40.0f;
+    const float scale = P::TextScale();
+    const glm::vec2 next{
+        std::max(300.0f * scale,
+                 TextRoom::LongestWidth({"Next level", "New puzzle"}, 32.0f, true) + 40.0f),
+        76.0f * scale};
+    const glm::vec2 small{
+        std::max(220.0f * scale, TextRoom::LongestWidth({"Restart", "Menu"}, 32.0f, true) + 40.0f),
+        70.0f * scale};
+    const P::Pair pair = P::ButtonPair(small, 40.0f, kInner);
+    const float titleHeight = TextRoom::Height({"Well done!", "Level failed"}, 52.0f, true, kInner);
+    const float levelHeight = TextRoom::Height({"Level"}, 34.0f, false, kInner - 180.0f);
+    const float reasonHeight =
+        TextRoom::Height({"Out of turns", "The water ran out"}, 40.0f, true, kInner);
+    const float adviceHeight = TextRoom::Height(
+        {"Restart to try again, or ask the light bulb for a hint"}, 26.0f, false, kInner);
+    const float won = 110.0f + 12.0f + next.y, lost = reasonHeight + 8.0f + adviceHeight;
+    const float middle = std::max(won, lost);
+    const P::Stack stack =
+        P::StackRows({titleHeight, levelHeight, middle, pair.height}, 22.0f, 10.0f);
+    const float top = stack.centres[2] + 0.5f * middle;
+
     engine::GameObject& panel = P::Child("GameOverDialog", layer);
-    P::Place(panel, {0.0f, 0.0f}, {640.0f, 480.0f});
+    // Below the middle, so that a loss's panel, raised, stands as far above it.
+    P::Place(panel, {0.0f, -0.5f * GameOverDialog::kLooseRaise}, {kWidth, stack.height});
     auto& group = panel.AddComponent<engine::CanvasGroup>();
     group.alpha = 0.0f;
     panel.AddComponent<engine::Animator>().controller = PanelAnimation();
@@ -157,33 +185,34 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     background.color = {0.97f, 0.96f, 0.92f, 0.97f};
     background.cornerRadius = 36.0f;
     engine::GameObject& title = P::Child("Title", content);
-    P::Place(title, {0.0f, 185.0f}, {600.0f, 64.0f});
+    P::Place(title, {0.0f, stack.centres[0]}, {kInner, titleHeight});
     dialog.title = &Text(title, 52.0f, true);
     engine::GameObject& line = P::Child("ChapterAndLevel", content);
-    P::Place(line, {0.0f, 128.0f}, {600.0f, 44.0f});
+    P::Place(line, {0.0f, stack.centres[1]}, {kInner, levelHeight});
     dialog.chapterAndLevel = &Text(line, 34.0f, false);
-    // The loss variant stands higher, so that these take the place of the stars and the next
-    // level's button.
     engine::GameObject& reason = P::Child("Reason", content);
-    P::Place(reason, {0.0f, 58.0f}, {600.0f, 48.0f});
+    P::Place(reason, {0.0f, top - 0.5f * reasonHeight}, {kInner, reasonHeight});
     dialog.reason = &Text(reason, 40.0f, true);
     dialog.reason->color = {0.78f, 0.32f, 0.22f, 1.0f};
     engine::GameObject& advice = P::Child("Advice", content);
-    P::Place(advice, {0.0f, -14.0f}, {600.0f, 80.0f});
+    P::Place(advice, {0.0f, top - reasonHeight - 8.0f - 0.5f * adviceHeight},
+             {kInner, adviceHeight});
     dialog.advice = &Text(advice, 26.0f, false);
-    dialog.starsBg = &AddStars(content);
+    dialog.starsBg = &AddStars(content, top - 55.0f);
     // After a win the next level is the big choice; restart and the menu stand below it.
-    engine::ScreenButton& next =
-        Button(content, "NextButton", {0.0f, -88.0f}, {300.0f, 76.0f}, "Next level");
-    next.onClick.Add(&dialog, &GameOverDialog::OnClickNext);
-    dialog.nextButton = &next.gameObject();
-    Button(content, "RestartButton", {-130.0f, -180.0f}, {220.0f, 70.0f}, "Restart")
+    const float nextY = top - 110.0f - 12.0f - 0.5f * next.y;
+    engine::ScreenButton& nextButton =
+        Button(content, "NextButton", {0.0f, nextY}, next, "Next level");
+    nextButton.onClick.Add(&dialog, &GameOverDialog::OnClickNext);
+    dialog.nextButton = &nextButton.gameObject();
+    const glm::vec2 pairMiddle{0.0f, stack.centres[3]};
+    Button(content, "RestartButton", pairMiddle + pair.first, small, "Restart")
         .onClick.Add(&dialog, &GameOverDialog::OnClickRestart);
-    Button(content, "ContinueButton", {130.0f, -180.0f}, {220.0f, 70.0f}, "Menu")
+    Button(content, "ContinueButton", pairMiddle + pair.second, small, "Menu")
         .onClick.Add(&dialog, &GameOverDialog::OnClickContinue);
     // A quick play win has no next level: a new puzzle takes its place.
     engine::ScreenButton& newPuzzle =
-        Button(content, "NewPuzzleButton", {0.0f, -88.0f}, {300.0f, 76.0f}, "New puzzle");
+        Button(content, "NewPuzzleButton", {0.0f, nextY}, next, "New puzzle");
     newPuzzle.onClick.Add(&dialog, &GameOverDialog::OnClickNewPuzzle);
     newPuzzle.gameObject().SetActive(false);
     dialog.newPuzzleButton = &newPuzzle.gameObject();

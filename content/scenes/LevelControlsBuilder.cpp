@@ -2,6 +2,9 @@
 
 #include "content/scenes/LevelControlsBuilder.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/ScreenParts.h"
 #include "content/templates/menu/MenuSprites.h"
@@ -20,6 +23,7 @@
 #include "game/hud/LevelScreenLayout.h"
 #include "game/hud/SpillNotice.h"
 #include "game/localization/LocalizedScreenText.h"
+#include "game/localization/TextRoom.h"
 #include "game/rules/GameModeManager.h"
 #include "game/tutorial/LevelHint.h"
 #include "game/tutorial/TutorialManager.h"
@@ -83,37 +87,54 @@ engine::GameObject& AddHintCaption(engine::GameObject& screen) {
     background.touchTarget = false;
     engine::GameObject& line = P::Child("Line", caption);
     P::Stretch(line);
-    P::Line(line, LevelControls::kHintCaptionKey, 19.0f).bold = true;
+    P::Line(line, LevelControls::kHintCaptionKey, LevelScreenLayout::kHintCaptionFont).bold = true;
     caption.SetActive(false);
     return caption;
 }
 
 // A card in the middle of the screen: the reason, a restart and a close.
 void AddHintPanel(engine::GameObject& screen, LevelHint& hint) {
-    engine::GameObject& card = P::Card("HintPanel", screen, {0.0f, -190.0f}, {620.0f, 200.0f});
+    constexpr float kWidth = 620.0f;
+    const glm::vec2 button{
+        std::max(220.0f * P::TextScale(),
+                 TextRoom::LongestWidth({"Restart", "Close"}, 28.0f, true) + 40.0f),
+        70.0f * P::TextScale()};
+    const P::Pair pair = P::ButtonPair(button, 40.0f, kWidth - 40.0f);
+    const std::vector<float> rows{TextRoom::Height({LevelHint::kNoWayKey, LevelHint::kNotFoundKey},
+                                                   30.0f, false, kWidth - 40.0f),
+                                  pair.height};
+    const P::Stack stack = P::StackRows(rows, 24.0f, 16.0f);
+    engine::GameObject& card =
+        P::Card("HintPanel", screen, {0.0f, -190.0f}, {kWidth, stack.height});
     engine::GameObject& line = P::Child("Reason", card);
-    P::Place(line, {0.0f, 45.0f}, {580.0f, 50.0f});
+    P::Place(line, {0.0f, stack.centres[0]}, {kWidth - 40.0f, rows[0]});
     P::Line(line, LevelHint::kNoWayKey, 30.0f);
     hint.noWayLine = line.GetComponent<LocalizedScreenText>();
-    P::Button(card, "HintRestartButton", {-130.0f, -45.0f}, {220.0f, 70.0f}, "Restart")
+    const glm::vec2 middle{0.0f, stack.centres[1]};
+    P::Button(card, "HintRestartButton", middle + pair.first, button, "Restart")
         .onClick.Add(&hint, &LevelHint::OnClickRestart);
-    P::Button(card, "HintCloseButton", {130.0f, -45.0f}, {220.0f, 70.0f}, "Close", P::kGrey)
+    P::Button(card, "HintCloseButton", middle + pair.second, button, "Close", P::kGrey)
         .onClick.Add(&hint, &LevelHint::HidePanel);
     hint.noWayPanel = &card;
 }
 
 // Two lines on a soft card, which the lesson places beside the piece to turn.
 engine::ScreenRect& AddLessonLines(engine::GameObject& screen) {
+    constexpr float kWidth = 520.0f;
+    const char* keys[] = {TutorialManager::kTapLineKey, TutorialManager::kWaterLineKey};
+    const std::vector<float> rows{TextRoom::Height({keys[0]}, 30.0f, true, kWidth - 20.0f),
+                                  TextRoom::Height({keys[1]}, 30.0f, false, kWidth - 20.0f)};
+    const P::Stack stack = P::StackRows(rows, 6.0f, 0.0f);
     engine::GameObject& card = P::Child("LessonLines", screen);
-    engine::ScreenRect& rect = P::Place(card, {0.0f, 0.0f}, {420.0f, 110.0f});
+    engine::ScreenRect& rect = P::Place(card, {0.0f, 0.0f}, {kWidth, stack.height});
     auto& background = card.AddComponent<engine::Image>();
     background.color = {0.97f, 0.96f, 0.92f, 0.9f};
     background.cornerRadius = 22.0f;
     background.touchTarget = false;
-    const char* keys[] = {TutorialManager::kTapLineKey, TutorialManager::kWaterLineKey};
     for (int i = 0; i < 2; ++i) {
         engine::GameObject& line = P::Child(i == 0 ? "TapLine" : "WaterLine", card);
-        P::Place(line, {0.0f, i == 0 ? 24.0f : -24.0f}, {400.0f, 44.0f});
+        const auto row = static_cast<std::size_t>(i);
+        P::Place(line, {0.0f, stack.centres[row]}, {kWidth - 20.0f, rows[row]});
         P::Line(line, keys[i], 30.0f).bold = i == 0;
     }
     card.SetActive(false);
@@ -121,15 +142,17 @@ engine::ScreenRect& AddLessonLines(engine::GameObject& screen) {
 }
 
 void AddSpillNotice(engine::GameObject& screen, SpillNotice& notice) {
+    constexpr float kWidth = 600.0f;
+    const float height = TextRoom::Height({SpillNotice::kLineKey}, 30.0f, false, kWidth - 40.0f);
     engine::GameObject& card = P::Child("SpillNotice", screen);
-    auto& rect = P::Place(card, {0.0f, 80.0f}, {560.0f, 64.0f});
+    auto& rect = P::Place(card, {0.0f, 48.0f + 0.5f * height}, {kWidth, height + 12.0f});
     rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
     auto& background = card.AddComponent<engine::Image>();
     background.color = {0.1f, 0.2f, 0.35f, 0.78f};
     background.cornerRadius = 24.0f;
     background.touchTarget = false;
     engine::GameObject& line = P::Child("Line", card);
-    P::Stretch(line);
+    P::Place(line, {0.0f, 0.0f}, {kWidth - 40.0f, height});
     P::Line(line, SpillNotice::kLineKey, 30.0f, glm::vec4(1.0f));
     notice.line = &card;
 }

@@ -2,12 +2,15 @@
 
 #include "content/scenes/MainSceneBuilder.h"
 
+#include <algorithm>
+
 #include "content/scenes/MainServicesBuilder.h"
 #include "content/scenes/PersistentObject.h"
 
 #include <vector>
 
 #include "content/scenes/SeasonalSceneParts.h"
+#include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/math/Curve.h"
 #include "engine/particles/ParticleSystem.h"
@@ -38,6 +41,8 @@ const glm::vec3 kHomePosition{0.0f, 9.0f, -7.5f};
 constexpr float kMenuOrthographicSize = 5.5f;
 // The chapter arrows and the corner buttons reach this far either side of the menu's middle.
 constexpr float kMenuHalfWidth = 9.2f;
+// The line that says progress cannot be saved, until it is shown with its text.
+constexpr float kNoticeHeight = 60.0f;
 
 struct MainParts {
     CameraMan* director = nullptr;
@@ -126,7 +131,8 @@ void AddFader(engine::Scene& scene, MainParts& parts) {
     auto& rect = progress.AddComponent<engine::ScreenRect>();
     rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
     rect.offset = {0.0f, 60.0f};
-    rect.size = {400.0f, 48.0f};
+    // Built once for the whole run: room for the largest text size.
+    rect.size = {600.0f, 72.0f};
     auto& text = progress.AddComponent<engine::ScreenText>();
     text.color = {0.25f, 0.35f, 0.5f, 1.0f};
     text.fontSize = 32.0f;
@@ -145,8 +151,11 @@ void AddSaveProblemNotice(engine::Scene& scene) {
     engine::GameObject& card = world.CreateObject("Card", &holder.transform());
     auto& rect = card.AddComponent<engine::ScreenRect>();
     rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
-    rect.offset = {0.0f, -56.0f};
-    rect.size = {900.0f, 60.0f};
+    rect.offset = {0.0f, -80.0f};
+    // Two lines of the text: a long reason in some languages takes them.
+    const engine::Application& app = world.app();
+    const float across = static_cast<float>(app.screenWidth) / engine::ScreenRect::Scale();
+    rect.size = {std::min(900.0f, across - 40.0f), kNoticeHeight};
     auto& background = card.AddComponent<engine::Image>();
     background.color = {0.45f, 0.12f, 0.1f, 0.88f};
     background.cornerRadius = 22.0f;

@@ -2,6 +2,9 @@
 
 #include "content/scenes/ModeCardBuilder.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "content/scenes/ScreenParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -11,6 +14,7 @@
 #include "game/flow/GameManager.h"
 #include "game/hud/DailyPuzzleLine.h"
 #include "game/hud/ModeCard.h"
+#include "game/localization/TextRoom.h"
 #include "game/rules/GameModeManager.h"
 
 namespace aqueduct {
@@ -18,14 +22,13 @@ namespace {
 
 using P = ScreenParts;
 
-constexpr glm::vec2 kCardSize{700.0f, 196.0f};
-constexpr glm::vec2 kDailySize{700.0f, 76.0f};
+constexpr float kAuthoredWidth = 700.0f;
 constexpr float kBottomMargin = 16.0f;
 
 engine::ScreenText& Line(engine::GameObject& card, const char* name, float y, float height,
                          float fontSize, bool bold) {
     engine::GameObject& object = P::Child(name, card);
-    P::Place(object, {0.0f, y}, {kCardSize.x - 40.0f, height});
+    P::Place(object, {0.0f, y}, {P::CardWidth(kAuthoredWidth) - 40.0f, height});
     auto& text = object.AddComponent<engine::ScreenText>();
     text.fontSize = fontSize;
     text.color = P::kInk;
@@ -33,25 +36,50 @@ engine::ScreenText& Line(engine::GameObject& card, const char* name, float y, fl
     return text;
 }
 
-}  // namespace
-
-void ModeCardBuilder::Build(engine::GameObject& screen, GameManager& game,
-                            GameModeManager& referee) {
-    engine::GameObject& card = P::Child("ModeCard", screen);
-    auto& rect = P::Place(card, {0.0f, kBottomMargin + 0.5f * kCardSize.y}, kCardSize);
+// A card low in the middle of the screen, as tall as its rows.
+engine::GameObject& Card(const char* name, engine::GameObject& screen, float height,
+                         const glm::vec4& colour, float radius) {
+    engine::GameObject& card = P::Child(name, screen);
+    auto& rect = P::Place(card, {0.0f, kBottomMargin + 0.5f * height},
+                          {P::CardWidth(kAuthoredWidth), height});
     rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
     auto& background = card.AddComponent<engine::Image>();
-    background.color = P::kCard;
-    background.cornerRadius = 28.0f;
+    background.color = colour;
+    background.cornerRadius = radius;
     background.touchTarget = false;
+    return card;
+}
+
+}  // namespace
+
+// Each line has room for the longest of the texts it shows, in any language.
+void ModeCardBuilder::Build(engine::GameObject& screen, GameManager& game,
+                            GameModeManager& referee) {
+    const float inner = P::CardWidth(kAuthoredWidth) - 40.0f;
+    const glm::vec2 button{
+        std::max(200.0f * P::TextScale(), TextRoom::LongestWidth({"Got it"}, 28.0f, true) + 40.0f),
+        50.0f * P::TextScale()};
+    const std::vector<float> rows{
+        TextRoom::Height({"No limits", "Limited turns", "Limited water"}, 34.0f, true, inner),
+        TextRoom::Height({"Turn the pieces until the water reaches the exit",
+                          "Lead the water to the exit in {n} turns",
+                          "Water pouring from an open end empties the gauge"},
+                         24.0f, false, inner),
+        TextRoom::Height({"Take every turn you need: no stars to earn here",
+                          "Three stars with {a} turns left, two with {b}",
+                          "Three stars above the gold mark, two above the white one"},
+                         24.0f, false, inner),
+        button.y};
+    const P::Stack stack = P::StackRows(rows, 14.0f, 2.0f);
+    engine::GameObject& card = Card("ModeCard", screen, stack.height, P::kCard, 28.0f);
     auto& mode = screen.AddComponent<ModeCard>();
     mode.referee = &referee;
     mode.gameManager = &game;
     mode.card = &card;
-    mode.title = &Line(card, "Title", 64.0f, 44.0f, 34.0f, true);
-    mode.limit = &Line(card, "Limit", 20.0f, 36.0f, 24.0f, false);
-    mode.stars = &Line(card, "Stars", -18.0f, 36.0f, 24.0f, false);
-    P::Button(card, "ModeCardButton", {0.0f, -64.0f}, {200.0f, 50.0f}, "Got it")
+    mode.title = &Line(card, "Title", stack.centres[0], rows[0], 34.0f, true);
+    mode.limit = &Line(card, "Limit", stack.centres[1], rows[1], 24.0f, false);
+    mode.stars = &Line(card, "Stars", stack.centres[2], rows[2], 24.0f, false);
+    P::Button(card, "ModeCardButton", {0.0f, stack.centres[3]}, button, "Got it")
         .onClick.Add(&mode, &ModeCard::Close);
     card.SetActive(false);
     AddDailyPuzzleLine(screen, mode);
@@ -59,18 +87,16 @@ void ModeCardBuilder::Build(engine::GameObject& screen, GameManager& game,
 
 // In the mode card's place, slimmer, while no mode card is shown.
 void ModeCardBuilder::AddDailyPuzzleLine(engine::GameObject& screen, ModeCard& modeCard) {
-    engine::GameObject& card = P::Child("DailyPuzzleLine", screen);
-    auto& rect = P::Place(card, {0.0f, kBottomMargin + 0.5f * kDailySize.y}, kDailySize);
-    rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
-    auto& background = card.AddComponent<engine::Image>();
-    background.color = {0.97f, 0.96f, 0.92f, 0.88f};
-    background.cornerRadius = 24.0f;
-    background.touchTarget = false;
+    const std::vector<float> rows{P::TextHeight(22.0f, 2), P::TextHeight(20.0f, 2)};
+    // Made of texts and a date: room for two lines each.
+    const P::Stack stack = P::StackRows(rows, 4.0f, 0.0f);
+    engine::GameObject& card =
+        Card("DailyPuzzleLine", screen, stack.height, {0.97f, 0.96f, 0.92f, 0.88f}, 24.0f);
     auto& line = screen.AddComponent<DailyPuzzleLine>();
     line.card = &card;
     line.modeCard = &modeCard;
-    line.first = &Line(card, "DateAndMode", 17.0f, 30.0f, 22.0f, true);
-    line.second = &Line(card, "DayAndDifficulty", -17.0f, 30.0f, 20.0f, false);
+    line.first = &Line(card, "DateAndMode", stack.centres[0], rows[0], 22.0f, true);
+    line.second = &Line(card, "DayAndDifficulty", stack.centres[1], rows[1], 20.0f, false);
     card.SetActive(false);
 }
 

@@ -2,11 +2,14 @@
 
 #include "content/scenes/ProgressSettingsBuilder.h"
 
+#include <algorithm>
+
 #include "content/scenes/ScreenParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenText.h"
+#include "game/localization/TextRoom.h"
 #include "game/menu/ProgressSettings.h"
 #include "game/progress/ProgressTransfer.h"
 
@@ -16,16 +19,38 @@ using P = ScreenParts;
 
 // The transfer sits on an object of its own, which stays on while the panel comes and goes: a
 // file the player picks after closing the panel is still taken.
-void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObject& card, float top,
-                                    engine::ScreenButton& open) {
+namespace {
+
+glm::vec2 RowSize(float width) {
+    return {width, std::max(64.0f, P::TextHeight(28.0f) + 8.0f)};
+}
+
+float MessageHeight(float width) {
+    return TextRoom::Height(
+        {"Progress saved to a file", "No progress to save yet", "This file is not a saved game",
+         "import comparison", "Progress merged: every level keeps its best",
+         "The progress here already holds all of the file's",
+         "Progress replaced; the earlier progress is kept", "The earlier progress is back",
+         "The progress could not be saved", "This file holds levels this game cannot show"},
+        22.0f, false, width);
+}
+
+}  // namespace
+
+float ProgressSettingsBuilder::Height(float width) {
+    return 2.0f * RowSize(width).y + 32.0f + MessageHeight(width);
+}
+
+void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObject& card,
+                                    glm::vec2 top, float width, engine::ScreenButton& open) {
     engine::GameObject& holder = P::Child("ProgressSettings", screen);
     auto& settings = holder.AddComponent<ProgressSettings>();
     settings.transfer = &holder.AddComponent<ProgressTransfer>();
     open.onClick.Add(&settings, &ProgressSettings::OnPanelOpened);
 
-    const glm::vec2 size{480.0f, 64.0f};
-    const glm::vec2 first{0.0f, top - 40.0f};
-    const glm::vec2 second{0.0f, top - 120.0f};
+    const glm::vec2 size = RowSize(width);
+    const glm::vec2 first = top - glm::vec2(0.0f, 0.5f * size.y);
+    const glm::vec2 second = first - glm::vec2(0.0f, size.y + 16.0f);
     const auto row = [&](const char* name, glm::vec2 at, const char* caption,
                          void (ProgressSettings::*press)(), const glm::vec4& colour) {
         engine::ScreenButton& button = P::Button(card, name, at, size, caption, colour);
@@ -48,7 +73,8 @@ void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObje
     settings.replaceRow->SetActive(false);
     settings.restoreRow->SetActive(false);
     engine::GameObject& line = P::Child("SettingsMessage", card);
-    P::Place(line, {0.0f, top - 185.0f}, {560.0f, 40.0f});
+    P::Place(line, second - glm::vec2(0.0f, 0.5f * size.y + 16.0f + 0.5f * MessageHeight(width)),
+             {width, MessageHeight(width)});
     auto& message = line.AddComponent<engine::ScreenText>();
     message.fontSize = 22.0f;
     message.color = P::kInk;

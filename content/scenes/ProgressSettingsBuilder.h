@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 namespace engine {
 class GameObject;
 class ScreenButton;
@@ -12,13 +14,13 @@ namespace aqueduct {
 // progress" and a message line ("SettingsMessage") under them.
 class ProgressSettingsBuilder {
   public:
-    // The height the rows take on the panel's card.
-    static constexpr float kHeight = 220.0f;
+    // The height the rows take on the panel's card, `width` wide, at the player's text size.
+    static float Height(float width);
 
-    // `card`: the settings panel's card, the rows' top at `top`; `open`: the settings button;
-    // `screen`: the menu's screen layer.
-    static void Build(engine::GameObject& screen, engine::GameObject& card, float top,
-                      engine::ScreenButton& open);
+    // `card`: the settings panel's card, the rows' top at `top` and their middle at `x`, `width`
+    // wide; `open`: the settings button; `screen`: the menu's screen layer.
+    static void Build(engine::GameObject& screen, engine::GameObject& card, glm::vec2 top,
+                      float width, engine::ScreenButton& open);
 };
 
 }  // namespace aqueduct

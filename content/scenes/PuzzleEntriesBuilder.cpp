@@ -2,7 +2,9 @@
 
 #include "content/scenes/PuzzleEntriesBuilder.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/ScreenParts.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
 #include "game/localization/LocalizedScreenText.h"
+#include "game/localization/TextRoom.h"
 #include "game/menu/DailyPuzzleButton.h"
 #include "game/menu/QuickChoiceButton.h"
 #include "game/menu/QuickPlayPanel.h"
@@ -57,32 +60,75 @@ engine::ScreenButton& CornerPill(engine::GameObject& screen, const std::string& 
     return button;
 }
 
-void AddDailyButton(engine::GameObject& screen) {
+// The pills stand in the top left corner, the daily one over quick play's. At a larger text
+// size the daily one grows wider (into the band the menu's camera leaves above the island, which
+// it frames smaller then) so as to keep its lines few, and quick play moves to the lower left
+// corner.
+constexpr float kCornerMargin = 20.0f;
+
+bool LargerText() {
+    return ScreenParts::TextScale() > 1.0f;
+}
+
+float PillWidth() {
+    if (!LargerText())
+        return 312.0f;
+    return std::min(312.0f * 1.15f * ScreenParts::TextScale(),
+                    ScreenParts::ReferenceScreen().x * 0.42f);
+}
+
+float AddDailyButton(engine::GameObject& screen) {
+    const float width = PillWidth(), inner = width - 12.0f;
+    const float dateAndMode =
+        TextRoom::Width("2027-03-13 · ", 18.0f, false) +
+        TextRoom::LongestWidth({"No limits", "Limited turns", "Limited water"}, 18.0f, false);
+    const std::vector<float> rows{
+        TextRoom::Height({"Daily puzzle"}, 28.0f, true, inner),
+        ScreenParts::TextHeight(18.0f, TextRoom::LinesOf(dateAndMode, inner)),
+        TextRoom::Height({"{day}: difficulty {d} of {n}"}, 18.0f, false, inner),
+        TextRoom::Height({"Solved today", "days in a row", "day in a row"}, 18.0f, false, inner)};
+    const ScreenParts::Stack stack = ScreenParts::StackRows(rows, 6.0f, 0.0f);
     engine::ScreenButton& button =
-        CornerPill(screen, "DailyPuzzleButton", {176.0f, -68.0f}, {312.0f, 104.0f});
+        CornerPill(screen, "DailyPuzzleButton",
+                   {kCornerMargin + 0.5f * width, -kCornerMargin + 4.0f - 0.5f * stack.height},
+                   {width, stack.height});
     engine::GameObject& object = button.gameObject();
-    Text(object, "Title", "Daily puzzle", {0.0f, 30.0f}, {300.0f, 34.0f}, 28.0f).bold = true;
+    Text(object, "Title", "Daily puzzle", {0.0f, stack.centres[0]}, {inner, rows[0]}, 28.0f).bold =
+        true;
     auto& daily = object.AddComponent<DailyPuzzleButton>();
-    daily.dateAndMode = &Text(object, "DateAndMode", nullptr, {0.0f, 5.0f}, {300.0f, 22.0f}, 18.0f);
-    daily.dayAndDifficulty =
-        &Text(object, "DayAndDifficulty", nullptr, {0.0f, -16.0f}, {300.0f, 22.0f}, 18.0f);
-    daily.status = &Text(object, "Status", nullptr, {0.0f, -37.0f}, {300.0f, 22.0f}, 18.0f);
+    daily.dateAndMode =
+        &Text(object, "DateAndMode", nullptr, {0.0f, stack.centres[1]}, {inner, rows[1]}, 18.0f);
+    daily.dayAndDifficulty = &Text(object, "DayAndDifficulty", nullptr, {0.0f, stack.centres[2]},
+                                   {inner, rows[2]}, 18.0f);
+    daily.status =
+        &Text(object, "Status", nullptr, {0.0f, stack.centres[3]}, {inner, rows[3]}, 18.0f);
     button.onClick.Add(&daily, &DailyPuzzleButton::OnClick);
+    return stack.height;
+}
+
+// Three choices in a row, each as wide as the longest of them needs in any language.
+glm::vec2 ChoiceSize() {
+    const float widest = TextRoom::LongestWidth(
+        {"Small", "Medium", "Large", "Easy", "Normal", "Hard"}, 28.0f, false);
+    return {std::max(156.0f * ScreenParts::TextScale(), widest + 24.0f),
+            64.0f * ScreenParts::TextScale()};
 }
 
 void AddChoices(engine::GameObject& card, QuickPlayPanel& panel, QuickPlayPanel::Group group,
                 float y) {
     const bool size = group == QuickPlayPanel::kSize;
+    const glm::vec2 choice = ChoiceSize();
     for (int i = 0; i < 3; ++i) {
         const std::string name = (size ? "Size_" : "Difficulty_") + std::to_string(i);
         engine::GameObject& option = ScreenParts::Child(name, card);
-        ScreenParts::Place(option, {(static_cast<float>(i) - 1.0f) * 170.0f, y}, {156.0f, 64.0f});
+        ScreenParts::Place(option, {(static_cast<float>(i) - 1.0f) * (choice.x + 14.0f), y},
+                           choice);
         auto& image = option.AddComponent<engine::Image>();
         image.cornerRadius = 18.0f;
         ScreenButtonPress::Add(option, {0.24f, 0.45f, 0.68f, 1.0f}, image.cornerRadius);
         const char* key = size ? QuickPlay::SizeKey(static_cast<QuickSize>(i))
                                : QuickPlay::DifficultyKey(static_cast<QuickDifficulty>(i));
-        Text(option, "Label", key, {0.0f, 0.0f}, {150.0f, 60.0f}, 28.0f).color = glm::vec4(1.0f);
+        Text(option, "Label", key, {0.0f, 0.0f}, choice - 6.0f, 28.0f).color = glm::vec4(1.0f);
         auto& choice = option.AddComponent<QuickChoiceButton>();
         choice.panel = &panel;
         choice.group = group;
@@ -113,17 +159,29 @@ QuickPlayPanel& AddQuickPlayPanel(engine::GameObject& screen) {
     ScreenParts::Stretch(content);
     // The dimmed cover takes the taps meant for the menu behind it.
     content.AddComponent<engine::Image>().color = {0.1f, 0.14f, 0.2f, 0.45f};
+    const glm::vec2 choice = ChoiceSize();
+    const float width = std::max(580.0f, 3.0f * choice.x + 2.0f * 14.0f + 60.0f);
+    const glm::vec2 play{std::max(220.0f * ScreenParts::TextScale(),
+                                  TextRoom::LongestWidth({"Play"}, 30.0f, false) + 40.0f),
+                         72.0f * ScreenParts::TextScale()};
+    const std::vector<float> rows{TextRoom::Height({"Quick play"}, 40.0f, true, width - 140.0f),
+                                  choice.y, choice.y, play.y};
+    const ScreenParts::Stack stack = ScreenParts::StackRows(rows, 24.0f, 20.0f);
     engine::GameObject& card = ScreenParts::Child("Card", content);
-    ScreenParts::Place(card, {0.0f, 0.0f}, {580.0f, 400.0f});
+    ScreenParts::Place(card, {0.0f, 0.0f}, {width, stack.height});
     auto& background = card.AddComponent<engine::Image>();
     background.color = {0.97f, 0.96f, 0.92f, 1.0f};
     background.cornerRadius = 32.0f;
-    Text(card, "Title", "Quick play", {0.0f, 150.0f}, {500.0f, 56.0f}, 40.0f).bold = true;
-    AddChoices(card, panel, QuickPlayPanel::kSize, 60.0f);
-    AddChoices(card, panel, QuickPlayPanel::kDifficulty, -24.0f);
-    PanelButton(card, "QuickPlayStartButton", "Play", "", {0.0f, -128.0f}, {220.0f, 72.0f})
+    Text(card, "Title", "Quick play", {0.0f, stack.centres[0]}, {width - 140.0f, rows[0]}, 40.0f)
+        .bold = true;
+    AddChoices(card, panel, QuickPlayPanel::kSize, stack.centres[1]);
+    AddChoices(card, panel, QuickPlayPanel::kDifficulty, stack.centres[2]);
+    PanelButton(card, "QuickPlayStartButton", "Play", "", {0.0f, stack.centres[3]}, play)
         .onClick.Add(&panel, &QuickPlayPanel::Play);
-    PanelButton(card, "QuickPlayCloseButton", nullptr, "✕", {246.0f, 156.0f}, {60.0f, 60.0f})
+    const float close = 60.0f * ScreenParts::TextScale();
+    PanelButton(card, "QuickPlayCloseButton", nullptr, "✕",
+                {0.5f * width - 14.0f - 0.5f * close, 0.5f * stack.height - 14.0f - 0.5f * close},
+                {close, close})
         .onClick.Add(&panel, &QuickPlayPanel::Close);
     panel.content = &content;
     return panel;
@@ -133,11 +191,25 @@ QuickPlayPanel& AddQuickPlayPanel(engine::GameObject& screen) {
 
 // The panel comes last, so that it covers the buttons while it is open.
 void PuzzleEntriesBuilder::Build(engine::GameObject& screen) {
-    AddDailyButton(screen);
-    engine::ScreenButton& quick =
-        CornerPill(screen, "QuickPlayButton", {176.0f, -152.0f}, {312.0f, 52.0f});
-    Text(quick.gameObject(), "Title", "Quick play", {0.0f, 0.0f}, {300.0f, 48.0f}, 28.0f).bold =
-        true;
+    const float daily = AddDailyButton(screen);
+    const float width = PillWidth();
+    const float height =
+        TextRoom::Height({"Quick play"}, 28.0f, true,
+                         (LargerText() ? 312.0f * ScreenParts::TextScale() : width) - 12.0f) +
+        10.0f;
+    const float quickWidth = LargerText() ? 312.0f * ScreenParts::TextScale() : width;
+    const glm::vec2 below{kCornerMargin + 0.5f * width,
+                          -kCornerMargin + 4.0f - daily - 8.0f - 0.5f * height};
+    const glm::vec2 lowerCorner{kCornerMargin + 0.5f * quickWidth, kCornerMargin + 0.5f * height};
+    engine::ScreenButton& quick = CornerPill(
+        screen, "QuickPlayButton", LargerText() ? lowerCorner : below, {quickWidth, height});
+    if (LargerText()) {
+        auto* rect = quick.gameObject().GetComponent<engine::ScreenRect>();
+        rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
+    }
+    Text(quick.gameObject(), "Title", "Quick play", {0.0f, 0.0f},
+         {quickWidth - 12.0f, height - 4.0f}, 28.0f)
+        .bold = true;
     QuickPlayPanel& panel = AddQuickPlayPanel(screen);
     quick.onClick.Add(&panel, &QuickPlayPanel::Open);
 }

@@ -2,13 +2,17 @@
 
 #include "content/scenes/ScreenParts.h"
 
+#include <algorithm>
+
 #include "content/scenes/ScreenButtonPress.h"
+#include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
 #include "game/localization/LocalizedScreenText.h"
+#include "game/localization/TextRoom.h"
 
 namespace aqueduct {
 
@@ -16,6 +20,44 @@ const glm::vec4 ScreenParts::kInk{0.22f, 0.3f, 0.42f, 1.0f};
 const glm::vec4 ScreenParts::kCard{0.97f, 0.96f, 0.92f, 0.97f};
 const glm::vec4 ScreenParts::kBlue{0.36f, 0.62f, 0.86f, 1.0f};
 const glm::vec4 ScreenParts::kGrey{0.62f, 0.64f, 0.68f, 1.0f};
+
+float ScreenParts::TextScale() {
+    return TextRoom::TextScale();
+}
+
+float ScreenParts::TextHeight(float fontSize, int lines) {
+    return TextRoom::HeightOfLines(fontSize, lines);
+}
+
+ScreenParts::Stack ScreenParts::StackRows(const std::vector<float>& heights, float padding,
+                                          float gap) {
+    Stack stack;
+    stack.height = 2.0f * padding;
+    for (std::size_t i = 0; i < heights.size(); ++i)
+        stack.height += heights[i] + (i > 0 ? gap : 0.0f);
+    float top = stack.height * 0.5f - padding;
+    for (const float height : heights) {
+        stack.centres.push_back(top - height * 0.5f);
+        top -= height + gap;
+    }
+    return stack;
+}
+
+glm::vec2 ScreenParts::ReferenceScreen() {
+    const engine::Application& app = engine::World::Current().app();
+    return glm::vec2(static_cast<float>(app.screenWidth), static_cast<float>(app.screenHeight)) /
+           engine::ScreenRect::Scale();
+}
+
+float ScreenParts::CardWidth(float authored, float margin) {
+    return std::min(authored * TextScale(), ReferenceScreen().x - 2.0f * margin);
+}
+
+ScreenParts::Pair ScreenParts::ButtonPair(glm::vec2 size, float gap, float width) {
+    if (2.0f * size.x + gap <= width)
+        return {{-0.5f * (size.x + gap), 0.0f}, {0.5f * (size.x + gap), 0.0f}, size.y};
+    return {{0.0f, 0.5f * (size.y + gap)}, {0.0f, -0.5f * (size.y + gap)}, 2.0f * size.y + gap};
+}
 
 engine::GameObject& ScreenParts::Child(const std::string& name, engine::GameObject& parent) {
     return engine::World::Current().CreateObject(name, &parent.transform());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -23,6 +24,33 @@ class ScreenParts {
     static const glm::vec4 kGrey;
     // A button caption the code sets itself rather than a key of the tables.
     static constexpr const char* kNoCaption = "";
+
+    // The player's text size against the authored one (1, 1.25 or 1.5): builders lay their
+    // screens out for it.
+    static float TextScale();
+    // The height, in reference pixels, that `lines` lines of a text of `fontSize` take at the
+    // player's text size (a text longer than its box's width is drawn on more lines).
+    static float TextHeight(float fontSize, int lines = 1);
+
+    // Rows stacked from a card's top down, `padding` above the first and below the last and `gap`
+    // between them: the card's height and each row's centre, from the card's centre (up is +).
+    struct Stack {
+        float height = 0.0f;
+        std::vector<float> centres;
+    };
+    static Stack StackRows(const std::vector<float>& heights, float padding, float gap);
+    // The screen's size in reference pixels.
+    static glm::vec2 ReferenceScreen();
+    // A card's width: the authored one grown with the text size, as far as the screen allows
+    // with `margin` to spare either side (and never below the authored one where it fits).
+    static float CardWidth(float authored, float margin = 20.0f);
+    // Two buttons of one size side by side, `gap` apart, where both fit in `width`; else one
+    // above the other. Their offsets from the pair's middle and the height the pair takes.
+    struct Pair {
+        glm::vec2 first{0.0f}, second{0.0f};
+        float height = 0.0f;
+    };
+    static Pair ButtonPair(glm::vec2 size, float gap, float width);
 
     static engine::GameObject& Child(const std::string& name, engine::GameObject& parent);
     static engine::ScreenRect& Place(engine::GameObject& object, glm::vec2 offset, glm::vec2 size);

@@ -10,7 +10,9 @@ namespace engine {
 
 enum class TextAlign { Left, Center, Right };
 
-// A text on the screen layer, `fontSize` reference pixels high, in its rectangle.
+// A text on the screen layer, `fontSize` reference pixels high at the authored text size, in
+// its rectangle. A text wider than its rectangle is drawn on as many lines as it needs, broken
+// between words (and between the characters of Chinese and Japanese).
 class ScreenText final : public Component {
   public:
     std::string text;
@@ -18,6 +20,10 @@ class ScreenText final : public Component {
     float fontSize = 32.0f;
     TextAlign align = TextAlign::Center;
     bool bold = false;
+
+    // The size the text is drawn at on the screen now, in pixels: the screen's scale and the
+    // player's text size applied.
+    int PixelSize() const;
     bool WantsFrames() const override { return false; }
 };
 

@@ -102,11 +102,11 @@ void ScreenLayerRenderer::DrawText(engine::GameObject& element, float alpha) {
         return;
     glm::vec4 color = display_.highContrast ? HighContrastInk(text->color) : text->color;
     color.a *= alpha;
-    const int pixels = static_cast<int>(std::lround(text->fontSize * engine::ScreenRect::Scale()));
-    const GlTexture* texture = texts_.Get(text->text, pixels, text->bold);
+    const auto rect = element.GetComponent<engine::ScreenRect>()->ScreenRectangle();
+    const GlTexture* texture = texts_.GetFitted(text->text, text->PixelSize(), text->bold,
+                                                static_cast<int>(rect.max.x - rect.min.x));
     if (!texture || color.a <= 0.0f)
         return;
-    const auto rect = element.GetComponent<engine::ScreenRect>()->ScreenRectangle();
     const glm::vec2 size(texture->size());
     float left = rect.Center().x - size.x * 0.5f;
     if (text->align == engine::TextAlign::Left)

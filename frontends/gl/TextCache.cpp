@@ -41,10 +41,30 @@ const GlTexture* TextCache::Get(const std::string& utf8, int pixelSize, bool bol
     return found->second.texture.get();
 }
 
+const GlTexture* TextCache::GetFitted(const std::string& utf8, int pixelSize, bool bold,
+                                      int maxWidth) {
+    if (utf8.empty() || maxWidth <= 0)
+        return Get(utf8, pixelSize, bold);
+    pixelSize = std::clamp(pixelSize, 4, kMaxPixelSize);
+    std::string key =
+        std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(maxWidth) + "|" + utf8;
+    auto found = fittings_.find(key);
+    if (found == fittings_.end())
+        found = fittings_
+                    .emplace(std::move(key),
+                             Fitting{rasteriser_.Fitted(utf8, pixelSize, bold, maxWidth), 0})
+                    .first;
+    found->second.lastUsed = frame_;
+    return Get(found->second.lines, pixelSize, bold);
+}
+
 void TextCache::Sweep() {
     ++frame_;
-    std::erase_if(entries_,
-                  [this](const auto& item) { return item.second.lastUsed + kKeepFrames < frame_; });
+    const auto old = [this](const auto& item) {
+        return item.second.lastUsed + kKeepFrames < frame_;
+    };
+    std::erase_if(entries_, old);
+    std::erase_if(fittings_, old);
 }
 
 }  // namespace desktop

@@ -9,6 +9,8 @@ namespace desktop {
 class TtfTextRasteriser final : public TextRasteriser {
   public:
     RgbaImage Rasterise(const std::string& utf8, int pixelSize, bool bold) override;
+    int LineWidth(const std::string& line, const std::string& whole, int pixelSize,
+                  bool bold) override;
 
   private:
     FontLibrary fonts_;

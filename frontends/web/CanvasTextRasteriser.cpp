@@ -8,6 +8,7 @@
 // frontends/web/js/text.js
 extern "C" std::uint8_t* aq_text_rasterise(const char* utf8, int pixelSize, int bold, int* width,
                                            int* height);
+extern "C" int aq_text_measure(const char* utf8, int pixelSize, int bold);
 
 namespace web {
 namespace {
@@ -15,6 +16,11 @@ struct Free {
     void operator()(std::uint8_t* pixels) const { std::free(pixels); }
 };
 }  // namespace
+
+int CanvasTextRasteriser::LineWidth(const std::string& line, const std::string& /*whole*/,
+                                    int pixelSize, bool bold) {
+    return line.empty() ? 0 : aq_text_measure(line.c_str(), pixelSize, bold ? 1 : 0);
+}
 
 desktop::RgbaImage CanvasTextRasteriser::Rasterise(const std::string& utf8, int pixelSize,
                                                    bool bold) {

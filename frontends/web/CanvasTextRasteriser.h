@@ -9,6 +9,9 @@ namespace web {
 class CanvasTextRasteriser final : public desktop::TextRasteriser {
   public:
     desktop::RgbaImage Rasterise(const std::string& utf8, int pixelSize, bool bold) override;
+    // The browser picks a font for each character, so a line measures alike in any text.
+    int LineWidth(const std::string& line, const std::string& whole, int pixelSize,
+                  bool bold) override;
 };
 
 }  // namespace web

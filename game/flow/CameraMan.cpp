@@ -42,7 +42,7 @@ void CameraMan::OnFirstFrame() {
     if (engine::Camera* camera = mainCamera.get()) {
         // The camera starts on the menu, which a narrow screen shows whole from further out.
         camera->orthographicSize =
-            std::max(camera->orthographicSize * cameraRate_, MenuWidthSize());
+            std::max(camera->orthographicSize * cameraRate_, MenuWidthSize()) * MenuTextRoom();
         currentOrtSize = camera->orthographicSize;
         RestAt(false, currentOrtSize);
     }
@@ -96,8 +96,15 @@ float CameraMan::MenuWidthSize() const {
            static_cast<float>(app.screenWidth);
 }
 
+// A larger text size makes the menu's corner pills larger: the island stands smaller in the
+// middle, clear of them.
+float CameraMan::MenuTextRoom() {
+    const float textScale = engine::World::Current().app().display.textScale;
+    return 1.0f + kMenuTextRoom * (textScale - 1.0f);
+}
+
 float CameraMan::MenuViewSize() const {
-    return std::max(kMenuSize * cameraRate_, MenuWidthSize());
+    return std::max(kMenuSize * cameraRate_, MenuWidthSize()) * MenuTextRoom();
 }
 
 void CameraMan::RestAt(bool level, float size) {

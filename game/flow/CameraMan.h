@@ -31,6 +31,9 @@ class CameraMan : public engine::Component {
     static constexpr float kLevelSize = 3.6f;
     static constexpr float kDialogSize = 4.2f;
     static constexpr float kFinalFlightFactor = 2.5f;
+    // How much further out the menu view stands for each step of text size above the authored
+    // one (a text size of 150 % shows the menu from 40 % further out).
+    static constexpr float kMenuTextRoom = 0.8f;
 
     float cameraRate() const { return cameraRate_; }
     engine::Ref<CloudsParticles> clouds;
@@ -68,6 +71,8 @@ class CameraMan : public engine::Component {
     // The level view's size against the authored one, applied to every size of a level's flights.
     float LevelViewScale() const { return LevelViewSize() / kLevelSize; }
     float MenuViewSize() const;
+    // The menu view's growth for the player's text size.
+    static float MenuTextRoom();
     // The size at which the menu's content fits the screen's width.
     float MenuWidthSize() const;
 

@@ -2,6 +2,9 @@
 
 #include "game/hud/LevelScreenLayout.h"
 
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+
 namespace aqueduct {
 namespace {
 
@@ -27,6 +30,11 @@ constexpr float kTopRowDepth =
 
 }  // namespace
 
+glm::vec2 LevelScreenLayout::HintCaptionSize() {
+    const float textScale = engine::World::Current().app().display.textScale;
+    return {kHintCaptionWidth, kHintCaptionFont * textScale * 1.25f * 2.0f + 8.0f};
+}
+
 bool LevelScreenLayout::CountersInTopRow(int screenWidth, int screenHeight) {
     const float scale = engine::ScreenRect::ScaleFor(screenWidth, screenHeight);
     // Centred between the corners, so the wider corner (the tool slots) decides.
@@ -47,14 +55,14 @@ LevelScreenLayout::Placement LevelScreenLayout::PlacementOf(Area area, int scree
             return {kTopRight, {-kButtonInset - SlotOffset(area), -kButtonInset}, button};
         case Area::HintCaption:
             return {kTopRight,
-                    {-kButtonInset - SlotOffset(area), -kTopRowDepth - 0.5f * kHintCaptionSize.y},
-                    kHintCaptionSize};
+                    {-kButtonInset - SlotOffset(area), -kTopRowDepth - 0.5f * HintCaptionSize().y},
+                    HintCaptionSize()};
         case Area::Counters:
             break;
     }
     const float below = CountersInTopRow(screenWidth, screenHeight)
                             ? kButtonInset
-                            : kTopRowDepth + kHintCaptionSize.y + kGap + 0.5f * kCountersSize.y;
+                            : kTopRowDepth + HintCaptionSize().y + kGap + 0.5f * kCountersSize.y;
     return {kTopMiddle, {0.0f, -below}, kCountersSize};
 }
 

@@ -29,7 +29,10 @@ class LevelScreenLayout {
     static constexpr float kButtonInset = 70.0f;  // from the corner to a button's centre
     static constexpr float kSlotSpacing = 112.0f;
     static constexpr glm::vec2 kCountersSize{240.0f, 80.0f};
-    static constexpr glm::vec2 kHintCaptionSize{300.0f, 34.0f};
+    // The hint's caption: two lines of text of this size, at the player's text size.
+    static constexpr float kHintCaptionWidth = 330.0f;
+    static constexpr float kHintCaptionFont = 19.0f;
+    static glm::vec2 HintCaptionSize();
     static constexpr float kGap = 12.0f;  // between areas, and between the board and an area
 
     static constexpr Area kAreas[] = {Area::Back, Area::Restart,     Area::Undo,

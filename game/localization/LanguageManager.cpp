@@ -124,6 +124,19 @@ std::string LanguageManager::GetTextValue(std::string_view key) const {
     return it != texts_.end() ? it->second : std::string();
 }
 
+std::vector<std::string> LanguageManager::TextsInEveryLanguage(std::string_view key) {
+    if (everyTable_.empty())
+        for (const auto& language : languages_)
+            if (auto table = LocalizationFiles::ReadTable(engine::World::Current().resources(),
+                                                          language.code))
+                everyTable_.push_back(std::move(*table));
+    std::vector<std::string> texts;
+    for (const auto& table : everyTable_)
+        if (const auto it = table.find(key); it != table.end())
+            texts.push_back(it->second);
+    return texts;
+}
+
 bool LanguageManager::HasKey(std::string_view key) const {
     return texts_.find(key) != texts_.end();
 }

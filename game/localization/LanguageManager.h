@@ -41,6 +41,9 @@ class LanguageManager : public engine::Component {
     // The text of the key in the current language; the empty text for an unknown key.
     std::string GetTextValue(std::string_view key) const;
     bool HasKey(std::string_view key) const;
+    // The key's text in every supported language that has it (read once, when first asked):
+    // the screens are laid out for the longest.
+    std::vector<std::string> TextsInEveryLanguage(std::string_view key);
 
     // Picks the supported language for a device language tag ("zh_CN.UTF-8", "en-GB", "zh-Hant"):
     // an exact match first, then Chinese by script or region, then the same base language.
@@ -60,6 +63,7 @@ class LanguageManager : public engine::Component {
     std::vector<Language> languages_;
     Language current_;
     LocalizationFiles::Table texts_;
+    std::vector<LocalizationFiles::Table> everyTable_;
 };
 
 }  // namespace aqueduct

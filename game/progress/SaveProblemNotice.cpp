@@ -5,7 +5,9 @@
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/tasks/Waits.h"
+#include "engine/ui/ScreenRect.h"
 #include "game/localization/LanguageManager.h"
+#include "game/localization/TextRoom.h"
 
 namespace aqueduct {
 namespace {
@@ -43,8 +45,16 @@ void SaveProblemNotice::Show(const std::string& reason) {
     const std::string text = TextOf(reason);
     if (engine::ScreenText* shown = line.get())
         shown->text = text;
-    if (engine::GameObject* object = card.get())
+    if (engine::GameObject* object = card.get()) {
+        // As tall as the line needs at the text size of now, which may have changed since the
+        // card was built.
+        auto* rect = object->GetComponent<engine::ScreenRect>();
+        if (const engine::ScreenText* shown = line.get(); rect && shown)
+            rect->size.y = TextRoom::HeightOf(text, shown->fontSize, shown->bold,
+                                              rect->size.x - kSidePadding) +
+                           kSidePadding * 0.5f;
         object->SetActive(true);
+    }
     ShownEvent.Invoke(text);
     StopTask(hideTask_);
     hideTask_ = StartTask(HideLater());

@@ -25,6 +25,8 @@ class SaveProblemNotice : public engine::Component {
     // The card that is shown and hidden, and the line on it.
     engine::Ref<engine::GameObject> card;
     engine::Ref<engine::ScreenText> line;
+    // The room the line keeps from the card's sides, in reference pixels.
+    static constexpr float kSidePadding = 40.0f;
 
     // Raised with the line's text when it is shown.
     engine::Event<const std::string&> ShownEvent{"SaveProblemShown", {"text"}};

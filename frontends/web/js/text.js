@@ -13,6 +13,14 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // The width in pixels of one line of text, as aq_text_rasterise draws it.
+  aq_text_measure__deps: ['$AqText'],
+  aq_text_measure: function(utf8, pixelSize, bold) {
+    const g = AqText.get2d();
+    g.font = (bold ? 'bold ' : '') + pixelSize + 'px ' + AqText.family;
+    return Math.ceil(g.measureText(UTF8ToString(utf8)).width);
+  },
+
   // RGBA pixels (top row first) in memory the caller frees, or 0 when there is nothing to draw.
   aq_text_rasterise__deps: ['$AqText', 'malloc'],
   aq_text_rasterise: function(utf8, pixelSize, bold, widthOut, heightOut) {

@@ -151,7 +151,7 @@ engine::GameObject& AddSettingsPanel(engine::GameObject& screen, engine::ScreenB
     }
     P::Button(card, "SettingsCloseButton", {0.0f, stack.centres.back()}, close, "Close")
         .onClick.Add(&panel, &SettingsPanel::Close);
-    cover.SetActive(false);
+    cover.SetActive(SettingsPanel::TakeOpenAtStart());
     return cover;
 }
 

@@ -8,6 +8,8 @@
 
 namespace aqueduct {
 
+bool SettingsPanel::openAtStart_ = false;
+
 void SettingsPanel::OnFirstFrame() {
     LanguageManager& texts = LanguageManager::Instance();
     if (!subscribed_) {

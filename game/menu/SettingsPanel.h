@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,6 +33,11 @@ class SettingsPanel : public engine::Component {
     // Made by the scene builder, one for each entry, in the same order.
     std::vector<Row> rows;
 
+    // The next settings panel built (the menu's, built again) is to open at once: its builder
+    // asks, and the asking clears the wish.
+    static void OpenAtNextStart() { openAtStart_ = true; }
+    static bool TakeOpenAtStart() { return std::exchange(openAtStart_, false); }
+
     void Open();
     void Close();
     bool isOpen() const;
@@ -46,6 +52,7 @@ class SettingsPanel : public engine::Component {
   private:
     void OnLanguageChanged(LanguageManager& manager);
     bool subscribed_ = false;
+    static bool openAtStart_;
 };
 
 }  // namespace aqueduct

@@ -94,6 +94,62 @@ TEST_F(SettingsPanelTest, TheLanguageChosenChangesTheMenuAtOnceAndIsKeptForTheNe
     EXPECT_EQ(Value(*game_, "Language"), "中文");
 }
 
+// High contrast and less motion are turned over and kept, and reach what the front ends draw
+// by; less motion starts as the system asks until the player chooses.
+TEST(DisplaySettingsRows, HighContrastAndReducedMotionFollowTheRowsAndLessMotionTheSystemFirst) {
+    const auto dir = FlowWorld::FreshDataDir("display-rows");
+    FlowWorld game(dir, [](engine::World& world) {
+        world.prefs().SetInt(Tags::FIRST_START, 0);
+        world.app().systemPrefersReducedMotion = true;
+    });
+    ASSERT_TRUE(game.SettleInMenu());
+    ASSERT_TRUE(game.TapScreenObject("SettingsButton"));
+    const engine::DisplayOptions& display = game.world().app().display;
+    EXPECT_EQ(Value(game, "High contrast"), "Off");
+    EXPECT_EQ(Value(game, "Reduced motion"), "On") << "as the system asks";
+    EXPECT_TRUE(display.reducedMotion);
+    ASSERT_TRUE(game.TapScreenObject("Setting_High contrast"));
+    ASSERT_TRUE(game.TapScreenObject("Setting_Reduced motion"));
+    EXPECT_EQ(Value(game, "High contrast"), "On");
+    EXPECT_EQ(Value(game, "Reduced motion"), "Off");
+    EXPECT_TRUE(display.highContrast);
+    EXPECT_FALSE(display.reducedMotion) << "the player's choice over the system's wish";
+    EXPECT_EQ(game.world().prefs().GetInt(Tags::HIGH_CONTRAST, -1), 1);
+    EXPECT_EQ(game.world().prefs().GetInt(Tags::REDUCED_MOTION, -1), 0);
+}
+
+// Each press of the text size row moves to the next size; the menu is built again for it, with
+// the panel open, and its texts are drawn that much larger.
+TEST(DisplaySettingsRows, TheTextSizeRowBuildsTheMenuAgainForEachSize) {
+    const auto dir = FlowWorld::FreshDataDir("text-size-row");
+    FlowWorld game(dir, [](engine::World& world) { world.prefs().SetInt(Tags::FIRST_START, 0); });
+    ASSERT_TRUE(game.SettleInMenu());
+    ASSERT_TRUE(game.TapScreenObject("SettingsButton"));
+    const auto titleSize = [&] {
+        return game.world()
+            .Find("SettingsPanel")
+            ->transform()
+            .Find("Card/Title")
+            ->gameObject()
+            .GetComponent<engine::ScreenText>()
+            ->PixelSize();
+    };
+    const int authored = titleSize();
+    for (const int percent : {125, 150, 100}) {
+        SCOPED_TRACE(percent);
+        const std::size_t before = game.LineCount();
+        ASSERT_TRUE(game.TapScreenObject("Setting_Text size"));
+        ASSERT_TRUE(game.RunUntilEvent("MenuLoadedEvent", {}, 10.0, before));
+        ASSERT_TRUE(game.RunUntilFaded());
+        engine::GameObject* panel = game.world().Find("SettingsPanel");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->activeSelf()) << "the panel stays open";
+        EXPECT_EQ(Value(game, "Text size"), std::to_string(percent) + "%");
+        EXPECT_EQ(game.world().prefs().GetInt(Tags::TEXT_SIZE, -1), percent);
+        EXPECT_NEAR(titleSize(), authored * percent / 100, 1);
+    }
+}
+
 bool MusicButtonShowsOn(FlowWorld& game) {
     auto* button = game.world().Find("MusicButton")->GetComponent<MusicButton>();
     return button->normalRenderer->sprite == button->sprites[0];

@@ -22,6 +22,7 @@
 #include "game/hud/LevelControls.h"
 #include "game/hud/LevelScreenLayout.h"
 #include "game/hud/SpillNotice.h"
+#include "game/localization/LocalizedAccessibleName.h"
 #include "game/localization/LocalizedScreenText.h"
 #include "game/localization/TextRoom.h"
 #include "game/rules/GameModeManager.h"
@@ -36,7 +37,8 @@ using P = ScreenParts;
 
 // A tool button in its slot of the level screen's layout (a row in the top right corner).
 engine::ScreenButton& ToolButton(engine::GameObject& screen, const char* name,
-                                 LevelScreenLayout::Area slot, MenuSprites::Icon icon) {
+                                 LevelScreenLayout::Area slot, MenuSprites::Icon icon,
+                                 const char* accessibleName) {
     engine::GameObject& object = P::Child(name, screen);
     const engine::Application& app = engine::World::Current().app();
     const LevelScreenLayout::Placement place =
@@ -50,20 +52,22 @@ engine::ScreenButton& ToolButton(engine::GameObject& screen, const char* name,
     image.color = {1.0f, 1.0f, 1.0f, 0.95f};
     ScreenButtonPress::Add(object, glm::vec4(1.0f), 0.0f, MenuSprites::IconPicture(icon, true));
     object.AddComponent<engine::CanvasGroup>();  // greys the button out
+    object.AddComponent<LocalizedAccessibleName>().localizedKey = accessibleName;
     return object.AddComponent<engine::ScreenButton>();
 }
 
 engine::GameObject& AddHintCaption(engine::GameObject& button);
 
 void AddTools(engine::GameObject& screen, LevelControls& controls) {
-    engine::ScreenButton& restart = ToolButton(
-        screen, "RestartLevelButton", LevelScreenLayout::Area::Restart, MenuSprites::Icon::Restart);
+    engine::ScreenButton& restart =
+        ToolButton(screen, "RestartLevelButton", LevelScreenLayout::Area::Restart,
+                   MenuSprites::Icon::Restart, "Restart");
     restart.onClick.Add(&controls, &LevelControls::Restart);
-    engine::ScreenButton& undo =
-        ToolButton(screen, "UndoButton", LevelScreenLayout::Area::Undo, MenuSprites::Icon::Undo);
+    engine::ScreenButton& undo = ToolButton(screen, "UndoButton", LevelScreenLayout::Area::Undo,
+                                            MenuSprites::Icon::Undo, "Undo");
     undo.onClick.Add(&controls, &LevelControls::Undo);
-    engine::ScreenButton& hint =
-        ToolButton(screen, "HintButton", LevelScreenLayout::Area::Hint, MenuSprites::Icon::Hint);
+    engine::ScreenButton& hint = ToolButton(screen, "HintButton", LevelScreenLayout::Area::Hint,
+                                            MenuSprites::Icon::Hint, "Hint");
     hint.onClick.Add(&controls, &LevelControls::Hint);
     controls.restartButton = &restart;
     controls.undoButton = &undo;

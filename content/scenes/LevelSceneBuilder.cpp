@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
+#include "game/access/Announcer.h"
 #include "game/board/BoardBatching.h"
 #include "game/board/BoardManager.h"
 #include "game/board/ExitMarker.h"
@@ -30,6 +31,7 @@
 #include "game/hud/BackButton.h"
 #include "game/hud/GameUI.h"
 #include "game/hud/LevelScreenLayout.h"
+#include "game/localization/LocalizedAccessibleName.h"
 #include "game/rules/GameModeManager.h"
 #include "game/rules/GameOverDialog.h"
 #include "game/tutorial/TutorialManager.h"
@@ -65,6 +67,7 @@ engine::GameObject& AddLevelScreen(engine::Scene& scene) {
     // Faded in once the camera has arrived, out at the end of the level.
     back.AddComponent<engine::CanvasGroup>();
     back.AddComponent<BackButton>();
+    back.AddComponent<LocalizedAccessibleName>().localizedKey = "Back";
     return screen;
 }
 
@@ -120,7 +123,9 @@ AfterRotateDust& AddDust(engine::Scene& scene) {
 // - the level screen's controls after them: the hint, like the tutorial, subscribes to the
 //   connection manager, and the controls place the tutorial's lines; the mode card after them,
 //   after the game-mode manager, whose mode and allowance it shows; the offer of extra turns
-//   is the screen's last child, so that it covers every other control.
+//   is the screen's last child, so that it covers every other control;
+// - the announcer last: it only listens, and says what the others have decided (the count it
+//   names is the one the game-mode manager has just made).
 void LevelSceneBuilder::Build(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
     engine::GameObject& managers = world.CreateObjectIn("GameManager", scene);
@@ -140,6 +145,9 @@ void LevelSceneBuilder::Build(engine::Scene& scene) {
     LevelControlsBuilder::Build(scene, screen, game, referee, tutorial);
     ModeCardBuilder::Build(screen, game, referee);
     referee.videoPanel = &ExtraStepsPanelBuilder::Build(screen, referee);
+    auto& announcer = world.CreateObjectIn("Announcer", scene).AddComponent<Announcer>();
+    announcer.gameManager = &game;
+    announcer.referee = &referee;
 }
 
 }  // namespace aqueduct

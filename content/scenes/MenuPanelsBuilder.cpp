@@ -17,6 +17,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
 #include "game/localization/LanguageManager.h"
+#include "game/localization/LocalizedAccessibleName.h"
 #include "game/localization/LocalizedScreenText.h"
 #include "game/localization/TextRoom.h"
 #include "game/menu/QuitConfirm.h"
@@ -54,6 +55,7 @@ engine::ScreenButton& SettingsButton(engine::GameObject& screen) {
     image.sprite = MenuSprites::IconPicture(MenuSprites::Icon::Settings, false);
     ScreenButtonPress::Add(object, glm::vec4(1.0f), 0.0f,
                            MenuSprites::IconPicture(MenuSprites::Icon::Settings, true));
+    object.AddComponent<LocalizedAccessibleName>().localizedKey = "Settings";
     return object.AddComponent<engine::ScreenButton>();
 }
 

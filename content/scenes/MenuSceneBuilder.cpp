@@ -29,7 +29,10 @@
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
+#include "game/audio/SoundManager.h"
 #include "game/board/ChaptersAsset.h"
+#include "game/localization/LanguageManager.h"
+#include "game/localization/LocalizedAccessibleName.h"
 #include "game/localization/LocalizedScreenText.h"
 #include "game/localization/LocalizedTextMesh.h"
 #include "game/menu/AnimUtils.h"
@@ -167,6 +170,8 @@ void AddChangeChapterButtons(engine::Transform& selector, ChapterSelector& owner
         auto& button = object.AddComponent<ChangeChapterButton>();
         button.buttonType = side.type;
         button.chapterSelector = &owner;
+        object.AddComponent<LocalizedAccessibleName>().localizedKey =
+            side.type == ChangeChapterButtonType::Prev ? "Previous chapter" : "Next chapter";
     }
 }
 
@@ -195,10 +200,24 @@ engine::GameObject& AddCornerButtons(engine::Scene& scene) {
                            IconPicture(MenuSprites::Icon::MusicOff, true)};
     engine::GameObject& rate =
         IconButton("RateButton", holder.transform(), {7.1f, y, z}, MenuSprites::Icon::Rate);
+    // The music's switch is named with its state: "Music: On".
+    music.AddComponent<LocalizedAccessibleName>().name = [] {
+        const SoundManager* sound = SoundManager::Instance.get();
+        const std::string value =
+            LanguageManager::Instance().GetTextValue(sound && sound->musicOn() ? "On" : "Off");
+        std::string text = LocalizedAccessibleName::Filled(
+            "{name}: {value}", "{name}", LanguageManager::Instance().GetTextValue("Music"));
+        if (const auto at = text.find("{value}"); at != std::string::npos)
+            text.replace(at, 7, value);
+        return text;
+    };
     rate.AddComponent<RateButton>();
+    rate.AddComponent<LocalizedAccessibleName>().localizedKey = "Rate Aqueduct";
     AddButtonLabel(rate, "Rate Aqueduct");
-    IconButton("CloudSavesButton", holder.transform(), {5.7f, y, z}, MenuSprites::Icon::Cloud)
-        .AddComponent<CloudSavesButton>();
+    engine::GameObject& cloud =
+        IconButton("CloudSavesButton", holder.transform(), {5.7f, y, z}, MenuSprites::Icon::Cloud);
+    cloud.AddComponent<CloudSavesButton>();
+    cloud.AddComponent<LocalizedAccessibleName>().localizedKey = "Cloud save";
     holder.AddComponent<MenuButtons>().sound = &music;
     return holder;
 }

@@ -73,6 +73,9 @@ class Application {
     // the desktop's switch for animations); the front end says, and the game follows it until
     // the player chooses.
     bool systemPrefersReducedMotion = false;
+    // The language the game's texts are in now (a tag such as "pt-BR"), for a screen reader's
+    // voice; the game sets it.
+    std::string textLanguage = "en";
     // Says a short text to a screen reader, where the platform has one listening (the page's
     // live region); nothing elsewhere.
     std::function<void(const std::string& text)> announce;

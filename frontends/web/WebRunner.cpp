@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "frontends/gl/Renderer.h"
 #include "frontends/web/CanvasTextRasteriser.h"
+#include "frontends/web/PageAccess.h"
 #include "frontends/web/PageCanvas.h"
 #include "frontends/web/PageHistory.h"
 #include "frontends/web/PageInput.h"
@@ -51,6 +52,7 @@ bool WebRunner::Start() {
     input_ = std::make_unique<PageInput>(world_.input(), *canvas_);
     touch_ = std::make_unique<PageTouch>(world_.input(), *canvas_);
     history_ = std::make_unique<PageHistory>(world_.input());
+    access_ = std::make_unique<PageAccess>(world_, *canvas_);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebRunner::OnVisibility);
     EmscriptenVisibilityChangeEvent visibility;
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS &&
@@ -124,6 +126,7 @@ bool WebRunner::Frame(double milliseconds) {
     FitScreen();
     StepWorld(milliseconds);
     history_->Update(world_.app());
+    access_->Update();
     audio_->Update(world_);
     renderer_->Render(world_, canvas_->size());
     if (holdAsked_)
@@ -144,6 +147,7 @@ void WebRunner::Stop() {
     if (!stopped_ && canvas_)
         emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
     stopped_ = true;
+    access_.reset();
     history_.reset();
     touch_.reset();
     input_.reset();

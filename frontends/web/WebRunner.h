@@ -18,6 +18,7 @@ class Renderer;
 
 namespace web {
 
+class PageAccess;
 class PageCanvas;
 class PageHistory;
 class PageInput;
@@ -28,7 +29,8 @@ class CanvasTextRasteriser;
 // The page's loop, on the browser's animation frames: each frame it fits the canvas to the
 // page, steps the world by the measured frame time (frames come no faster than the world's
 // target frame rate, which the game's frame-rate governor sets), plays its sound and draws it
-// with the renderer the window uses. While the page is hidden the application is paused and the
+// with the renderer the window uses, and offers the game's controls and announcements to screen
+// readers (PageAccess). While the page is hidden the application is paused and the
 // loop does no work at all: no frames, no sound; shown again, the game goes on where it
 // stood. It stops when the game quits, and says so on the page.
 class WebRunner {
@@ -72,6 +74,7 @@ class WebRunner {
     std::unique_ptr<PageInput> input_;
     std::unique_ptr<PageTouch> touch_;
     std::unique_ptr<PageHistory> history_;
+    std::unique_ptr<PageAccess> access_;
     desktop::RgbaImage heldFrame_;
     double lastFrameMs_ = 0.0;
     bool holdAsked_ = false;

@@ -34,18 +34,20 @@ void DisplaySettings::SetReducedMotion(bool on) {
 
 int DisplaySettings::TextSizePercent() {
     const int stored = engine::World::Current().prefs().GetInt(Tags::TEXT_SIZE, 100);
-    return std::ranges::find(kTextSizes, stored) != std::end(kTextSizes) ? stored : 100;
+    return std::find(std::begin(kTextSizes), std::end(kTextSizes), stored) != std::end(kTextSizes)
+               ? stored
+               : 100;
 }
 
 void DisplaySettings::SetTextSizePercent(int percent) {
-    if (std::ranges::find(kTextSizes, percent) == std::end(kTextSizes))
+    if (std::find(std::begin(kTextSizes), std::end(kTextSizes), percent) == std::end(kTextSizes))
         return;
     engine::World::Current().prefs().SetInt(Tags::TEXT_SIZE, percent);
     Apply();
 }
 
 int DisplaySettings::NextTextSizePercent() {
-    const auto* at = std::ranges::find(kTextSizes, TextSizePercent());
+    const auto* at = std::find(std::begin(kTextSizes), std::end(kTextSizes), TextSizePercent());
     return ++at == std::end(kTextSizes) ? kTextSizes[0] : *at;
 }
 

@@ -107,6 +107,7 @@ bool LanguageManager::ChangeLanguage(const Language& language) {
         return false;
     current_ = *FindSupported(language.code);
     texts_ = std::move(*table);
+    engine::World::Current().app().textLanguage = current_.code;
     LanguageChangedEvent.Invoke(*this);
     return true;
 }

@@ -11,7 +11,10 @@
 //  - on a phone (phone-scenarios.mjs): touch, portrait, leaving and coming back, the browser's
 //    back, the progress exported and imported;
 //  - offline (offline-scenarios.mjs): installable, playable with the server gone, and a new
-//    build replacing the kept one.
+//    build replacing the kept one;
+//  - for screen readers and the keyboard (access-scenarios.mjs): the live region, the controls as
+//    labelled buttons over the canvas, a level played with keys alone, and less motion as the
+//    browser asks.
 // Screenshots and the measured figures go to the output folder.
 //   node tests/web/browser-test.mjs --site build/web --out build/web-test [--aqueduct BIN]
 import {execFileSync} from 'node:child_process';
@@ -22,6 +25,7 @@ import {gzipSync} from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
 
+import {accessScenarios} from './access-scenarios.mjs';
 import {canvasShowsTheGamesFrame} from './canvas-scenarios.mjs';
 import {GamePage, check, checkPicture, chromiumArgs, frameRate, keptAside, pageQuery, parseOptions,
   readStored, savePath, prefsPath, scratchFolder, sleep, waitSeconds, writeStored} from './game-page.mjs';
@@ -223,6 +227,7 @@ try {
   await switchRequest(browser, server);
   await canvasShowsTheGamesFrame(browser, server.url, options);
   await tabScenarios(browser, server.url, options, figures);
+  await accessScenarios(browser, server.url, figures);
   figures.desktopSeconds = Math.round((Date.now() - started) / 1000);
   await phoneScenarios(browser, server.url, options, figures);
   figures.phoneSeconds = Math.round((Date.now() - started) / 1000) - figures.desktopSeconds;

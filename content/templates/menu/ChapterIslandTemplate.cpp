@@ -16,6 +16,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/resources/Resources.h"
 #include "game/board/Style.h"
+#include "game/localization/LocalizedAccessibleName.h"
 #include "game/localization/LocalizedTextMesh.h"
 #include "game/menu/Chapter.h"
 #include "game/menu/MenuLevelButton.h"
@@ -89,7 +90,25 @@ engine::GameObject& AddLevelButton(engine::GameObject& island, std::int32_t chap
     engine::GameObject& stars = world.CreateObject("Stars", &button.transform());
     stars.transform().localPosition = {0.0f, -0.72f, -0.02f};
     stars.AddComponent<engine::SpriteRenderer>();
-    button.AddComponent<MenuLevelButton>().levelNumber = level;
+    auto& levelButton = button.AddComponent<MenuLevelButton>();
+    levelButton.levelNumber = level;
+    // "Level 3", with its stars or that it is locked.
+    button.AddComponent<LocalizedAccessibleName>().name =
+        [state = engine::Ref<MenuLevelButton>(&levelButton), level] {
+            const std::string number = std::to_string(level + 1);
+            const LevelStateEnum now = state ? state->buttonState : LevelStateEnum::Locked;
+            if (now == LevelStateEnum::Locked)
+                return LocalizedAccessibleName::Filled("Level {n}, locked", "{n}", number);
+            if (now >= LevelStateEnum::OneStar) {
+                const std::string text =
+                    LocalizedAccessibleName::Filled("Level {n}, {s} of 3 stars", "{n}", number);
+                const auto at = text.find("{s}");
+                return at == std::string::npos ? text
+                                               : std::string(text).replace(
+                                                     at, 3, std::to_string(static_cast<int>(now)));
+            }
+            return LocalizedAccessibleName::Filled("Level {n}", "{n}", number);
+        };
     return button;
 }
 

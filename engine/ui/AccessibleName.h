@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// What a screen reader calls the control on this object: a screen button whose picture says
+// what it does (a back arrow, a bulb) or an object of the world the player taps (a level's
+// button). A front end with an accessibility layer (the page) offers such controls, and the
+// screen buttons with captions, as buttons of its own.
+class AccessibleName final : public Component {
+  public:
+    std::string text;
+    bool WantsFrames() const override { return false; }
+};
+
+}  // namespace engine

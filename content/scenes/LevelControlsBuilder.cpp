@@ -124,7 +124,8 @@ void AddHintPanel(engine::GameObject& screen, LevelHint& hint) {
 
 // Two lines on a soft card, which the lesson places beside the piece to turn.
 engine::ScreenRect& AddLessonLines(engine::GameObject& screen) {
-    constexpr float kWidth = 520.0f;
+    // As narrow as it was drawn first: wider, it would reach the exit's flag on the first level.
+    constexpr float kWidth = 420.0f;
     const char* keys[] = {TutorialManager::kTapLineKey, TutorialManager::kWaterLineKey};
     const std::vector<float> rows{TextRoom::Height({keys[0]}, 30.0f, true, kWidth - 20.0f),
                                   TextRoom::Height({keys[1]}, 30.0f, false, kWidth - 20.0f)};

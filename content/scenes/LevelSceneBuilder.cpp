@@ -31,6 +31,7 @@
 #include "game/hud/BackButton.h"
 #include "game/hud/GameUI.h"
 #include "game/hud/LevelScreenLayout.h"
+#include "game/hud/ModeCard.h"
 #include "game/localization/LocalizedAccessibleName.h"
 #include "game/rules/GameModeManager.h"
 #include "game/rules/GameOverDialog.h"
@@ -144,6 +145,7 @@ void LevelSceneBuilder::Build(engine::Scene& scene) {
     TutorialManager& tutorial = SeasonalSceneParts::AddToLevelScene(scene);
     LevelControlsBuilder::Build(scene, screen, game, referee, tutorial);
     ModeCardBuilder::Build(screen, game, referee);
+    tutorial.modeCard = screen.GetComponent<ModeCard>();
     referee.videoPanel = &ExtraStepsPanelBuilder::Build(screen, referee);
     auto& announcer = world.CreateObjectIn("Announcer", scene).AddComponent<Announcer>();
     announcer.gameManager = &game;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "content/scenes/ScreenParts.h"
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
@@ -22,8 +24,7 @@ namespace {
 
 using P = ScreenParts;
 
-constexpr float kAuthoredWidth = 700.0f;
-constexpr float kBottomMargin = 16.0f;
+constexpr float kAuthoredWidth = ModeCard::kWidth;
 
 engine::ScreenText& Line(engine::GameObject& card, const char* name, float y, float height,
                          float fontSize, bool bold) {
@@ -40,7 +41,7 @@ engine::ScreenText& Line(engine::GameObject& card, const char* name, float y, fl
 engine::GameObject& Card(const char* name, engine::GameObject& screen, float height,
                          const glm::vec4& colour, float radius) {
     engine::GameObject& card = P::Child(name, screen);
-    auto& rect = P::Place(card, {0.0f, kBottomMargin + 0.5f * height},
+    auto& rect = P::Place(card, {0.0f, ModeCard::kBottomMargin + 0.5f * height},
                           {P::CardWidth(kAuthoredWidth), height});
     rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
     auto& background = card.AddComponent<engine::Image>();
@@ -52,34 +53,23 @@ engine::GameObject& Card(const char* name, engine::GameObject& screen, float hei
 
 }  // namespace
 
-// Each line has room for the longest of the texts it shows, in any language.
+// Laid out as ModeCard::LayoutFor says: each line has room for the longest of the texts it
+// shows, in any language.
 void ModeCardBuilder::Build(engine::GameObject& screen, GameManager& game,
                             GameModeManager& referee) {
-    const float inner = P::CardWidth(kAuthoredWidth) - 40.0f;
-    const glm::vec2 button{
-        std::max(200.0f * P::TextScale(), TextRoom::LongestWidth({"Got it"}, 28.0f, true) + 40.0f),
-        50.0f * P::TextScale()};
-    const std::vector<float> rows{
-        TextRoom::Height({"No limits", "Limited turns", "Limited water"}, 34.0f, true, inner),
-        TextRoom::Height({"Turn the pieces until the water reaches the exit",
-                          "Lead the water to the exit in {n} turns",
-                          "Water pouring from an open end empties the gauge"},
-                         24.0f, false, inner),
-        TextRoom::Height({"Take every turn you need: no stars to earn here",
-                          "Three stars with {a} turns left, two with {b}",
-                          "Three stars above the gold mark, two above the white one"},
-                         24.0f, false, inner),
-        button.y};
-    const P::Stack stack = P::StackRows(rows, 14.0f, 2.0f);
+    const engine::Application& app = engine::World::Current().app();
+    const ModeCard::Layout layout = ModeCard::LayoutFor(app.screenWidth, app.screenHeight);
+    const std::vector<float>& rows = layout.rows;
+    const P::Stack stack = P::StackRows(rows, ModeCard::kPadding, ModeCard::kRowGap);
     engine::GameObject& card = Card("ModeCard", screen, stack.height, P::kCard, 28.0f);
     auto& mode = screen.AddComponent<ModeCard>();
     mode.referee = &referee;
     mode.gameManager = &game;
     mode.card = &card;
-    mode.title = &Line(card, "Title", stack.centres[0], rows[0], 34.0f, true);
-    mode.limit = &Line(card, "Limit", stack.centres[1], rows[1], 24.0f, false);
-    mode.stars = &Line(card, "Stars", stack.centres[2], rows[2], 24.0f, false);
-    P::Button(card, "ModeCardButton", {0.0f, stack.centres[3]}, button, "Got it")
+    mode.title = &Line(card, "Title", stack.centres[0], rows[0], ModeCard::kTitleFont, true);
+    mode.limit = &Line(card, "Limit", stack.centres[1], rows[1], ModeCard::kLineFont, false);
+    mode.stars = &Line(card, "Stars", stack.centres[2], rows[2], ModeCard::kLineFont, false);
+    P::Button(card, "ModeCardButton", {0.0f, stack.centres[3]}, layout.button, "Got it")
         .onClick.Add(&mode, &ModeCard::Close);
     card.SetActive(false);
     AddDailyPuzzleLine(screen, mode);

@@ -22,6 +22,7 @@
 #include "game/flow/LevelLoader.h"
 #include "game/flow/SceneController.h"
 #include "game/hud/LevelScreenLayout.h"
+#include "game/hud/ModeCard.h"
 
 namespace aqueduct {
 
@@ -83,9 +84,13 @@ float CameraMan::LevelViewSize() const {
                                   app.screenHeight};
     const float margin =
         LevelScreenLayout::kGap * engine::ScreenRect::ScaleFor(app.screenWidth, app.screenHeight);
-    return LevelFraming::FitSize(
-        view, boxes, LevelScreenLayout::ReservedRects(app.screenWidth, app.screenHeight), margin,
-        authored);
+    std::vector<engine::ScreenRect::Rect> reserved =
+        LevelScreenLayout::ReservedRects(app.screenWidth, app.screenHeight);
+    // A level that introduces its mode shows the card low on the screen as it arrives: the
+    // board stands clear of it, at every text size.
+    if (!ModeCard::Seen(level->Features.GameMode))
+        reserved.push_back(ModeCard::RectOf(app.screenWidth, app.screenHeight));
+    return LevelFraming::FitSize(view, boxes, reserved, margin, authored);
 }
 
 float CameraMan::MenuWidthSize() const {

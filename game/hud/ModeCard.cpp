@@ -2,6 +2,8 @@
 
 #include "game/hud/ModeCard.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/events/EventArg.h"
 #include "engine/events/EventLog.h"
@@ -10,6 +12,7 @@
 #include "game/board/LevelAsset.h"
 #include "game/flow/GameManager.h"
 #include "game/localization/LanguageManager.h"
+#include "game/localization/TextRoom.h"
 #include "game/rules/GameModeManager.h"
 #include "game/water/ConnectionManager.h"
 
@@ -74,6 +77,43 @@ std::string ModeCard::StarsText(GameModesEnum mode, int forThree, int forTwo) {
         default:
             return Text("Take every turn you need: no stars to earn here");
     }
+}
+
+ModeCard::Layout ModeCard::LayoutFor(int screenWidth, int screenHeight) {
+    const float textScale = TextRoom::TextScale();
+    const float across =
+        static_cast<float>(screenWidth) / engine::ScreenRect::ScaleFor(screenWidth, screenHeight);
+    Layout layout;
+    layout.width = std::min(kWidth * textScale, across - 40.0f);
+    const float inner = layout.width - 40.0f;
+    layout.button = {
+        std::max(200.0f * textScale, TextRoom::LongestWidth({"Got it"}, kButtonFont, true) + 40.0f),
+        50.0f * textScale};
+    layout.rows = {
+        TextRoom::Height({"No limits", "Limited turns", "Limited water"}, kTitleFont, true, inner),
+        TextRoom::Height({"Turn the pieces until the water reaches the exit",
+                          "Lead the water to the exit in {n} turns",
+                          "Water pouring from an open end empties the gauge"},
+                         kLineFont, false, inner),
+        TextRoom::Height({"Take every turn you need: no stars to earn here",
+                          "Three stars with {a} turns left, two with {b}",
+                          "Three stars above the gold mark, two above the white one"},
+                         kLineFont, false, inner),
+        layout.button.y};
+    layout.height = 2.0f * kPadding + 3.0f * kRowGap;
+    for (const float row : layout.rows)
+        layout.height += row;
+    return layout;
+}
+
+engine::ScreenRect::Rect ModeCard::RectOf(int screenWidth, int screenHeight) {
+    const Layout layout = LayoutFor(screenWidth, screenHeight);
+    engine::ScreenRect::Rect screen;
+    screen.max = {static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    const glm::vec2 bottom{0.5f, 0.0f};
+    return engine::ScreenRect::Place(bottom, bottom, {0.0f, kBottomMargin + 0.5f * layout.height},
+                                     {layout.width, layout.height}, glm::vec2(0.5f), screen,
+                                     engine::ScreenRect::ScaleFor(screenWidth, screenHeight));
 }
 
 bool ModeCard::shown() const {

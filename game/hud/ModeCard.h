@@ -1,10 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
 #include "game/board/SharedEnums.h"
 
@@ -24,6 +28,28 @@ class Shape;
 class ModeCard : public engine::Component {
   public:
     static constexpr const char* kSeenKeyPrefix = "Mode card seen ";
+    static constexpr float kTitleFont = 34.0f;
+    static constexpr float kLineFont = 24.0f;
+    static constexpr float kButtonFont = 28.0f;
+    static constexpr float kWidth = 740.0f;
+    static constexpr float kBottomMargin = 16.0f;
+    static constexpr float kPadding = 14.0f;
+    static constexpr float kRowGap = 2.0f;
+
+    // The card on a screen of that size at the player's text size, in reference pixels: its
+    // width, its rows (the title, the limit, the stars, the button) each with room for the
+    // longest of its texts in any language, the button's size and the whole height. The camera
+    // frames a board clear of it in a level that shows it.
+    struct Layout {
+        float width = 0.0f;
+        std::vector<float> rows;
+        glm::vec2 button{0.0f};
+        float height = 0.0f;
+    };
+    static Layout LayoutFor(int screenWidth, int screenHeight);
+    // Where the card stands on a screen of that size, in pixels with the origin at the bottom
+    // left.
+    static engine::ScreenRect::Rect RectOf(int screenWidth, int screenHeight);
 
     engine::Ref<GameModeManager> referee;
     engine::Ref<GameManager> gameManager;

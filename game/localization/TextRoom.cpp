@@ -13,9 +13,11 @@
 namespace aqueduct {
 namespace {
 
-// The widths of the characters in font sizes: wide enough for DejaVu Sans and its bold, and for
-// the full-width characters of WenQuanYi Micro Hei (and the browser's fonts).
-constexpr float kLetter = 0.64f, kBoldLetter = 0.74f, kSpace = 0.34f, kWide = 1.0f;
+// The widths of the characters in font sizes, measured on the game's own texts: a little over
+// the widest long texts of DejaVu Sans and its bold (Cyrillic letters stand wider than Latin
+// ones), and the full-width characters of WenQuanYi Micro Hei (and the browser's fonts).
+constexpr float kLetter = 0.61f, kBoldLetter = 0.69f, kCyrillic = 0.68f, kBoldCyrillic = 0.77f;
+constexpr float kSpace = 0.33f, kWide = 1.0f;
 // A word as a place ("{day}") stands for; a number ("{n}") is two digits.
 constexpr float kPlaceWord = 11.0f, kPlaceNumber = 2.0f;
 
@@ -29,6 +31,7 @@ bool IsWide(std::uint32_t cp) {
 
 float TextRoom::Width(std::string_view text, float fontSize, bool bold) {
     const float letter = bold ? kBoldLetter : kLetter;
+    const float cyrillic = bold ? kBoldCyrillic : kCyrillic;
     float longest = 0.0f, line = 0.0f;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -49,7 +52,10 @@ float TextRoom::Width(std::string_view text, float fontSize, bool bold) {
         std::uint32_t cp = length == 1 ? lead : lead & (0x7Fu >> length);
         for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-        line += cp == ' ' ? kSpace : IsWide(cp) ? kWide : letter;
+        line += cp == ' '                      ? kSpace
+                : IsWide(cp)                   ? kWide
+                : cp >= 0x0400 && cp <= 0x04FF ? cyrillic
+                                               : letter;
         i += length;
     }
     return std::max(longest, line) * fontSize * TextScale();

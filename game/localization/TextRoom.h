@@ -8,9 +8,10 @@ namespace aqueduct {
 
 // How much room a screen text needs, estimated from its characters without the fonts: the
 // screens are laid out for the longest of the texts an element may show, in any of the game's
-// languages, at the player's text size. The estimate errs on the wide side (a Latin or Cyrillic
-// letter is taken as 0.64 of the font's size, bold 0.74, a Chinese, Japanese or Korean character
-// as a whole one), so that the texts drawn with the real fonts fit the room it gives.
+// languages, at the player's text size. The estimate errs on the wide side (a Latin letter is
+// taken as 0.61 of the font's size, bold 0.69, a Cyrillic one as 0.68 and 0.77, a Chinese,
+// Japanese or Korean character as a whole one), so that the texts drawn with the real fonts fit
+// the room it gives.
 class TextRoom {
   public:
     // The estimated width of one line of `text` at `fontSize` reference pixels, at the player's

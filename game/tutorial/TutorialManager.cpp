@@ -19,6 +19,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
 #include "game/flow/SceneController.h"
+#include "game/hud/ModeCard.h"
 #include "game/progress/SaveManager.h"
 #include "game/tutorial/PieceGlow.h"
 #include "game/tutorial/ShapeTutorialAnimator.h"
@@ -62,7 +63,16 @@ void TutorialManager::OnDisable() {
 }
 
 void TutorialManager::OnFrame() {
+    ShowLines(linesWanted_);
     PlaceLines();
+}
+
+void TutorialManager::ShowLines(bool wanted) {
+    linesWanted_ = wanted;
+    const ModeCard* card = modeCard.get();
+    if (engine::ScreenRect* lines = lessonLines.get())
+        if (lines->gameObject().activeSelf() != (wanted && !(card && card->shown())))
+            lines->gameObject().SetActive(wanted && !(card && card->shown()));
 }
 
 void TutorialManager::Subscribe(bool subscribe) {
@@ -120,8 +130,7 @@ void TutorialManager::PointAtFirstUntouched() {
     if (glowingCell_ >= 0)
         PieceGlow::Stop(glowingCell_);
     glowingCell_ = first >= 0 && PieceGlow::Start(first) ? first : -1;
-    if (engine::ScreenRect* lines = lessonLines.get())
-        lines->gameObject().SetActive(first >= 0);
+    ShowLines(first >= 0);
     PlaceLines();
 }
 
@@ -129,12 +138,12 @@ void TutorialManager::EndLesson() {
     if (glowingCell_ >= 0)
         PieceGlow::Stop(glowingCell_);
     glowingCell_ = -1;
-    if (engine::ScreenRect* lines = lessonLines.get())
-        lines->gameObject().SetActive(false);
+    ShowLines(false);
 }
 
-// Just under the piece on the screen, following the camera as it moves; on the first level's
-// single row they cover no other piece there.
+// Just over the piece on the screen, following the camera as it moves; on the first level's
+// single row they cover no other piece there, and the mode card, low on the screen, leaves them
+// clear at every text size.
 void TutorialManager::PlaceLines() {
     engine::ScreenRect* lines = lessonLines.get();
     const BoardManager* board = BoardManager::Instance.get();
@@ -151,9 +160,9 @@ void TutorialManager::PlaceLines() {
         return;
     const glm::vec3 at = camera->WorldToScreenPoint(cell->transform().position());
     lines->anchorMin = lines->anchorMax = {0.0f, 0.0f};
-    lines->pivot = {0.5f, 1.0f};
+    lines->pivot = {0.5f, 0.0f};
     lines->offset =
-        glm::vec2(at.x, at.y) / engine::ScreenRect::Scale() - glm::vec2(0.0f, kLinesBelow);
+        glm::vec2(at.x, at.y) / engine::ScreenRect::Scale() + glm::vec2(0.0f, kLinesAbove);
 }
 
 void TutorialManager::OnSkyBecomeClear() {

@@ -16,11 +16,12 @@ namespace aqueduct {
 class CloudsParticles;
 class ConnectionManager;
 class GameManager;
+class ModeCard;
 class Shape;
 
 // The first lesson, on the first level of the first chapter: once the sky has cleared, a hint
 // effect plays every 4 seconds on the first listed cell whose piece has not been turned yet,
-// then on the next; that piece glows, and the lesson's two lines stand beside it. The first turn
+// then on the next; that piece glows, and the lesson's two lines stand over it. The first turn
 // that lets water into a piece, or the level's win, marks the lesson done for good (preference
 // "tutorial" = 0) and takes the lines and the glow away.
 class TutorialManager : public engine::Component {
@@ -32,12 +33,15 @@ class TutorialManager : public engine::Component {
     engine::Ref<engine::ParticleSystem> tutorialPs;
     // The lesson's lines on the screen layer, placed by the glowing piece.
     engine::Ref<engine::ScreenRect> lessonLines;
+    // The card that introduces the level's mode: the lines wait while it is shown, one card on
+    // the screen at a time (at a large text size the two would not fit beside the board).
+    engine::Ref<ModeCard> modeCard;
 
     static constexpr const char* kTapLineKey = "Tap a piece to turn it";
     static constexpr const char* kWaterLineKey = "Lead the water to the exit";
-    // How far under the glowing piece's place on the screen the lines begin, in reference
+    // How far over the glowing piece's place on the screen the lines begin, in reference
     // pixels.
-    static constexpr float kLinesBelow = 60.0f;
+    static constexpr float kLinesAbove = 60.0f;
 
     static constexpr float kHintInterval = 4.0f;
 
@@ -67,6 +71,7 @@ class TutorialManager : public engine::Component {
     void EndLesson();
     void CompleteLesson();
     void PlaceLines();
+    void ShowLines(bool wanted);
     engine::Task ShowHints();
     void PlayHintAt(std::int32_t cell);
     void Subscribe(bool subscribe);
@@ -76,6 +81,8 @@ class TutorialManager : public engine::Component {
     engine::Ref<ConnectionManager> connections_;
     engine::Ref<GameManager> game_;
     int glowingCell_ = -1;
+    // The lesson has its lines up (they show once no mode card is).
+    bool linesWanted_ = false;
 };
 
 }  // namespace aqueduct

@@ -153,16 +153,22 @@ TEST(Tutorial, TheFirstConnectionStopsTheFirstPiecesGlow) {
                     ShapeTutorialAnimator::kRestingAttenuation);
 }
 
-// The lesson's two lines stand by the glowing piece from the moment play begins, and go
-// with the glow once the lesson is done.
+// The lesson's two lines stand over the glowing piece from the moment play begins, once the
+// mode card that came with the level has gone (one card at a time), and go with the glow once
+// the lesson is done.
 TEST(Tutorial, TheLessonsLinesStandByTheGlowingPieceUntilTheLessonIsDone) {
     LevelRun run("tutorial-lines", FirstLevel());
     ASSERT_TRUE(run.StartPlay());
     run.game().Step();
     auto& tutorial = *run.game().world().FindComponent<TutorialManager>();
     engine::ScreenRect& lines = *tutorial.lessonLines;
-    ASSERT_TRUE(lines.gameObject().activeSelf());
     EXPECT_EQ(tutorial.glowingCell(), 2);
+    const engine::GameObject* card = run.game().world().Find("ModeCard");
+    ASSERT_TRUE(card && card->activeInHierarchy());
+    EXPECT_FALSE(lines.gameObject().activeSelf()) << "the lines wait while the mode card is up";
+    ASSERT_TRUE(run.TapScreenObject("ModeCardButton"));
+    run.game().Step();
+    ASSERT_TRUE(lines.gameObject().activeSelf());
     const auto text = [&](const char* name) {
         return lines.transform().Find(name)->gameObject().GetComponent<engine::ScreenText>()->text;
     };
@@ -171,8 +177,8 @@ TEST(Tutorial, TheLessonsLinesStandByTheGlowingPieceUntilTheLessonIsDone) {
     const glm::vec3 piece =
         engine::Camera::main()->WorldToScreenPoint(run.ShapeAt(2)->transform().position());
     const engine::ScreenRect::Rect placed = lines.ScreenRectangle();
-    EXPECT_LT(placed.max.y, piece.y) << "just under the piece";
-    EXPECT_GT(placed.max.y, piece.y - 100.0f);
+    EXPECT_GT(placed.min.y, piece.y) << "just over the piece";
+    EXPECT_LT(placed.min.y, piece.y + 100.0f);
     EXPECT_NEAR(placed.Center().x, piece.x, 1.0f);
 
     ASSERT_TRUE(run.game().RunUntilEvent("WaterFallTurnedOnEvent", {{"cell", 1}}, 5.0));

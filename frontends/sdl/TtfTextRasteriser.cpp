@@ -28,8 +28,8 @@ RgbaImage ImageOf(const SDL_Surface& s) {
 
 }  // namespace
 
-int TtfTextRasteriser::LineWidth(const std::string& line, const std::string& whole,
-                                 int pixelSize, bool bold) {
+int TtfTextRasteriser::LineWidth(const std::string& line, const std::string& whole, int pixelSize,
+                                 bool bold) {
     TTF_Font* font = fonts_.FontFor(whole, pixelSize, bold);
     int width = 0, height = 0;
     if (!font || line.empty() || TTF_SizeUTF8(font, line.c_str(), &width, &height) != 0)

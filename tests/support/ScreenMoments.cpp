@@ -67,7 +67,8 @@ bool Opened(Run& run, const char* button) {
 // The fader's loading line, while a level loads behind it.
 bool Loading(Run& run) {
     engine::GameObject* button = run.world().Find("LevelButton_0_0");
-    if (!button || !::testing_support::TapCollider(run.world(), *button, [&] { run.game().Step(); }))
+    if (!button ||
+        !::testing_support::TapCollider(run.world(), *button, [&] { run.game().Step(); }))
         return false;
     return run.game().RunUntil(
         [&] {

@@ -35,6 +35,8 @@ using P = ScreenParts;
 // one line of a landscape screen at the largest text size.
 constexpr float kLabelFont = 24.0f;
 constexpr float kValueFont = 22.0f;
+constexpr float kPanelPadding = 18.0f;
+constexpr float kSectionGap = 10.0f;
 
 // A panel over the whole menu: a dimmed cover that takes the taps meant for what lies below.
 engine::GameObject& Cover(const std::string& name, engine::GameObject& screen) {
@@ -67,89 +69,200 @@ float WidestValue() {
     return widest;
 }
 
-// How the rows are laid out on a card `width` wide: the value buttons' size and the labels',
-// each label beside its button, or above it where the card is too narrow for both.
+// How the entries are laid out on a card `width` wide: in one column or two, each label beside
+// its value's button or above it, and the size of a cell.
 struct RowLayout {
+    int columns = 1;
+    bool stacked = false;  // the label above its button
+    float cellWidth = 0.0f;
     glm::vec2 button{0.0f};
     float labelWidth = 0.0f;
     float labelHeight = 0.0f;
-    float height = 0.0f;
-    bool stacked = false;
+    float height = 0.0f;  // of a cell
+    float BlockHeight(std::size_t cells) const {
+        const auto rows = static_cast<float>((cells + static_cast<std::size_t>(columns) - 1) /
+                                             static_cast<std::size_t>(columns));
+        return rows * height + (rows - 1.0f) * kCellGap;
+    }
+    static constexpr float kCellGap = 8.0f;
 };
 
-RowLayout RowsFor(const SettingsPanel& panel, float width) {
-    constexpr float kNarrowestLabel = 240.0f;
+RowLayout RowsFor(const std::vector<std::string>& labels, float width, int columns, bool stacked) {
     RowLayout rows;
-    rows.button = {std::max(240.0f * P::TextScale(), WidestValue() + 40.0f),
-                   std::max(56.0f, P::TextHeight(kValueFont) + 8.0f)};
-    rows.labelWidth = width - 60.0f - rows.button.x;
-    rows.stacked = rows.labelWidth < kNarrowestLabel;
-    if (rows.stacked)
-        rows.labelWidth = width - 40.0f;
-    for (const SettingsPanel::Entry& entry : panel.entries)
+    rows.columns = columns;
+    rows.stacked = stacked;
+    rows.cellWidth =
+        (width - 40.0f - 20.0f * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    rows.button = {
+        std::min(rows.cellWidth, std::max(220.0f * P::TextScale(), WidestValue() + 40.0f)),
+        std::max(56.0f, P::TextHeight(kValueFont) + 8.0f)};
+    rows.labelWidth = stacked ? rows.cellWidth : rows.cellWidth - 20.0f - rows.button.x;
+    for (const std::string& label : labels)
         rows.labelHeight = std::max(
             rows.labelHeight,
-            TextRoom::Height({entry.labelKey.c_str()}, kLabelFont, false, rows.labelWidth));
-    rows.height = rows.stacked ? rows.labelHeight + 4.0f + rows.button.y
-                               : std::max(rows.labelHeight, rows.button.y);
+            TextRoom::Height({label.c_str()}, kLabelFont, false, std::max(rows.labelWidth, 1.0f)));
+    rows.height = stacked ? rows.labelHeight + 4.0f + rows.button.y
+                          : std::max(rows.labelHeight, rows.button.y);
     return rows;
 }
 
-// One row: the entry's label on the left, its value on a button on the right (or below it).
-void AddRow(engine::GameObject& card, SettingsPanel& panel, std::size_t index, float y, float width,
-            const RowLayout& rows) {
-    const SettingsPanel::Entry& entry = panel.entries[index];
-    const float top = y + 0.5f * rows.height;
-    const glm::vec2 labelAt = rows.stacked
-                                  ? glm::vec2(0.0f, top - 0.5f * rows.labelHeight)
-                                  : glm::vec2(-0.5f * width + 20.0f + 0.5f * rows.labelWidth, y);
+// A cell: a label on the left and a button on the right (or the label above the button), its
+// middle at `at`. The button's caption is the caller's to set where `captionKey` is empty.
+engine::ScreenButton& AddCell(engine::GameObject& card, const std::string& labelKey,
+                              const std::string& name, const char* captionKey, glm::vec2 at,
+                              const RowLayout& rows) {
+    const float top = at.y + 0.5f * rows.height;
+    const glm::vec2 labelAt =
+        rows.stacked ? glm::vec2(at.x, top - 0.5f * rows.labelHeight)
+                     : glm::vec2(at.x - 0.5f * rows.cellWidth + 0.5f * rows.labelWidth, at.y);
     const glm::vec2 buttonAt =
-        rows.stacked ? glm::vec2(0.0f, top - rows.labelHeight - 4.0f - 0.5f * rows.button.y)
-                     : glm::vec2(0.5f * width - 20.0f - 0.5f * rows.button.x, y);
-    engine::GameObject& label = P::Child("Label_" + entry.labelKey, card);
+        rows.stacked ? glm::vec2(at.x, top - rows.labelHeight - 4.0f - 0.5f * rows.button.y)
+                     : glm::vec2(at.x + 0.5f * rows.cellWidth - 0.5f * rows.button.x, at.y);
+    engine::GameObject& label = P::Child("Label_" + labelKey, card);
     P::Place(label, labelAt, {rows.labelWidth, rows.labelHeight});
-    P::Line(label, entry.labelKey, kLabelFont).align =
+    P::Line(label, labelKey, kLabelFont).align =
         rows.stacked ? engine::TextAlign::Center : engine::TextAlign::Left;
-    // The value is the entry's to say, not a key: the panel sets the button's caption.
-    engine::ScreenButton& button =
-        P::Button(card, "Setting_" + entry.labelKey, buttonAt, rows.button, P::kNoCaption);
-    engine::GameObject& caption = button.transform().GetChild(1)->gameObject();
-    caption.GetComponent<engine::ScreenText>()->fontSize = kValueFont;
-    button.onClick.Add(
-        &panel, [&panel, index] { panel.Press(index); }, panel.Life());
-    panel.rows.push_back(
-        {label.GetComponent<LocalizedScreenText>(), caption.GetComponent<engine::ScreenText>()});
+    engine::ScreenButton& button = P::Button(card, name, buttonAt, rows.button, captionKey);
+    button.transform().GetChild(1)->gameObject().GetComponent<engine::ScreenText>()->fontSize =
+        kValueFont;
+    return button;
 }
 
-// Laid out for the longest label and value in any language at the player's text size: wide on a
-// landscape screen, the rows as tall as their labels need on a narrow one. Where the platform
-// hands files to the player, the progress rows follow the entries.
+// One entry's cell: its value on the button, which the panel sets.
+void AddRow(engine::GameObject& card, SettingsPanel& panel, std::size_t index, glm::vec2 at,
+            const RowLayout& rows) {
+    const SettingsPanel::Entry& entry = panel.entries[index];
+    engine::ScreenButton& button =
+        AddCell(card, entry.labelKey, "Setting_" + entry.labelKey, P::kNoCaption, at, rows);
+    button.onClick.Add(
+        &panel, [&panel, index] { panel.Press(index); }, panel.Life());
+    engine::GameObject& caption = button.transform().GetChild(1)->gameObject();
+    panel.rows.push_back({card.transform()
+                              .Find("Label_" + entry.labelKey)
+                              ->gameObject()
+                              .GetComponent<LocalizedScreenText>(),
+                          caption.GetComponent<engine::ScreenText>()});
+}
+
+// The middle of cell `index` of a block whose top is at `top`.
+glm::vec2 CellAt(std::size_t index, float top, const RowLayout& rows) {
+    const auto column = static_cast<float>(index % static_cast<std::size_t>(rows.columns));
+    const auto row = static_cast<float>(index / static_cast<std::size_t>(rows.columns));
+    const float across = static_cast<float>(rows.columns) * rows.cellWidth +
+                         20.0f * static_cast<float>(rows.columns - 1);
+    return {-0.5f * across + (column + 0.5f) * rows.cellWidth + column * 20.0f,
+            top - row * (rows.height + RowLayout::kCellGap) - 0.5f * rows.height};
+}
+
+struct SettingsLayout {
+    float width = 0.0f;
+    RowLayout rows;
+    bool progressInline = false;  // else on a panel of its own, opened from a cell
+    std::vector<float> heights;   // the title, the entries, the progress rows, the close button
+};
+
+// The first layout that fits the screen's height: one column with each label beside its
+// button, one column with the label above, then two columns of each; where the progress rows
+// come too, they follow the entries while they fit and else stand on a panel of their own.
+// One column stands on a card of about 760 reference pixels (grown with the text size), two on
+// a wider one, as far as the screen allows.
+float CardWidthFor(int columns) {
+    const float authored = columns == 1 ? 760.0f : 1100.0f;
+    return std::min(std::max(620.0f, authored * P::TextScale()), P::ReferenceScreen().x - 40.0f);
+}
+
+SettingsLayout ChooseLayout(const SettingsPanel& panel, glm::vec2 closeSize) {
+    SettingsLayout layout;
+    const bool files = ProgressTransfer::Offered();
+    std::vector<std::string> labels;
+    for (const SettingsPanel::Entry& entry : panel.entries)
+        labels.push_back(entry.labelKey);
+    const float room = P::ReferenceScreen().y - 20.0f;
+    const auto heights = [&](const RowLayout& rows, bool inlined) {
+        const float title = TextRoom::Height({"Settings"}, 40.0f, true, layout.width - 60.0f);
+        const float progress = ProgressSettingsBuilder::Height(layout.width - 140.0f);
+        std::vector<float> h{title, rows.BlockHeight(labels.size() + (files && !inlined ? 1 : 0))};
+        if (files && inlined)
+            h.push_back(progress);
+        h.push_back(closeSize.y);
+        return h;
+    };
+    const auto total = [](const std::vector<float>& h) {
+        return P::StackRows(h, kPanelPadding, kSectionGap).height;
+    };
+    std::vector<std::string> withProgress = labels;
+    withProgress.push_back("Progress");
+    for (const bool inlined : {true, false}) {
+        if (!inlined && !files)
+            break;
+        for (const auto& [columns, stacked] :
+             {std::pair{1, false}, std::pair{1, true}, std::pair{2, false}, std::pair{2, true}}) {
+            layout.width = CardWidthFor(columns);
+            const RowLayout rows =
+                RowsFor(inlined ? labels : withProgress, layout.width, columns, stacked);
+            if (!stacked && rows.labelWidth < 200.0f)
+                continue;
+            layout.rows = rows;
+            layout.progressInline = inlined;
+            layout.heights = heights(rows, inlined);
+            if (total(layout.heights) <= room)
+                return layout;
+        }
+    }
+    return layout;
+}
+
+// The progress rows on a panel of their own, over the settings, with a close of their own.
+engine::GameObject& AddProgressPanel(engine::GameObject& screen, engine::ScreenButton& open,
+                                     glm::vec2 closeSize) {
+    engine::GameObject& cover = Cover("ProgressPanel", screen);
+    const float width =
+        std::min(std::max(620.0f, 700.0f * P::TextScale()), P::ReferenceScreen().x - 40.0f);
+    const std::vector<float> heights{TextRoom::Height({"Progress"}, 40.0f, true, width - 60.0f),
+                                     ProgressSettingsBuilder::Height(width - 80.0f), closeSize.y};
+    const P::Stack stack = P::StackRows(heights, kPanelPadding, kSectionGap);
+    engine::GameObject& card = P::Card("Card", cover, {0.0f, 0.0f}, {width, stack.height});
+    engine::GameObject& title = P::Child("Title", card);
+    P::Place(title, {0.0f, stack.centres[0]}, {width - 60.0f, heights[0]});
+    P::Line(title, "Progress", 40.0f).bold = true;
+    ProgressSettingsBuilder::Build(screen, card, {0.0f, stack.centres[1] + 0.5f * heights[1]},
+                                   width - 80.0f, open);
+    P::Button(card, "ProgressCloseButton", {0.0f, stack.centres[2]}, closeSize, "Close")
+        .onClick.Add(
+            &cover, [&cover] { cover.SetActive(false); }, cover.Life());
+    open.onClick.Add(
+        &cover, [&cover] { cover.SetActive(true); }, cover.Life());
+    cover.SetActive(false);
+    return cover;
+}
+
+// Laid out for the longest label and value in any language at the player's text size, as the
+// first layout that fits the screen allows (ChooseLayout). Where the platform hands files to the
+// player, the progress rows follow the entries, or stand on a panel of their own.
 engine::GameObject& AddSettingsPanel(engine::GameObject& screen, engine::ScreenButton& open) {
     engine::GameObject& cover = Cover("SettingsPanel", screen);
     auto& panel = cover.AddComponent<SettingsPanel>();
     panel.entries = SettingsEntries::Standard();
-    const float width =
-        std::min(std::max(620.0f, 760.0f * P::TextScale()), P::ReferenceScreen().x - 40.0f);
-    const RowLayout rows = RowsFor(panel, width);
-    const bool files = ProgressTransfer::Offered();
     const glm::vec2 close{std::max(220.0f, TextRoom::LongestWidth({"Close"}, 28.0f, true) + 40.0f),
                           std::max(64.0f, P::TextHeight(28.0f) + 8.0f)};
-    std::vector<float> heights{TextRoom::Height({"Settings"}, 40.0f, true, width - 60.0f)};
-    heights.insert(heights.end(), panel.entries.size(), rows.height);
-    if (files)
-        heights.push_back(ProgressSettingsBuilder::Height(width - 140.0f));
-    heights.push_back(close.y);
-    const P::Stack stack = P::StackRows(heights, 22.0f, 8.0f);
-    engine::GameObject& card = P::Card("Card", cover, {0.0f, 0.0f}, {width, stack.height});
+    const SettingsLayout layout = ChooseLayout(panel, close);
+    const std::vector<float>& heights = layout.heights;
+    const P::Stack stack = P::StackRows(heights, kPanelPadding, kSectionGap);
+    engine::GameObject& card = P::Card("Card", cover, {0.0f, 0.0f}, {layout.width, stack.height});
     engine::GameObject& title = P::Child("Title", card);
-    P::Place(title, {0.0f, stack.centres[0]}, {width - 60.0f, heights[0]});
+    P::Place(title, {0.0f, stack.centres[0]}, {layout.width - 60.0f, heights[0]});
     P::Line(title, "Settings", 40.0f).bold = true;
+    const float top = stack.centres[1] + 0.5f * heights[1];
     for (std::size_t i = 0; i < panel.entries.size(); ++i)
-        AddRow(card, panel, i, stack.centres[i + 1], width, rows);
-    if (files) {
-        const std::size_t at = panel.entries.size() + 1;
-        ProgressSettingsBuilder::Build(screen, card, {0.0f, stack.centres[at] + 0.5f * heights[at]},
-                                       width - 140.0f, open);
+        AddRow(card, panel, i, CellAt(i, top, layout.rows), layout.rows);
+    if (ProgressTransfer::Offered() && layout.progressInline) {
+        ProgressSettingsBuilder::Build(screen, card, {0.0f, stack.centres[2] + 0.5f * heights[2]},
+                                       layout.width - 140.0f, open);
+    } else if (ProgressTransfer::Offered()) {
+        engine::ScreenButton& more =
+            AddCell(card, "Progress", "Setting_Progress", "Open",
+                    CellAt(panel.entries.size(), top, layout.rows), layout.rows);
+        AddProgressPanel(screen, more, close);
     }
     P::Button(card, "SettingsCloseButton", {0.0f, stack.centres.back()}, close, "Close")
         .onClick.Add(&panel, &SettingsPanel::Close);

@@ -17,12 +17,28 @@ namespace aqueduct {
 
 using P = ScreenParts;
 
-// The transfer sits on an object of its own, which stays on while the panel comes and goes: a
-// file the player picks after closing the panel is still taken.
 namespace {
 
+constexpr float kRowGap = 16.0f;
+
+// The two rows side by side where both captions, in any language, fit on a line of half the
+// width; else one above the other.
+bool SideBySide(float width) {
+    const float caption =
+        TextRoom::LongestWidth({"Export progress", "Import progress", "Keep the best of both",
+                                "Replace with the file", "Put back the earlier progress"},
+                               28.0f, true);
+    return 0.5f * (width - kRowGap) >= caption + 40.0f;
+}
+
+// As tall as the longest of the rows' captions, in any language, needs.
 glm::vec2 RowSize(float width) {
-    return {width, std::max(64.0f, P::TextHeight(28.0f) + 8.0f)};
+    const float across = SideBySide(width) ? 0.5f * (width - kRowGap) : width;
+    const float caption =
+        TextRoom::Height({"Export progress", "Import progress", "Keep the best of both",
+                          "Replace with the file", "Put back the earlier progress"},
+                         28.0f, true, across - 20.0f);
+    return {across, std::max(64.0f, caption + 8.0f)};
 }
 
 float MessageHeight(float width) {
@@ -38,9 +54,12 @@ float MessageHeight(float width) {
 }  // namespace
 
 float ProgressSettingsBuilder::Height(float width) {
-    return 2.0f * RowSize(width).y + 32.0f + MessageHeight(width);
+    const float rows = SideBySide(width) ? RowSize(width).y : 2.0f * RowSize(width).y + kRowGap;
+    return rows + kRowGap + MessageHeight(width);
 }
 
+// The transfer sits on an object of its own, which stays on while the panel comes and goes: a
+// file the player picks after closing the panel is still taken.
 void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObject& card,
                                     glm::vec2 top, float width, engine::ScreenButton& open) {
     engine::GameObject& holder = P::Child("ProgressSettings", screen);
@@ -49,8 +68,11 @@ void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObje
     open.onClick.Add(&settings, &ProgressSettings::OnPanelOpened);
 
     const glm::vec2 size = RowSize(width);
-    const glm::vec2 first = top - glm::vec2(0.0f, 0.5f * size.y);
-    const glm::vec2 second = first - glm::vec2(0.0f, size.y + 16.0f);
+    const bool beside = SideBySide(width);
+    const glm::vec2 first =
+        top - glm::vec2(beside ? 0.5f * (size.x + kRowGap) : 0.0f, 0.5f * size.y);
+    const glm::vec2 second = beside ? first + glm::vec2(size.x + kRowGap, 0.0f)
+                                    : first - glm::vec2(0.0f, size.y + kRowGap);
     const auto row = [&](const char* name, glm::vec2 at, const char* caption,
                          void (ProgressSettings::*press)(), const glm::vec4& colour) {
         engine::ScreenButton& button = P::Button(card, name, at, size, caption, colour);
@@ -73,7 +95,8 @@ void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObje
     settings.replaceRow->SetActive(false);
     settings.restoreRow->SetActive(false);
     engine::GameObject& line = P::Child("SettingsMessage", card);
-    P::Place(line, second - glm::vec2(0.0f, 0.5f * size.y + 16.0f + 0.5f * MessageHeight(width)),
+    P::Place(line,
+             glm::vec2(top.x, second.y - 0.5f * size.y - kRowGap - 0.5f * MessageHeight(width)),
              {width, MessageHeight(width)});
     auto& message = line.AddComponent<engine::ScreenText>();
     message.fontSize = 22.0f;

@@ -111,6 +111,18 @@ nlohmann::json Spill() {
 
 // Stands for the daily puzzle: a start that opens it, its mode cards already seen.
 const nlohmann::json kDaily = "daily";
+// Stands for the menu of a platform that hands files to the player (the page), where the
+// settings hold the progress rows too.
+const nlohmann::json kFiles = "files";
+
+// The settings where files are offered, and the progress rows wherever they stand: on the
+// settings' card, or on their own panel opened from it.
+bool ProgressRows(Run& run) {
+    if (!run.game().TapScreenObject("SettingsButton"))
+        return false;
+    engine::GameObject* more = run.world().Find("Setting_Progress");
+    return !more || run.game().TapScreenObject("Setting_Progress");
+}
 
 }  // namespace
 
@@ -139,6 +151,9 @@ const std::vector<ScreenMoment>& ScreenMoment::All() {
         {"quick play", nullptr, [](Run& run) { return Opened(run, "QuickPlayButton"); }},
         {"a level loading", nullptr, Loading},
         {"progress that cannot be saved", nullptr, CannotSave},
+        {"the settings where files are offered", kFiles,
+         [](Run& run) { return Opened(run, "SettingsButton"); }},
+        {"the progress rows", kFiles, ProgressRows},
     };
     return moments;
 }
@@ -176,7 +191,7 @@ std::unique_ptr<ScreenMoment::Run> ScreenMoment::Start(const Setting& setting) c
         if (!run->level_->StartPlay())
             return nullptr;
     } else {
-        const bool daily = level == kDaily;
+        const bool daily = level == kDaily, files = level == kFiles;
         run->menu_ = std::make_unique<FlowWorld>(
             FlowWorld::FreshDataDir("moment"), [&](engine::World& world) {
                 prepare(world);
@@ -186,6 +201,13 @@ std::unique_ptr<ScreenMoment::Run> ScreenMoment::Start(const Setting& setting) c
                     world.app().launchLink = Tags::LINK_DAILY;
                 } else {
                     world.prefs().SetInt(Tags::FIRST_START, 0);
+                }
+                if (files) {
+                    world.app().offerFile = [](const std::string&,
+                                               const std::vector<std::uint8_t>&) { return true; };
+                    world.app().pickFile = [](std::size_t, engine::Application::PickedFile) {
+                        return true;
+                    };
                 }
             });
         const bool started = daily ? run->menu_->RunUntilEvent("SkyBecomeClear", {}, 30.0)

@@ -235,7 +235,7 @@ struct MatchCase {
 TEST(LanguageMatching, DeviceTagsFindTheirLanguage) {
     const std::vector<Language> supported{
         {"en", "English"},  {"zh-Hans", "中文"}, {"es", "Español"},
-        {"fr", "Français"}, {"de", "Deutsch"},   {"pt-BR", "Português (Brasil)"},
+        {"fr", "Français"}, {"de", "Deutsch"},   {"pt-BR", "Português"},
         {"ru", "Русский"},  {"ja", "日本語"},    {"ko", "한국어"}};
     const MatchCase cases[] = {
         {"en", "en"},

@@ -66,13 +66,19 @@ engine::ScreenButton& CornerPill(engine::GameObject& screen, const std::string& 
 // corner.
 constexpr float kCornerMargin = 20.0f;
 
+// At the authored text size the pills keep their first place and rows, a little wider, so that
+// quick play's stays clear of the island's first level: every language's lines stand on one line
+// there (the text-fit test holds them to it).
+constexpr float kAuthoredPillWidth = 340.0f;
+const std::vector<float> kAuthoredRows{34.0f, 22.0f, 22.0f, 22.0f};
+
 bool LargerText() {
     return ScreenParts::TextScale() > 1.0f;
 }
 
 float PillWidth() {
     if (!LargerText())
-        return 312.0f;
+        return kAuthoredPillWidth;
     return std::min(312.0f * 1.15f * ScreenParts::TextScale(),
                     ScreenParts::ReferenceScreen().x * 0.42f);
 }
@@ -82,12 +88,15 @@ float AddDailyButton(engine::GameObject& screen) {
     const float dateAndMode =
         TextRoom::Width("2027-03-13 · ", 18.0f, false) +
         TextRoom::LongestWidth({"No limits", "Limited turns", "Limited water"}, 18.0f, false);
-    const std::vector<float> rows{
-        TextRoom::Height({"Daily puzzle"}, 28.0f, true, inner),
-        ScreenParts::TextHeight(18.0f, TextRoom::LinesOf(dateAndMode, inner)),
-        TextRoom::Height({"{day}: difficulty {d} of {n}"}, 18.0f, false, inner),
-        TextRoom::Height({"Solved today", "days in a row", "day in a row"}, 18.0f, false, inner)};
-    const ScreenParts::Stack stack = ScreenParts::StackRows(rows, 6.0f, 0.0f);
+    const std::vector<float> rows =
+        !LargerText() ? kAuthoredRows
+                      : std::vector<float>{
+                            TextRoom::Height({"Daily puzzle"}, 28.0f, true, inner),
+                            ScreenParts::TextHeight(18.0f, TextRoom::LinesOf(dateAndMode, inner)),
+                            TextRoom::Height({"{day}: difficulty {d} of {n}"}, 18.0f, false, inner),
+                            TextRoom::Height({"Solved today", "days in a row", "day in a row"},
+                                             18.0f, false, inner)};
+    const ScreenParts::Stack stack = ScreenParts::StackRows(rows, LargerText() ? 6.0f : 2.0f, 0.0f);
     engine::ScreenButton& button =
         CornerPill(screen, "DailyPuzzleButton",
                    {kCornerMargin + 0.5f * width, -kCornerMargin + 4.0f - 0.5f * stack.height},
@@ -193,10 +202,11 @@ QuickPlayPanel& AddQuickPlayPanel(engine::GameObject& screen) {
 void PuzzleEntriesBuilder::Build(engine::GameObject& screen) {
     const float daily = AddDailyButton(screen);
     const float width = PillWidth();
-    const float height =
-        TextRoom::Height({"Quick play"}, 28.0f, true,
-                         (LargerText() ? 312.0f * ScreenParts::TextScale() : width) - 12.0f) +
-        10.0f;
+    const float height = LargerText()
+                             ? TextRoom::Height({"Quick play"}, 28.0f, true,
+                                                312.0f * ScreenParts::TextScale() - 12.0f) +
+                                   10.0f
+                             : 52.0f;
     const float quickWidth = LargerText() ? 312.0f * ScreenParts::TextScale() : width;
     const glm::vec2 below{kCornerMargin + 0.5f * width,
                           -kCornerMargin + 4.0f - daily - 8.0f - 0.5f * height};

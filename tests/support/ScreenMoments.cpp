@@ -141,7 +141,12 @@ const std::vector<ScreenMoment>& ScreenMoment::All() {
         {"the hint finds no way", Blocked(), NoHint},
         {"the spill notice", Spill(), Spilling},
         {"the daily puzzle's line", kDaily, [](Run&) { return true; }},
+        // The weekdays with the longest names: Thursday in German, Sunday in Russian.
+        {"the daily puzzle's line on a Thursday", kDaily, [](Run&) { return true; }, {2027, 3, 11}},
+        {"the daily puzzle's line on a Sunday", kDaily, [](Run&) { return true; }, {2027, 3, 14}},
         {"the menu", nullptr, [](Run&) { return true; }},
+        {"the menu on a Thursday", nullptr, [](Run&) { return true; }, {2027, 3, 11}},
+        {"the menu on a Sunday", nullptr, [](Run&) { return true; }, {2027, 3, 14}},
         {"the settings", nullptr, [](Run& run) { return Opened(run, "SettingsButton"); }},
         {"the question before quitting", nullptr,
          [](Run& run) {
@@ -177,12 +182,12 @@ const std::vector<int>& ScreenMoment::TextPercents() {
 
 std::unique_ptr<ScreenMoment::Run> ScreenMoment::Start(const Setting& setting) const {
     auto run = std::make_unique<Run>();
-    const auto prepare = [setting](engine::World& world) {
+    const auto prepare = [setting, day = date](engine::World& world) {
         engine::Application& app = world.app();
         app.language = setting.language;
         app.screenWidth = setting.window.x;
         app.screenHeight = setting.window.y;
-        app.localDate = {2027, 3, 13};
+        app.localDate = day;
         world.prefs().SetInt(Tags::TEXT_SIZE, setting.textPercent);
     };
     if (level.is_object()) {

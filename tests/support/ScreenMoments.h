@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Application.h"
 #include "support/FlowWorld.h"
 #include "support/LevelRun.h"
 
@@ -44,6 +45,9 @@ class ScreenMoment {
     nlohmann::json level;
     // Brings the started game to the moment; false when it could not.
     std::function<bool(Run&)> reach;
+    // The device's date (the daily puzzle's button and line name its weekday): a Saturday
+    // unless the moment names another day.
+    engine::CalendarDate date{2027, 3, 13};
 
     // Starts a fresh game with the setting and brings it to the moment; none when it could not.
     std::unique_ptr<Run> Start(const Setting& setting) const;

@@ -30,8 +30,9 @@ bool Within(const GameObject* element, const GameObject& control) {
 }
 
 std::string NameOf(const GameObject& object) {
-    if (const auto* name = object.GetComponent<AccessibleName>(); name && !name->text.empty())
-        return name->text;
+    if (const auto* name = object.GetComponent<AccessibleName>())
+        if (std::string text = name->Text(); !text.empty())
+            return text;
     for (const auto* text : object.GetComponentsInChildren<ScreenText>(true))
         if (text->enabled() && !text->text.empty())
             return text->text;

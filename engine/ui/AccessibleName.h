@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -12,7 +13,12 @@ namespace engine {
 // screen buttons with captions, as buttons of its own.
 class AccessibleName final : public Component {
   public:
+    // The name as it stands, or, when set, what makes it when it is asked for (a name that
+    // follows the language and the control's state costs nothing until a screen reader asks).
     std::string text;
+    std::function<std::string()> make;
+
+    std::string Text() const { return make ? make() : text; }
     bool WantsFrames() const override { return false; }
 };
 

@@ -16,19 +16,16 @@ std::string LocalizedAccessibleName::Filled(const char* key, const char* place,
     return text;
 }
 
-void LocalizedAccessibleName::OnFirstFrame() {
-    if (!GetComponent<engine::AccessibleName>())
-        gameObject().AddComponent<engine::AccessibleName>();
-    OnFrame();
-}
-
-void LocalizedAccessibleName::OnFrame() {
+void LocalizedAccessibleName::OnCreate() {
     auto* accessible = GetComponent<engine::AccessibleName>();
     if (!accessible)
-        return;
-    std::string text = name ? name() : LanguageManager::Instance().GetTextValue(localizedKey);
-    if (text != accessible->text)
-        accessible->text = std::move(text);
+        accessible = &gameObject().AddComponent<engine::AccessibleName>();
+    accessible->make = [self = engine::Ref<LocalizedAccessibleName>(this)]() -> std::string {
+        if (!self)
+            return {};
+        return self->name ? self->name()
+                          : LanguageManager::Instance().GetTextValue(self->localizedKey);
+    };
 }
 
 }  // namespace aqueduct

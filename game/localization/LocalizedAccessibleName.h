@@ -7,9 +7,9 @@
 
 namespace aqueduct {
 
-// Keeps the accessible name of its object (engine::AccessibleName, added when missing) in the
+// Gives its object an accessible name (engine::AccessibleName, added when missing) in the
 // current language: the text of a key, or what `name` makes of the current state (a level's
-// number and stars, the music switch), looked at every frame, since the state may change.
+// number and stars, the music switch), made when a screen reader asks for it.
 class LocalizedAccessibleName : public engine::Component {
   public:
     std::string localizedKey;
@@ -19,8 +19,9 @@ class LocalizedAccessibleName : public engine::Component {
     // The text of `key` with `{place}` filled in with `value`.
     static std::string Filled(const char* key, const char* place, const std::string& value);
 
-    void OnFirstFrame() override;
-    void OnFrame() override;
+    // The name is made when asked for, so the key and `name` may be set after the component.
+    void OnCreate() override;
+    bool WantsFrames() const override { return false; }
 };
 
 }  // namespace aqueduct

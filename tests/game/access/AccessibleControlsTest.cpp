@@ -10,6 +10,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/AccessibleControls.h"
 #include "game/board/Tags.h"
@@ -31,6 +32,20 @@ std::vector<std::string> Names(engine::World& world, bool enabledOnly = false) {
 
 bool Has(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Taps the middle of the offered control with this name, as the page presses one.
+bool PressAsThePageDoes(FlowWorld& game, const std::string& name) {
+    for (const auto& control : engine::AccessibleControls::Collect(game.world()))
+        if (control.name == name) {
+            const glm::vec2 middle = control.rect.Center();
+            game.world().input().PointerDown(1, middle);
+            game.Step(2);
+            game.world().input().PointerUp(1, middle);
+            game.Step();
+            return true;
+        }
+    return false;
 }
 
 // The level screen's icon buttons by their names, the mode card's button by its caption; the
@@ -60,7 +75,8 @@ TEST(AccessibleControls, TheLevelScreenOffersItsButtonsByNameInThePlayersLanguag
 }
 
 // The menu: the open level and the locked ones by their state, the chapter arrows, the music's
-// switch with its state; with the settings panel over it, only the panel's own controls.
+// switch with its state, as it stands after a tap; with the settings panel over it, only the
+// panel's own controls.
 TEST(AccessibleControls, TheMenuOffersItsLevelsAndAPanelHidesWhatLiesBeneath) {
     FlowWorld game(FlowWorld::FreshDataDir("controls-menu"),
                    [](engine::World& world) { world.prefs().SetInt(Tags::FIRST_START, 0); });
@@ -69,6 +85,10 @@ TEST(AccessibleControls, TheMenuOffersItsLevelsAndAPanelHidesWhatLiesBeneath) {
     for (const char* name : {"Level 1", "Level 2, locked", "Next chapter", "Music: On", "Settings",
                              "Daily puzzle", "Quick play"})
         EXPECT_TRUE(Has(names, name)) << name;
+    ASSERT_TRUE(PressAsThePageDoes(game, "Music: On"));
+    const auto switched = Names(game.world());
+    EXPECT_TRUE(Has(switched, "Music: Off")) << "the name follows the switch the moment it turns";
+    EXPECT_FALSE(Has(switched, "Music: On"));
     ASSERT_TRUE(game.TapScreenObject("SettingsButton"));
     const auto covered = Names(game.world());
     EXPECT_FALSE(Has(covered, "Level 1")) << "the panel's cover takes the taps meant for it";

@@ -13,8 +13,9 @@ namespace engine {
 // screen buttons with captions, as buttons of its own.
 class AccessibleName final : public Component {
   public:
-    // The name as it stands, or, when set, what makes it when it is asked for (a name that
-    // follows the language and the control's state costs nothing until a screen reader asks).
+    // The name as it stands, or, when set, what makes it when it is asked for: a name that
+    // follows the language and the control's state is made only for the controls a front end
+    // collects (the page's, each frame), and never where none does (the desktop).
     std::string text;
     std::function<std::string()> make;
 

@@ -9,7 +9,7 @@ namespace aqueduct {
 
 // Gives its object an accessible name (engine::AccessibleName, added when missing) in the
 // current language: the text of a key, or what `name` makes of the current state (a level's
-// number and stars, the music switch), made when a screen reader asks for it.
+// number and stars, the music switch), made when a front end collects the controls.
 class LocalizedAccessibleName : public engine::Component {
   public:
     std::string localizedKey;

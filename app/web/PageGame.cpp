@@ -11,6 +11,7 @@
 #include "frontends/web/PageAdChannel.h"
 #include "frontends/web/PageFiles.h"
 #include "frontends/web/PageServices.h"
+#include "frontends/web/PersistentStorage.h"
 
 namespace aqueduct {
 namespace {
@@ -37,6 +38,8 @@ void PageGame::Configure(const CommandLine& options) {
     app.offerFile = &web::PageFiles::Offer;
     app.pickFile = &web::PageFiles::Pick;
     app.adLayer = std::make_shared<web::PageAdChannel>();
+    app.canQuit = false;  // the player leaves a page with the browser's tab or back
+    web::PersistentStorage::Attach(app);
     world_.prefs().Open(app.persistentDataPath);
 }
 

@@ -12,10 +12,9 @@
 // Screenshots and the measured figures go to the output folder.
 //   node tests/web/browser-test.mjs --site build/web --out build/web-test [--aqueduct BIN]
 import {execFileSync} from 'node:child_process';
-import {mkdirSync, readFileSync, readdirSync, writeFileSync} from 'node:fs';
+import {mkdirSync, readFileSync, readdirSync, statSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {gzipSync} from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
 
@@ -38,14 +37,15 @@ function desktopSave() {
   return Array.from(readFileSync(join(data, 'sluvet_save.sav')));
 }
 
+// The site's files as they are, and as a browser that takes brotli gets them.
 function downloadSize() {
-  let raw = 0, gzip = 0;
-  for (const name of readdirSync(options.site)) {
-    const bytes = readFileSync(join(options.site, name));
-    raw += bytes.length;
-    gzip += gzipSync(bytes, {level: 9}).length;
+  const names = readdirSync(options.site);
+  let raw = 0, brotli = 0;
+  for (const name of names.filter((n) => !/\.(br|gz)$/.test(n))) {
+    raw += statSync(join(options.site, name)).size;
+    brotli += statSync(join(options.site, names.includes(name + '.br') ? name + '.br' : name)).size;
   }
-  return {raw, gzip};
+  return {raw, brotli};
 }
 
 async function firstStartWinAndReload(browser, url) {
@@ -168,7 +168,7 @@ async function damagedStoredFiles(browser, url) {
   const other = await context.newPage();
   await other.setBypassServiceWorker(true);  // the script is kept from this page, not served by the worker
   await other.setRequestInterception(true);
-  other.on('request', (request) => request.url().endsWith('/aqueduct.js') ? request.abort() : request.continue());
+  other.on('request', (request) => /\/aqueduct\.\w+\.js$/.test(request.url()) ? request.abort() : request.continue());
   await other.goto(url);
   const truncatedSave = [0, 1, 0, 0, 0, 255, 255, 255, 255, 1, 0, 0, 0, 0, 0, 0, 0, 12, 2, 0];
   const damagedPrefs = Array.from(Buffer.from('{"First Start": 0, "sound": '));

@@ -34,6 +34,10 @@ void PageCanvas::Restored() {
     emscripten_webgl_make_context_current(context_);
 }
 
+bool PageCanvas::Lost() const {
+    return emscripten_is_webgl_context_lost(context_) != EM_FALSE;
+}
+
 PageCanvas::~PageCanvas() {
     if (context_ > 0)
         emscripten_webgl_destroy_context(context_);

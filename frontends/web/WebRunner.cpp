@@ -161,12 +161,30 @@ bool WebRunner::Frame(double milliseconds) {
     history_->Update(world_.app());
     fullScreen_->Update(world_.app());
     audio_->Update(world_);
-    renderer_->Render(world_, canvas_->size());
+    if (!Draw())
+        return false;
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         PageServices::FirstFrameShown();
     }
     return true;
+}
+
+// A context lost in the middle of a frame fails the frame (its frame buffers are incomplete);
+// the lost event is on its way, and the game waits for the context then. Any other failure to
+// draw is the end of the game here, said on the page.
+bool WebRunner::Draw() {
+    try {
+        renderer_->Render(world_, canvas_->size());
+        return true;
+    } catch (const std::exception& e) {
+        if (canvas_->Lost())
+            return true;
+        engine::Log::Error(std::string("cannot draw the game: ") + e.what());
+        PageServices::ShowMessage("This browser cannot show the game.");
+        Stop();
+        return false;
+    }
 }
 
 // GL objects go before the context that holds them.

@@ -59,6 +59,7 @@ class WebRunner {
     void FollowPause();
     void RunLoop();
     bool Frame(double milliseconds);
+    bool Draw();
     void FitScreen();
     void StepWorld(double milliseconds);
     void Stop();

@@ -8,7 +8,16 @@
 //  - on a phone (phone-scenarios.mjs): touch, portrait, leaving and coming back, the browser's
 //    back, the progress exported and imported;
 //  - offline (offline-scenarios.mjs): installable, playable with the server gone, and a new
-//    build replacing the kept one.
+//    build replacing the kept one;
+//  - older browsers (old-browser-scenarios.mjs): without wasm tail calls the game plays; without
+//    WebAssembly, wasm exceptions or WebGL2 the player is told so in the player's language;
+//  - the display (display-scenarios.mjs): a lost WebGL context given back, 60 frames a second on
+//    60, 90, 120 and 144 Hz displays, the "Full screen" setting and the browser leaving it;
+//  - kept progress (kept-progress-scenarios.mjs): persistent storage asked for once there is
+//    progress, the settings saying whether the browser keeps it, and no quit on a page;
+//  - the published site (published-site-scenarios.mjs): content-named and compressed files,
+//    media types and caching as served, and a first visit on a slow line with its loading bar,
+//    each file downloaded once.
 // Screenshots and the measured figures go to the output folder.
 //   node tests/web/browser-test.mjs --site build/web --out build/web-test [--aqueduct BIN]
 import {execFileSync} from 'node:child_process';
@@ -20,8 +29,12 @@ import puppeteer from 'puppeteer-core';
 
 import {GamePage, check, checkPicture, chromiumArgs, frameRate, pageQuery, parseOptions, readStored,
   savePath, prefsPath, scratchFolder, sleep, waitSeconds, writeStored} from './game-page.mjs';
+import {displayScenarios} from './display-scenarios.mjs';
+import {keptProgressScenarios} from './kept-progress-scenarios.mjs';
 import {offlineScenarios} from './offline-scenarios.mjs';
+import {oldBrowserScenarios} from './old-browser-scenarios.mjs';
 import {phoneScenarios} from './phone-scenarios.mjs';
+import {publishedSiteScenarios} from './published-site-scenarios.mjs';
 import {startSiteServer, switchPath} from './site-server.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -219,6 +232,10 @@ try {
   await phoneScenarios(browser, server.url, options, figures);
   figures.phoneSeconds = Math.round((Date.now() - started) / 1000) - figures.desktopSeconds;
   await offlineScenarios(browser, options, figures);
+  await oldBrowserScenarios(browser, server);
+  await displayScenarios(browser, server.url, options, figures);
+  await keptProgressScenarios(browser, server.url, options);
+  await publishedSiteScenarios(browser, server, options, figures);
   figures.testSeconds = Math.round((Date.now() - started) / 1000);
   figures.download = downloadSize();
   writeFileSync(join(options.out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');

@@ -14,20 +14,33 @@ const FETCHED = 'aqueduct-fetched';
 const FILES = @FILES@;
 const CONTENT_NAMED = @CONTENT_NAMED@;
 
+// The page as the player opened it (its address may carry a query, ?lang=zh), which the browser
+// has just fetched: asked for under that address, it is only checked for changes.
+async function pageAddress() {
+  const scope = new URL('./', self.location);
+  const pages = await self.clients.matchAll({type: 'window', includeUncontrolled: true});
+  const page = pages.map((client) => new URL(client.url)).find((url) => url.origin === scope.origin &&
+    (url.pathname === scope.pathname || url.pathname === scope.pathname + 'index.html'));
+  return page ? page.href : './';
+}
+
 async function keep(cache, fetched, file) {
   const named = CONTENT_NAMED.includes(file);
   let response = named ? await fetched.match(file) : undefined;
   if (!response) {
-    response = await fetch(new Request(file, {cache: named ? 'force-cache' : 'no-cache'}));
+    const address = file === './' ? await pageAddress() : file;
+    response = await fetch(new Request(address, {cache: named ? 'force-cache' : 'no-cache'}));
     if (!response.ok) throw new Error(`${file}: ${response.status}`);
   }
+  // The page's address and index.html are one file, fetched once.
+  if (file === './') await cache.put('index.html', response.clone());
   await cache.put(file, response);
 }
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const [cache, fetched] = await Promise.all([caches.open(CACHE), caches.open(FETCHED)]);
-    await Promise.all(FILES.map((file) => keep(cache, fetched, file)));
+    await Promise.all(FILES.filter((file) => file !== 'index.html').map((file) => keep(cache, fetched, file)));
     await caches.delete(FETCHED);
     await self.skipWaiting();
   })());

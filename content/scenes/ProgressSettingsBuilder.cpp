@@ -36,7 +36,7 @@ void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObje
     settings.message = &message;
 
     engine::GameObject& notice = P::Child("StorageNotice", card);
-    P::Place(notice, {0.0f, top - 230.0f}, {560.0f, 40.0f});
+    P::Place(notice, {0.0f, top - 224.0f}, {560.0f, 36.0f});
     auto& noticeText = notice.AddComponent<engine::ScreenText>();
     noticeText.fontSize = 22.0f;
     noticeText.color = P::kInk;

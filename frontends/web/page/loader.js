@@ -28,7 +28,8 @@
   // The game's texts: ?lang= or the browser's language, as the game picks it (Chinese by its
   // script, the region standing in for a missing one), else the default (listed first).
   function language() {
-    var asked = new URLSearchParams(location.search).get('lang') || navigator.language || '';
+    var query = /[?&]lang=([^&]*)/.exec(location.search);
+    var asked = (query && decodeURIComponent(query[1])) || navigator.language || '';
     var tag = asked.split(/[.@]/)[0].toLowerCase().replace(/_/g, '-');
     var codes = Object.keys(SITE.texts);
     var same = codes.filter(function (code) { return code.toLowerCase() === tag; })[0];
@@ -170,7 +171,7 @@
     Promise.all(keys.map(function (key) { return downloads[key]; })).then(registerWorker, function () {});
   }
 
-  Module.aqueductPage = {say: say, language: language()};
+  Module.aqueductPage = {say: say};
   Module.onAbort = function () { say('The game stopped in this browser. Reload the page to play again.'); };
   window.addEventListener('aqueduct-first-frame', function () { document.body.classList.add('playing'); });
   var lacking = missing();

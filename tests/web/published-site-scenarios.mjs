@@ -69,15 +69,22 @@ async function theServer(server, site, names) {
     'the manifest goes as application/manifest+json, the module as application/wasm');
 }
 
-// Notes, in the page, when the loading bar first shows a percentage and every percentage shown.
+// Notes, in the page, at each frame the browser draws until the game's first: whether the loading
+// bar shows a percentage, from the page's first frame on (when that was, for the figures), and
+// every percentage shown.
 function watchLoadingBar() {
-  window.loadingBar = {shownMs: null, percents: []};
+  window.loadingBar = {frames: 0, firstShownAt: null, shownMs: null, percents: []};
   const look = () => {
+    const seen = window.loadingBar;
     const bar = document.getElementById('loading');
     const percent = document.getElementById('loading-percent');
+    ++seen.frames;
     if (bar && percent && getComputedStyle(bar).display !== 'none' && /^\d+%$/.test(percent.textContent)) {
-      if (window.loadingBar.shownMs === null) window.loadingBar.shownMs = performance.now();
-      if (window.loadingBar.percents.at(-1) !== percent.textContent) window.loadingBar.percents.push(percent.textContent);
+      if (seen.firstShownAt === null) {
+        seen.firstShownAt = seen.frames;
+        seen.shownMs = performance.now();
+      }
+      if (seen.percents.at(-1) !== percent.textContent) seen.percents.push(percent.textContent);
     }
     if (!document.body || !document.body.classList.contains('playing')) requestAnimationFrame(look);
   };
@@ -120,10 +127,11 @@ async function firstVisitOnASlowLine(browser, site, figures) {
   const files = fetchedPerFile(server.log);
   figures.slowLine = {loadingBarMs: Math.round(seen.bar.shownMs), firstPaintMs: Math.round(seen.firstPaintMs),
     firstFrameMs: Math.round(seen.firstFrameMs), percents: seen.bar.percents.length, files};
-  check(seen.bar.shownMs < 1000 && seen.firstPaintMs < 1000 && seen.bar.percents[0] === '0%' && seen.bar.percents.at(-1) === '100%',
-    `the loading bar shows from the first paint (painted at ${Math.round(seen.firstPaintMs)} ms, the bar at ` +
-    `${Math.round(seen.bar.shownMs)} ms) and counts up to 100% (${seen.bar.percents.length} steps)`);
-  check(seen.firstFrameMs > seen.bar.shownMs, `the game's first frame at ${Math.round(seen.firstFrameMs)} ms`);
+  check(seen.bar.firstShownAt === 1 && seen.bar.percents[0] === '0%' && seen.bar.percents.at(-1) === '100%',
+    `the loading bar shows its percentage in the page's first frame (painted at ${Math.round(seen.firstPaintMs)} ms, ` +
+    `the bar at ${Math.round(seen.bar.shownMs)} ms) and counts up to 100% (${seen.bar.percents.length} steps)`);
+  check(seen.bar.frames > 1 && seen.firstFrameMs > seen.bar.shownMs,
+    `the game's first frame comes after it (at ${Math.round(seen.firstFrameMs)} ms)`);
   const twice = Object.entries(files).filter(([, file]) => file.downloads > 1);
   const large = Object.entries(files).filter(([name]) => CONTENT_NAMED.test(name));
   check(twice.length === 0 && large.length === 3 && large.every(([, file]) => file.downloads === 1 && file.encoding === 'br'),

@@ -14,6 +14,7 @@
 #include "game/board/Tags.h"
 #include "game/progress/SaveGameSystem.h"
 #include "game/progress/SaveManager.h"
+#include "frontends/web/PersistentStorage.h"
 
 namespace aqueduct {
 namespace {
@@ -41,6 +42,8 @@ void PageGame::Configure(const CommandLine& options) {
     app.offerFile = &web::PageFiles::Offer;
     app.pickFile = &web::PageFiles::Pick;
     app.adLayer = std::make_shared<web::PageAdChannel>();
+    app.canQuit = false;  // the player leaves a page with the browser's tab or back
+    web::PersistentStorage::Attach(app);
     world_.prefs().Open(app.persistentDataPath);
 }
 

@@ -1,7 +1,7 @@
 // What the page's browser test asks of the running game: where to click, how many frames ran
 // and how much game time passed, what the camera shows, where the screen buttons take touches,
-// the progress held, a switch request to a server of the test's own, and the frame held on the
-// canvas with its read-back.
+// what a screen text says, the progress held, a switch request to a server of the test's own, and
+// the frame held on the canvas with its read-back.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/ScreenText.h"
 #include "frontends/headless/ScriptPlayer.h"
 #include "game/board/AbstractCell.h"
 #include "game/board/BoardManager.h"
@@ -151,6 +152,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_screen_buttons() {
                            {"touch", PageRect(*game, touch.min, touch.max)}});
     }
     return Answer(buttons);
+}
+
+// What the screen text on the named object, or the first one under it, says; "null" without one.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_text(const char* name) {
+    aqueduct::PageGame* game = aqueduct::PageGame::Running();
+    const engine::GameObject* object = game ? game->world().Find(name) : nullptr;
+    const auto* text = object ? object->GetComponentInChildren<engine::ScreenText>() : nullptr;
+    return text ? Answer(text->text) : Answer(nullptr);
 }
 
 // The progress the store holds, as the cloud text writes it; "null" while it holds none.

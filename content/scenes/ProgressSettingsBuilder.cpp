@@ -8,6 +8,7 @@
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenText.h"
 #include "game/menu/ProgressSettings.h"
+#include "game/menu/StorageNotice.h"
 #include "game/progress/ProgressTransfer.h"
 
 namespace aqueduct {
@@ -53,6 +54,13 @@ void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObje
     message.fontSize = 22.0f;
     message.color = P::kInk;
     settings.message = &message;
+
+    engine::GameObject& notice = P::Child("StorageNotice", card);
+    P::Place(notice, {0.0f, top - 224.0f}, {560.0f, 36.0f});
+    auto& noticeText = notice.AddComponent<engine::ScreenText>();
+    noticeText.fontSize = 22.0f;
+    noticeText.color = P::kInk;
+    notice.AddComponent<StorageNotice>().line = &noticeText;
 }
 
 }  // namespace aqueduct

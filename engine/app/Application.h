@@ -50,7 +50,9 @@ class Application {
     std::string launchLink;
     // What the command line asks of the game when it starts, by name ("level" -> "2:3").
     std::map<std::string, std::string, std::less<>> launchOptions;
-    // Whether the game wants the whole screen; the window front end follows it.
+    // Whether the game wants the whole screen; the window front end follows it. Where the
+    // platform may leave the whole screen by itself (the browser's Esc), the front end sets it
+    // back, and the game's setting follows.
     bool fullScreen = false;
     // The publisher's advertising layer, where the platform brings one (the browser page's ad
     // hook); none in the desktop and headless builds, where the game stands in for it.
@@ -66,6 +68,21 @@ class Application {
     // menu). Where it does not, a platform with a back of its own (the browser's history)
     // lets that have it.
     bool gameTakesBackKey = false;
+    // Whether the game may end itself (the menu's back key asks and quits). A page has no quit:
+    // the player leaves it with the browser's tab or back.
+    bool canQuit = true;
+
+    // Asks the platform to keep the player's data where it might otherwise clear it to make
+    // room (the browser's persistent storage); the game asks once it holds progress. Empty
+    // where files stay anyway.
+    std::function<void()> keepData;
+    void KeepData() const {
+        if (keepData)
+            keepData();
+    }
+    // What the platform says about keeping the data: none where it says nothing (files on a
+    // disk), true when the browser keeps it, false while it may clear it.
+    std::optional<bool> dataKept;
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }

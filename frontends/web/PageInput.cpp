@@ -17,6 +17,8 @@ PageInput::PageInput(engine::Input& input, const PageCanvas& canvas)
     emscripten_set_mousemove_callback(PageCanvas::kSelector, this, EM_TRUE, &PageInput::OnMouse);
     emscripten_set_mouseup_callback(PageCanvas::kSelector, this, EM_TRUE, &PageInput::OnMouse);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &PageInput::OnKey);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
+                                    &PageInput::OnKeyDown);
 }
 
 PageInput::~PageInput() {
@@ -24,6 +26,7 @@ PageInput::~PageInput() {
     emscripten_set_mousemove_callback(PageCanvas::kSelector, nullptr, EM_TRUE, nullptr);
     emscripten_set_mouseup_callback(PageCanvas::kSelector, nullptr, EM_TRUE, nullptr);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
 }
 
 glm::vec2 PageInput::ToScreen(glm::vec2 css, const PageCanvas& canvas) {
@@ -84,11 +87,26 @@ std::optional<engine::Key> PageInput::KeyOf(std::string_view name) {
     return std::nullopt;
 }
 
+// Only notes where an escape began; the browser keeps every key's press (its shortcuts too).
+EM_BOOL PageInput::OnKeyDown(int /*type*/, const EmscriptenKeyboardEvent* event, void* self) {
+    if (std::string_view(event->key) != "Escape")
+        return EM_FALSE;
+    EmscriptenFullscreenChangeEvent status;
+    const bool fullScreen =
+        emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS &&
+        status.isFullscreen;
+    static_cast<PageInput*>(self)->escapeIsTheGames_ = !fullScreen;
+    return EM_FALSE;
+}
+
 EM_BOOL PageInput::OnKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* self) {
+    auto& page = *static_cast<PageInput*>(self);
     const auto key = KeyOf(event->key);
     if (!key)
         return EM_FALSE;
-    static_cast<PageInput*>(self)->input_.KeyUp(*key, event->ctrlKey);
+    if (*key == engine::Key::Escape && !std::exchange(page.escapeIsTheGames_, false))
+        return EM_FALSE;
+    page.input_.KeyUp(*key, event->ctrlKey);
     return EM_TRUE;
 }
 

@@ -36,8 +36,8 @@ bool PageServices::OpenUrl(const std::string& url) {
     return aq_page_open_url(url.c_str()) != 0;
 }
 
-void PageServices::ShowMessage(const std::string& text) {
-    aq_page_message(text.c_str());
+void PageServices::ShowMessage(const std::string& key) {
+    aq_page_message(key.c_str());
 }
 
 void PageServices::FirstFrameShown() {

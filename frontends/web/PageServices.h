@@ -15,8 +15,9 @@ class PageServices {
     static std::string Language();
     // Opens a link in a new tab; false when the browser refused.
     static bool OpenUrl(const std::string& url);
-    // Lays a message over the canvas (the game has ended, or cannot run here).
-    static void ShowMessage(const std::string& text);
+    // Lays a message over the canvas (the game cannot run here), in the player's language: `key`
+    // is a key of the page's texts (the English text), which the page translates.
+    static void ShowMessage(const std::string& key);
     static void FirstFrameShown();
 };
 

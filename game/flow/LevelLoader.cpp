@@ -307,6 +307,8 @@ void LevelLoader::OnBackKey() {
 }
 
 void LevelLoader::QuitGame() {
+    if (!engine::World::Current().app().canQuit)
+        return;
     try {
         engine::World::Current().app().Quit();
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "game/menu/QuitConfirm.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/events/EventLog.h"
 #include "engine/input/Input.h"
@@ -31,7 +32,7 @@ void QuitConfirm::OnBackKey() {
         }
     if (asking())
         OnClickNo();
-    else
+    else if (engine::World::Current().app().canQuit)
         Ask();
 }
 

@@ -11,6 +11,7 @@ namespace aqueduct {
 
 // The menu's answer to the back key: a panel the back key has opened closes first; otherwise a
 // small panel asks before the game quits (yes, or Enter, quits; no, or the back key again, stays).
+// Where the game cannot quit (a page) nothing is asked.
 class QuitConfirm : public engine::Component, public engine::SharedInstance<QuitConfirm> {
   public:
     // The yes-or-no panel.

@@ -11,22 +11,34 @@
 //  - on a phone (phone-scenarios.mjs): touch, portrait, leaving and coming back, the browser's
 //    back, the progress exported and imported;
 //  - offline (offline-scenarios.mjs): installable, playable with the server gone, and a new
-//    build replacing the kept one.
+//    build replacing the kept one;
+//  - older browsers (old-browser-scenarios.mjs): without wasm tail calls the game plays; without
+//    WebAssembly, wasm exceptions or WebGL2 the player is told so in the player's language;
+//  - the display (display-scenarios.mjs): a lost WebGL context given back, 60 frames a second on
+//    60, 90, 120 and 144 Hz displays, the "Full screen" setting and the browser leaving it;
+//  - kept progress (kept-progress-scenarios.mjs): persistent storage asked for once there is
+//    progress, the settings saying whether the browser keeps it, and no quit on a page;
+//  - the published site (published-site-scenarios.mjs): content-named and compressed files,
+//    media types and caching as served, and a first visit on a slow line with its loading bar,
+//    each file downloaded once.
 // Screenshots and the measured figures go to the output folder.
 //   node tests/web/browser-test.mjs --site build/web --out build/web-test [--aqueduct BIN]
 import {execFileSync} from 'node:child_process';
-import {mkdirSync, readFileSync, readdirSync, writeFileSync} from 'node:fs';
+import {mkdirSync, readFileSync, readdirSync, statSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {gzipSync} from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
 
 import {canvasShowsTheGamesFrame} from './canvas-scenarios.mjs';
 import {GamePage, check, checkPicture, chromiumArgs, frameRate, keptAside, pageQuery, parseOptions,
   readStored, savePath, prefsPath, scratchFolder, sleep, waitSeconds, writeStored} from './game-page.mjs';
+import {displayScenarios} from './display-scenarios.mjs';
+import {keptProgressScenarios} from './kept-progress-scenarios.mjs';
 import {offlineScenarios} from './offline-scenarios.mjs';
+import {oldBrowserScenarios} from './old-browser-scenarios.mjs';
 import {phoneScenarios} from './phone-scenarios.mjs';
+import {publishedSiteScenarios} from './published-site-scenarios.mjs';
 import {startSiteServer, switchPath} from './site-server.mjs';
 import {tabScenarios} from './tab-scenarios.mjs';
 
@@ -43,14 +55,15 @@ function desktopSave() {
   return Array.from(readFileSync(join(data, 'sluvet_save.sav')));
 }
 
+// The site's files as they are, and as a browser that takes brotli gets them.
 function downloadSize() {
-  let raw = 0, gzip = 0;
-  for (const name of readdirSync(options.site)) {
-    const bytes = readFileSync(join(options.site, name));
-    raw += bytes.length;
-    gzip += gzipSync(bytes, {level: 9}).length;
+  const names = readdirSync(options.site);
+  let raw = 0, brotli = 0;
+  for (const name of names.filter((n) => !/\.(br|gz)$/.test(n))) {
+    raw += statSync(join(options.site, name)).size;
+    brotli += statSync(join(options.site, names.includes(name + '.br') ? name + '.br' : name)).size;
   }
-  return {raw, gzip};
+  return {raw, brotli};
 }
 
 async function firstStartWinAndReload(browser, url) {
@@ -173,7 +186,7 @@ async function damagedStoredFiles(browser, url) {
   const other = await context.newPage();
   await other.setBypassServiceWorker(true);  // the script is kept from this page, not served by the worker
   await other.setRequestInterception(true);
-  other.on('request', (request) => request.url().endsWith('/aqueduct.js') ? request.abort() : request.continue());
+  other.on('request', (request) => /\/aqueduct\.\w+\.js$/.test(request.url()) ? request.abort() : request.continue());
   await other.goto(url);
   const truncatedSave = [0, 1, 0, 0, 0, 255, 255, 255, 255, 1, 0, 0, 0, 0, 0, 0, 0, 12, 2, 0];
   const damagedPrefs = Array.from(Buffer.from('{"First Start": 0, "sound": '));
@@ -227,6 +240,10 @@ try {
   await phoneScenarios(browser, server.url, options, figures);
   figures.phoneSeconds = Math.round((Date.now() - started) / 1000) - figures.desktopSeconds;
   await offlineScenarios(browser, options, figures);
+  await oldBrowserScenarios(browser, server);
+  await displayScenarios(browser, server.url, options, figures);
+  await keptProgressScenarios(browser, server.url, options);
+  await publishedSiteScenarios(browser, server, options, figures);
   figures.testSeconds = Math.round((Date.now() - started) / 1000);
   figures.download = downloadSize();
   writeFileSync(join(options.out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');

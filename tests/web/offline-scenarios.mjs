@@ -11,7 +11,7 @@ import {GamePage, check, pageQuery, prefsPath, readStored, scratchFolder, sleep}
 import {startSiteServer} from './site-server.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const makeOffline = join(here, '..', '..', 'frontends', 'web', 'offline', 'make-offline.mjs');
+const makeSite = join(here, '..', '..', 'frontends', 'web', 'site', 'make-site.mjs');
 const viewport = {width: 480, height: 320};  // small: this scenario is about files, not pixels
 
 function workerVersion(site) {
@@ -92,13 +92,14 @@ export async function offlineScenarios(browser, options, figures) {
   await game.page.reload({waitUntil: 'load'});
   await playFirstLevel(game, beforeOffline);
   figures.offlineReloadToWinSeconds = Math.round((Date.now() - started) / 100) / 10;
-  check(true, 'with the server stopped, a reload starts the game, and the first level is opened from the menu and won');
+  check(game.find('WinGameEvent', {}, beforeOffline) && game.errorLines().length === 0,
+    'with the server stopped, a reload starts the game, and the first level is opened from the menu and won');
 
   // A new build: the same site with one file changed, and its worker made anew.
   // The mark goes inside the body: a comment after </html> is the document's, outside its element.
   writeFileSync(join(site, 'index.html'),
     readFileSync(join(site, 'index.html'), 'utf8').replace('</body>', '<!-- the next build -->\n</body>'));
-  execFileSync(process.execPath, [makeOffline, site]);
+  execFileSync(process.execPath, [makeSite, '--refresh', site]);
   const next = workerVersion(site);
   check(next !== first, `a changed file makes a new version (${first} -> ${next})`);
   server = await startSiteServer(site, Number(port));

@@ -235,7 +235,7 @@ async function backGestures(game) {
   await sleep(1500);
   await game.page.goBack();
   await game.waitUntil(() => game.page.url() === 'about:blank', 'the page left');
-  check(true, 'the browser\'s back in the menu leaves the page');
+  check(game.page.url() === 'about:blank', 'the browser\'s back in the menu leaves the page');
 }
 
 export async function phoneScenarios(browser, url, options, figures) {

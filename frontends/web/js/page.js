@@ -1,5 +1,5 @@
 // The page's side of the game: its address, language, links, the advertising hook, and the
-// moments the page cares about (the first frame, the end of the game).
+// moments the page cares about (the first frame, a message that the game cannot run).
 mergeInto(LibraryManager.library, {
   $AqPage__deps: ['malloc'],
   $AqPage: {
@@ -38,9 +38,15 @@ mergeInto(LibraryManager.library, {
       layer.receiveCommand(UTF8ToString(text), AqPage.answer);
   },
 
-  aq_page_message: function(text) {
+  // The page's loader says it in the player's language; a page without it shows the key.
+  aq_page_message: function(key) {
+    const text = UTF8ToString(key);
+    if (Module['aqueductPage']) {
+      Module['aqueductPage'].say(text);
+      return;
+    }
     const message = document.getElementById('message');
-    if (message) message.textContent = UTF8ToString(text);
+    if (message) message.textContent = text;
     document.body.classList.add('stopped');
   },
 

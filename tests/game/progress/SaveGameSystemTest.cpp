@@ -124,6 +124,25 @@ TEST_F(SaveGameSystemTest, ADamagedFileIsKeptAsideNeverReplaced) {
     EXPECT_EQ(FileBytes(kept[1]), second);
 }
 
+// The platform is asked to keep the data as soon as there is progress: when a save is written
+// or read, not while there is none, a damaged one or one that could not be written.
+TEST_F(SaveGameSystemTest, ThePlatformIsAskedToKeepTheDataOnceThereIsProgress) {
+    int asked = 0;
+    world_.app().keepData = [&asked] { ++asked; };
+    EXPECT_EQ(Load(), nullptr);
+    ASSERT_FALSE(SaveFile::WriteAt(SaveFilePath(), std::vector<std::uint8_t>(10, 0xee)));
+    EXPECT_EQ(Load(), nullptr);
+    Saves huge = Chapters({});
+    huge.ChaptersData->push_back(
+        LevelsData{std::vector<std::int32_t>(SaveLimits::kMaxEntries, 1), ""});
+    EXPECT_FALSE(SaveGameSystem::SaveGame(huge, kName));
+    EXPECT_EQ(asked, 0) << "no progress yet";
+    ASSERT_TRUE(SaveGameSystem::SaveGame(Chapters({{2, -1}}), kName));
+    EXPECT_EQ(asked, 1) << "a save written";
+    ASSERT_NE(Load(), nullptr);
+    EXPECT_EQ(asked, 2) << "a save read";
+}
+
 // A FIFO in place of the save would block the open for ever; it is refused and set aside.
 TEST_F(SaveGameSystemTest, AFifoInPlaceOfTheSaveDoesNotStallTheLoad) {
     ASSERT_EQ(::mkfifo(SaveFilePath().c_str(), 0600), 0);

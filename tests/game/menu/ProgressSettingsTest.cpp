@@ -191,6 +191,8 @@ TEST_F(ProgressSettingsTest, AChoiceLeftOpenChangesNothing) {
     EXPECT_EQ(RowsShown(), (std::vector<std::string>{"Export", "Import"}));
     EXPECT_EQ(Message(), "");
     EXPECT_EQ(Local(), (Progress{{3, 3, 3, O}}));
+}
+
 // The panel says whether the platform keeps the progress, as the platform's answer stands (it
 // may change while the panel is open), in the current language; nothing where it says nothing.
 TEST_F(ProgressSettingsTest, ThePanelSaysWhetherTheBrowserKeepsTheProgress) {

@@ -15,10 +15,10 @@ namespace {
 
 constexpr int kKinds = 10;
 constexpr int kTurns = 4;
-// How fast the models learn: a kind seen once is, for the cells that follow, about as likely
-// as a dozen unseen ones.
-constexpr std::uint32_t kKindStep = 12;
-constexpr std::uint32_t kTurnStep = 6;
+// How fast the models learn, the steps that made the shipped levels' codes shortest: a kind
+// seen once counts as three unseen ones; turns, which the shuffle spreads evenly, learn slowly.
+constexpr std::uint32_t kKindStep = 3;
+constexpr std::uint32_t kTurnStep = 1;
 
 glm::ivec2 At(const LevelGridEntry& entry) {
     return {static_cast<int>(std::lround(entry.Position.x)),

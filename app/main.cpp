@@ -25,6 +25,7 @@
 #include "game/board/BoardManager.h"
 #include "game/board/ChaptersAsset.h"
 #include "game/board/Tags.h"
+#include "game/codes/PuzzleCode.h"
 #include "game/progress/SaveGameSystem.h"
 #ifdef AQ_HAVE_DESKTOP
 #include "frontends/sdl/DesktopRunner.h"
@@ -134,6 +135,14 @@ int RunGame(const aqueduct::CommandLine& cl, aqueduct::HeadlessOptions headless)
             return 2;
         }
         world.app().launchOptions["level"] = cl.level->ToText();
+    }
+    if (cl.puzzle) {
+        std::string error;
+        if (!aqueduct::PuzzleCode::Open(*cl.puzzle, error)) {
+            std::cerr << "aqueduct: --puzzle " << *cl.puzzle << ": " << error << "\n";
+            return 2;
+        }
+        world.app().launchOptions["puzzle"] = *cl.puzzle;
     }
     world.scenes().LoadSceneAsync("MainScene");
     headless.seconds = cl.seconds;

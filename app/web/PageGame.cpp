@@ -33,6 +33,10 @@ void PageGame::Configure(const CommandLine& options) {
     app.persistentDataPath = kDataDir;
     if (options.date)
         app.localDate = *options.date;
+    if (options.daily)
+        app.launchLink = Tags::LINK_DAILY;
+    if (options.puzzle)
+        app.launchOptions["puzzle"] = *options.puzzle;
     const auto locale = DeviceLocale::Parse(web::PageServices::Language());
     app.language = options.lang.value_or(locale.language);
     app.region = locale.region;

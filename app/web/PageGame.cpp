@@ -41,6 +41,9 @@ void PageGame::Configure(const CommandLine& options) {
     app.language = options.lang.value_or(locale.language);
     app.region = locale.region;
     app.openUrl = &web::PageServices::OpenUrl;
+    app.copyText = &web::PageServices::Copy;
+    app.shareText = &web::PageServices::Share;
+    app.pageAddress = web::PageServices::Address();
     app.offerFile = &web::PageFiles::Offer;
     app.pickFile = &web::PageFiles::Pick;
     app.adLayer = std::make_shared<web::PageAdChannel>();

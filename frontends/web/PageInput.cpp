@@ -17,6 +17,8 @@ PageInput::PageInput(engine::Input& input, const PageCanvas& canvas)
     emscripten_set_mousemove_callback(PageCanvas::kSelector, this, EM_TRUE, &PageInput::OnMouse);
     emscripten_set_mouseup_callback(PageCanvas::kSelector, this, EM_TRUE, &PageInput::OnMouse);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &PageInput::OnKey);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE,
+                                    &PageInput::OnType);
 }
 
 PageInput::~PageInput() {
@@ -24,6 +26,20 @@ PageInput::~PageInput() {
     emscripten_set_mousemove_callback(PageCanvas::kSelector, nullptr, EM_TRUE, nullptr);
     emscripten_set_mouseup_callback(PageCanvas::kSelector, nullptr, EM_TRUE, nullptr);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+}
+
+// A key that types one character (its name is that character) is typed text too, as the
+// desktop's text input has it; keys held with Control or the command key are the browser's.
+EM_BOOL PageInput::OnType(int /*type*/, const EmscriptenKeyboardEvent* event, void* self) {
+    const std::string_view key = event->key;
+    const bool oneCharacter =
+        !key.empty() && key.size() <= 4 &&
+        (key.size() == 1 ? key[0] >= ' ' : (static_cast<unsigned char>(key[0]) >= 0xC0));
+    if (!oneCharacter || event->ctrlKey || event->metaKey || event->altKey)
+        return EM_FALSE;
+    static_cast<PageInput*>(self)->input_.TypeText(std::string(key));
+    return EM_FALSE;
 }
 
 glm::vec2 PageInput::ToScreen(glm::vec2 css, const PageCanvas& canvas) {
@@ -77,7 +93,8 @@ std::optional<engine::Key> PageInput::KeyOf(std::string_view name) {
         {"ArrowLeft", engine::Key::Left},
         {"ArrowRight", engine::Key::Right},
         {"ArrowUp", engine::Key::Up},
-        {"ArrowDown", engine::Key::Down}};
+        {"ArrowDown", engine::Key::Down},
+        {"Backspace", engine::Key::Backspace}};
     for (const auto& [page, key] : keys)
         if (page == name)
             return key;

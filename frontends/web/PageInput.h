@@ -33,6 +33,7 @@ class PageInput {
   private:
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
+    static EM_BOOL OnType(int type, const EmscriptenKeyboardEvent* event, void* self);
 
     engine::Input& input_;
     const PageCanvas& canvas_;

@@ -36,7 +36,7 @@ TEST(Script, KeysAreNamedAndAnUnknownOneIsRefused) {
                 {"space", engine::Key::Space, false},   {"enter", engine::Key::Enter, false},
                 {"left", engine::Key::Left, false},     {"right", engine::Key::Right, false},
                 {"up", engine::Key::Up, false},         {"down", engine::Key::Down, false},
-                {"f11", engine::Key::F11, false}};
+                {"f11", engine::Key::F11, false},       {"backspace", engine::Key::Backspace, false}};
     for (const auto& k : keys) {
         std::string error;
         auto script = Script::Parse(nlohmann::json::array({{{"key", k.name}}}), error);

@@ -6,9 +6,9 @@
 #include "app/PageQuery.h"
 #include "app/web/PageGame.h"
 #include "engine/log/Log.h"
-#include "game/codes/PuzzleCode.h"
 #include "frontends/web/PageServices.h"
 #include "frontends/web/PageStorage.h"
+#include "game/codes/PuzzleCode.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <deque>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>

@@ -19,13 +19,13 @@
 #include "game/board/LevelAsset.h"
 #include "game/board/LevelModel.h"
 #include "game/board/Tags.h"
+#include "game/codes/CodeText.h"
+#include "game/codes/PuzzleCode.h"
 #include "game/flow/CameraMan.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneController.h"
 #include "game/menu/QuitConfirm.h"
 #include "game/progress/SaveManager.h"
-#include "game/codes/CodeText.h"
-#include "game/codes/PuzzleCode.h"
 #include "game/puzzles/CalendarDays.h"
 #include "game/puzzles/DailyPuzzle.h"
 
@@ -196,6 +196,15 @@ bool LevelLoader::PrepareCode(const std::string& code) {
     puzzle_ = opened->level;
     openedCode_ = CodeText::Tidy(code);
     return true;
+}
+
+void LevelLoader::OpenScene(const std::string& sceneName) {
+    playKind_ = PlayKind::Chapter;
+    puzzle_.reset();
+    openedCode_.clear();
+    if (CameraMan* director = cameraMan_.get())
+        director->BeforeBackToMenu();
+    StartSwitch(sceneName);
 }
 
 // A made level is started as a chapter's is: the camera sets off and the scene switches after

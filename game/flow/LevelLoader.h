@@ -61,11 +61,13 @@ class LevelLoader : public engine::Component, public engine::SharedInstance<Leve
     bool StartQuickPlay(engine::Transform* button, const QuickPlay::Choice& choice);
     // A board from a puzzle code (Code) or the editor's board under test (Test), then the
     // switch; `code` is the code it was opened by, as the dialog shows it.
-    void StartMadePuzzle(std::shared_ptr<LevelAsset> level, PlayKind kind,
-                         const std::string& code);
+    void StartMadePuzzle(std::shared_ptr<LevelAsset> level, PlayKind kind, const std::string& code);
     // Makes the board of a puzzle code the level to play without switching scenes (the
     // start-up opens it directly); false, and the reason logged, when the code cannot be opened.
     bool PrepareCode(const std::string& code);
+    // Switches to a scene that plays no level (the menu, the puzzle editor), as leaving a level
+    // does: the clouds gather and the scene switches after the delay.
+    void OpenScene(const std::string& sceneName);
     // Another quick play puzzle of the same choice, from the win dialog.
     bool NextQuickPuzzle() { return StartQuickPlay(nullptr, quickChoice_); }
 

@@ -105,7 +105,7 @@ std::string GameOverDialog::LevelLineText(std::int32_t chapter, std::int32_t lev
                texts.GetTextValue(QuickPlay::SizeKey(loader->quickChoice().size));
     if (kind == LevelLoader::PlayKind::Code || kind == LevelLoader::PlayKind::Test)
         return texts.GetTextValue(kind == LevelLoader::PlayKind::Code ? "Puzzle code"
-                                                                       : "Your puzzle");
+                                                                      : "Your puzzle");
     return ChapterAndLevelText(chapter, level);
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace aqueduct {
+
+// The strip under the game-over dialog with the puzzle's code ("PuzzleCodeStrip": the code,
+// "CopyCodeButton" and, after a daily or quick play win, "ShareResultButton").
+class PuzzleCodeStripBuilder {
+  public:
+    static void Build(engine::GameObject& dialogContent);
+};
+
+}  // namespace aqueduct

@@ -14,7 +14,10 @@ namespace aqueduct {
 void PuzzleCodeStripBuilder::Build(engine::GameObject& dialogContent) {
     engine::GameObject& strip =
         ScreenParts::Card("PuzzleCodeStrip", dialogContent, {0.0f, -300.0f}, {640.0f, 96.0f});
-    auto& component = strip.AddComponent<PuzzleCodeStrip>();
+    // The strip's keeper lives on the dialog, which stays switched on while its content is
+    // hidden, so that it hears the win.
+    auto& component =
+        dialogContent.transform().parent()->gameObject().AddComponent<PuzzleCodeStrip>();
     component.strip = &strip;
     engine::GameObject& code = ScreenParts::Child("Code", strip);
     ScreenParts::Place(code, {-112.0f, 0.0f}, {390.0f, 80.0f});

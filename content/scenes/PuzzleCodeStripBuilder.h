@@ -10,6 +10,7 @@ namespace aqueduct {
 // "CopyCodeButton" and, after a daily or quick play win, "ShareResultButton").
 class PuzzleCodeStripBuilder {
   public:
+    // `dialogContent` is the dialog's content, a child of the dialog.
     static void Build(engine::GameObject& dialogContent);
 };
 

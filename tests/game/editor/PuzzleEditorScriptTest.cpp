@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameScriptRun.h"
 #include "support/ProcessRun.h"
 #include "support/TempFolder.h"
 
@@ -21,79 +22,17 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-struct GameRun {
-    int status = -1;
-    std::string err;
-    std::vector<Json> lines;
-
-    std::vector<Json> Named(const std::string& event) const {
-        std::vector<Json> found;
-        for (const auto& line : lines)
-            if (line.value("event", "") == event)
-                found.push_back(line);
-        return found;
-    }
-    // What the level scene told from its board to the verdict, without the times.
-    std::vector<std::string> LevelEvents() const {
-        static const std::vector<std::string> kinds{"BoardLoadingFinishedEvent",
-                                                    "RotateStartEvent",
-                                                    "FinishRotateEvent",
-                                                    "ExitFoundEvent",
-                                                    "ExitLostEvent",
-                                                    "StepTickEvent",
-                                                    "WinGameEvent",
-                                                    "GameWinEvent"};
-        std::vector<std::string> told;
-        for (Json line : lines)
-            if (std::find(kinds.begin(), kinds.end(), line.value("event", "")) != kinds.end()) {
-                line.erase("t");
-                line.erase("frame");
-                told.push_back(line.dump());
-            }
-        return told;
-    }
-};
-
-// The game on a data folder past its first start, so that it opens the menu.
-GameRun Play(const fs::path& data, const Json& script, std::vector<std::string> args = {}) {
-    fs::create_directories(data);
-    if (!fs::exists(data / "prefs.json"))
-        std::ofstream(data / "prefs.json") << R"({"First Start": 0})";
-    const fs::path file = data.parent_path() / (data.filename().string() + "-script.json");
-    std::ofstream(file) << script.dump();
-    std::vector<std::string> argv{std::string(AQ_BINARY_DIR) + "/app/aqueduct",
-                                  "--headless",
-                                  "--events",
-                                  "--data-dir",
-                                  data.string(),
-                                  "--script",
-                                  file.string()};
-    argv.insert(argv.end(), args.begin(), args.end());
-    const ProcessResult result = RunProcess(argv);
-    GameRun run;
-    run.status = result.exitCode;
-    run.err = result.err;
-    std::istringstream text(result.out);
-    for (std::string line; std::getline(text, line);)
-        run.lines.push_back(Json::parse(line));
-    return run;
-}
+using testing_support::Add;
+using testing_support::Wait;
+using testing_support::WaitForScene;
+using GameRun = testing_support::GameScriptRun;
 
 Json Tap(const std::string& object) {
-    return {{"tap", {{"object", object}}}};
+    return testing_support::TapObject(object);
 }
 
-Json Wait(double seconds) {
-    return {{"wait", seconds}};
-}
-
-Json WaitForScene(const std::string& scene) {
-    return {{"waitFor", "SceneLoaded"}, {"with", {{"scene", scene}}}, {"timeout", 30}};
-}
-
-void Add(Json& steps, const std::vector<Json>& more) {
-    for (const Json& step : more)
-        steps.push_back(step);
+GameRun Play(const fs::path& data, const Json& script, std::vector<std::string> args = {}) {
+    return GameRun::Play(data, script, args);
 }
 
 // Taps on a tile of the editor: the place tool gives the next kind of piece each time

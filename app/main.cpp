@@ -26,6 +26,7 @@
 #include "game/board/ChaptersAsset.h"
 #include "game/board/Tags.h"
 #include "game/codes/PuzzleCode.h"
+#include "game/editor/MyPuzzles.h"
 #include "game/progress/SaveGameSystem.h"
 #ifdef AQ_HAVE_DESKTOP
 #include "frontends/sdl/DesktopRunner.h"
@@ -53,7 +54,7 @@ void UseDataFolder(engine::Application& app) {
     }
     engine::AtomicFile::RemoveLeftovers(
         folder, {aqueduct::SaveGameSystem::FileName(aqueduct::Tags::SAVE_NAME),
-                 engine::Preferences::kFileName});
+                 engine::Preferences::kFileName, aqueduct::MyPuzzles::kFileName});
 }
 
 void Configure(engine::World& world, const aqueduct::CommandLine& cl) {

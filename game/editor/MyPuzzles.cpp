@@ -16,7 +16,7 @@
 
 namespace aqueduct {
 
-MyPuzzles::MyPuzzles(std::filesystem::path folder) : file_(std::move(folder) / kFileName) {
+MyPuzzles::MyPuzzles(const std::filesystem::path& folder) : file_(folder / kFileName) {
     Read();
 }
 

@@ -21,7 +21,7 @@ class MyPuzzles {
         std::string code;
     };
 
-    explicit MyPuzzles(std::filesystem::path folder);
+    explicit MyPuzzles(const std::filesystem::path& folder);
 
     const std::vector<Entry>& entries() const { return entries_; }
     // Adds a puzzle at the end, or puts a new code in place of entry `slot`; the slot it took.

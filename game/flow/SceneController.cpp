@@ -73,9 +73,10 @@ engine::Task SceneController::StartUp() {
     const auto requested = RequestedLevel();
     const auto& launch = engine::World::Current().app();
     const auto code = launch.launchOptions.find("puzzle");
-    if (launch.launchLink == Tags::LINK_DAILY && loader && loader->PrepareDaily()) {
-        co_await FirstStartTask();
-    } else if (code != launch.launchOptions.end() && loader && loader->PrepareCode(code->second)) {
+    const bool daily = launch.launchLink == Tags::LINK_DAILY && loader && loader->PrepareDaily();
+    const bool coded =
+        !daily && code != launch.launchOptions.end() && loader && loader->PrepareCode(code->second);
+    if (daily || coded) {
         co_await FirstStartTask();
     } else if (requested || (save && save->FirstStart())) {
         if (requested && loader)

@@ -18,11 +18,10 @@ using aqueduct::CommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto cl = CommandLine::Parse(
-        {"--headless", "--data-dir", "/tmp/d", "--events", "--seconds", "2.5", "--dt", "0.02",
-         "--date", "2024-02-29", "--lang", "zh", "--size", "720x1280", "--hold", "--puzzle",
-         "11036-nbw2"},
-        error);
+    auto cl = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--events", "--seconds",
+                                  "2.5", "--dt", "0.02", "--date", "2024-02-29", "--lang", "zh",
+                                  "--size", "720x1280", "--hold", "--puzzle", "11036-nbw2"},
+                                 error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(*cl->dataDir, "/tmp/d");

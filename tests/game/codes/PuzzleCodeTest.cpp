@@ -86,6 +86,49 @@ TEST(PuzzleCode, AThousandQuickPlayPuzzlesGoToCodesAndBack) {
     }
 }
 
+// A 2 x 2 board with its source left of the second row and its exit right of the first, its
+// cells listed as `order` says; a listing the code keeps comes back listed alike.
+TEST(PuzzleCode, TheCellsComeBackInTheOrderTheBoardListedThem) {
+    struct Case {
+        const char* order;
+        std::vector<std::array<int, 2>> cells;  // x, z
+        bool kept;
+    };
+    const Case cases[] = {
+        {"source, rows, exit", {{-1, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}}, true},
+        {"by rows", {{0, 0}, {1, 0}, {2, 0}, {-1, 1}, {0, 1}, {1, 1}}, true},
+        {"by columns", {{-1, 1}, {0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}, true},
+        {"by hand", {{1, 1}, {-1, 1}, {0, 0}, {2, 0}, {1, 0}, {0, 1}}, false},
+    };
+    for (const Case& c : cases) {
+        LevelAsset level;
+        level.Cols = level.Rows = 2;
+        for (const auto& [x, z] : c.cells) {
+            const bool ring = x < 0 || x > 1;
+            const LinkTypeEnum link = !ring   ? LinkTypeEnum::Regular
+                                      : x < 0 ? LinkTypeEnum::In
+                                              : LinkTypeEnum::Out;
+            const ShapeTypeEnum kind = ring || x == z ? ShapeTypeEnum::Corner : ShapeTypeEnum::Tee;
+            level.LevelGrid.push_back(
+                {{static_cast<float>(x), 0.0f, static_cast<float>(z)},
+                 {0.0f, ring ? 90.0f : 90.0f * static_cast<float>(x + 2 * z), 0.0f},
+                 ring ? ShapeTypeEnum::Straight : kind,
+                 link});
+        }
+        std::string error;
+        bool kept = false;
+        const auto code = PuzzleCode::OfBoard(level, error, kept);
+        ASSERT_TRUE(code) << c.order << ": " << error;
+        EXPECT_EQ(kept, c.kept) << c.order;
+        const auto read = PuzzleCode::Read(*code, error);
+        ASSERT_TRUE(read) << c.order << ": " << error;
+        if (c.kept)
+            EXPECT_EQ(BoardLayout::Hash(*read->level), BoardLayout::Hash(level)) << c.order;
+        else
+            EXPECT_EQ(read->level->LevelGrid.front().LinkType, LinkTypeEnum::In) << c.order;
+    }
+}
+
 // Every character of a code in turn, changed to every other character of the alphabet.
 TEST(PuzzleCode, ACodeWithOneCharacterChangedIsRefused) {
     std::vector<std::string> codes;

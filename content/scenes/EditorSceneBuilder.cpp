@@ -134,7 +134,7 @@ void AddPuzzleRows(engine::GameObject& card, MyPuzzlesPanel& panel) {
     };
     for (int row = 0; row < MyPuzzlesPanel::kRows; ++row) {
         engine::GameObject& line = ScreenParts::Child("PuzzleRow_" + std::to_string(row), card);
-        ScreenParts::Place(line, {0.0f, 200.0f - 58.0f * static_cast<float>(row)}, {780.0f, 52.0f});
+        ScreenParts::Place(line, {0.0f, 210.0f - 58.0f * static_cast<float>(row)}, {780.0f, 52.0f});
         panel.rows.emplace_back(&line);
         auto& name = Words(line, "Name", {-230.0f, 0.0f}, {300.0f, 44.0f}, 24.0f);
         name.align = engine::TextAlign::Left;
@@ -155,18 +155,18 @@ MyPuzzlesPanel& AddPuzzlesPanel(engine::GameObject& screen, PuzzleEditor& editor
     engine::GameObject& content = ScreenParts::Child("Content", holder);
     ScreenParts::Stretch(content);
     content.AddComponent<engine::Image>().color = {0.1f, 0.14f, 0.2f, 0.45f};
-    engine::GameObject& card = ScreenParts::Card("Card", content, {0.0f, 0.0f}, {840.0f, 660.0f});
-    Words(card, "Title", {0.0f, 286.0f}, {600.0f, 52.0f}, 38.0f, "My puzzles").bold = true;
+    engine::GameObject& card = ScreenParts::Card("Card", content, {0.0f, 0.0f}, {840.0f, 680.0f});
+    Words(card, "Title", {0.0f, 290.0f}, {600.0f, 52.0f}, 38.0f, "My puzzles").bold = true;
     AddPuzzleRows(card, panel);
-    panel.pageLine = &Words(card, "Page", {0.0f, -150.0f}, {300.0f, 36.0f}, 22.0f);
-    Small(card, "PuzzlesPrevious", "◀", {-200.0f, -150.0f}, {70.0f, 44.0f})
+    panel.pageLine = &Words(card, "Page", {0.0f, -300.0f}, {300.0f, 36.0f}, 22.0f);
+    Small(card, "PuzzlesPrevious", "◀", {-200.0f, -300.0f}, {70.0f, 44.0f})
         .onClick.Add(&panel, [&panel] { panel.Page(-1); });
-    Small(card, "PuzzlesNext", "▶", {200.0f, -150.0f}, {70.0f, 44.0f})
+    Small(card, "PuzzlesNext", "▶", {200.0f, -300.0f}, {70.0f, 44.0f})
         .onClick.Add(&panel, [&panel] { panel.Page(1); });
-    Small(card, "PuzzlesCloseButton", "Close", {350.0f, 286.0f}, {104.0f, 46.0f})
+    Small(card, "PuzzlesCloseButton", "Close", {350.0f, 290.0f}, {104.0f, 46.0f})
         .onClick.Add(&panel, &MyPuzzlesPanel::Close);
     panel.keys =
-        &KeyPadBuilder::Build(card, {0.0f, -230.0f}, &panel,
+        &KeyPadBuilder::Build(card, {0.0f, -140.0f}, &panel,
                               {[&panel](const std::string& c) { panel.Type(c); },
                                [&panel] { panel.Erase(); }, [&panel] { panel.ConfirmName(); }});
     panel.content = &content;

@@ -18,7 +18,7 @@ class PuzzleEditor;
 // or the close button leaves it as it was.
 class MyPuzzlesPanel : public engine::Component {
   public:
-    static constexpr int kRows = 6;
+    static constexpr int kRows = 4;
 
     engine::Ref<engine::GameObject> content;
     engine::Ref<PuzzleEditor> editor;

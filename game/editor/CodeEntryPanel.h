@@ -15,7 +15,8 @@ namespace aqueduct {
 // last character back.
 class CodeEntryPanel : public engine::Component {
   public:
-    static constexpr std::size_t kLongestCode = 200;
+    // A 16 x 16 board of every kind of piece, with its dashes, fits.
+    static constexpr std::size_t kLongestCode = 480;
 
     engine::Ref<engine::GameObject> content;
     engine::Ref<engine::ScreenText> codeLine;

@@ -149,6 +149,57 @@ TEST(PuzzleEditorScript, ABoardBuiltTestedWonKeptAndSharedOpensAgainFromItsCode)
     EXPECT_EQ(opened.LevelEvents(), made.LevelEvents()) << "the test played the same board alike";
 }
 
+// The keys do what the taps do: the same board made once with the arrows, Space, Backspace and
+// the tool letters, once with taps, has the same layout after every change.
+TEST(PuzzleEditorScript, TheKeysMakeTheSameBoardAsTheTaps) {
+    const fs::path dir = testing_support::TempFolder("editor-keys");
+    const Json open = Json::array({WaitForScene("Menu"), Wait(2.0), Tap("MakePuzzleButton"),
+                                   WaitForScene("PuzzleEditor"), Wait(1.0)});
+    auto key = [](const std::string& name) { return Json{{"key", name}}; };
+    auto type = [](const std::string& text) { return Json{{"type", text}}; };
+    Json keys = open;  // the cursor starts on the first cell
+    Add(keys,
+        {key("space"), key("right"), key("space"), key("space"), type("t"),       key("enter"),
+         key("up"),    type("p"),    key("space"), key("space"), key("space"),    key("backspace"),
+         key("space"), type("s"),    key("left"),  key("left"),  key("space"),    type("e"),
+         key("down"),  key("down"),  key("right"), key("space"), {{"quit", true}}});
+    Json taps = open;
+    Add(taps, {Tap("EditorTile_0_0"),
+               Tap("EditorTile_1_0"),
+               Tap("EditorTile_1_0"),
+               Tap("EditorTool_1"),
+               Tap("EditorTile_1_0"),
+               Tap("EditorTool_0"),
+               Tap("EditorTile_1_1"),
+               Tap("EditorTile_1_1"),
+               Tap("EditorTile_1_1"),
+               Tap("EditorTool_2"),
+               Tap("EditorTile_1_1"),
+               Tap("EditorTool_0"),
+               Tap("EditorTile_1_1"),
+               Tap("EditorTool_3"),
+               Tap("EditorTile_-1_1"),
+               Tap("EditorTool_4"),
+               Tap("EditorTile_0_-1"),
+               {{"quit", true}}});
+    const GameRun byKeys = Play(dir / "keys", keys);
+    const GameRun byTaps = Play(dir / "taps", taps);
+    ASSERT_EQ(byKeys.status, 0) << byKeys.err;
+    ASSERT_EQ(byTaps.status, 0) << byTaps.err;
+    std::vector<std::string> keyed, tapped;
+    for (const Json& edit : byKeys.Named("PuzzleEditedEvent"))
+        keyed.push_back(edit["layout"]);
+    for (const Json& edit : byTaps.Named("PuzzleEditedEvent"))
+        if (tapped.empty() || tapped.back() != edit["layout"])
+            tapped.push_back(edit["layout"]);
+    std::vector<std::string> keyedChanges;
+    for (const std::string& layout : keyed)
+        if (keyedChanges.empty() || keyedChanges.back() != layout)
+            keyedChanges.push_back(layout);
+    EXPECT_EQ(keyedChanges, tapped);
+    EXPECT_EQ(tapped.size(), 12u) << "the first board and eleven changes";
+}
+
 // A code changed by one character opens nothing: the command says why and stops with status 2,
 // and the menu's panel stays where it is.
 TEST(PuzzleEditorScript, AMistypedCodeIsRefusedOnTheCommandLineAndInThePanel) {

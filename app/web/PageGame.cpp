@@ -35,10 +35,17 @@ void PageGame::Configure(const CommandLine& options) {
     app.platform = engine::Platform::Web;
     if (options.date)
         app.localDate = *options.date;
+    if (options.daily)
+        app.launchLink = Tags::LINK_DAILY;
+    if (options.puzzle)
+        app.launchOptions["puzzle"] = *options.puzzle;
     const auto locale = DeviceLocale::Parse(web::PageServices::Language());
     app.language = options.lang.value_or(locale.language);
     app.region = locale.region;
     app.openUrl = &web::PageServices::OpenUrl;
+    app.copyText = &web::PageServices::Copy;
+    app.shareText = &web::PageServices::Share;
+    app.pageAddress = web::PageServices::Address();
     app.offerFile = &web::PageFiles::Offer;
     app.pickFile = &web::PageFiles::Pick;
     app.adLayer = std::make_shared<web::PageAdChannel>();

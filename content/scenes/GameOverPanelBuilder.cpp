@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/PuzzleCodeStripBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/ScreenParts.h"
 #include "content/templates/menu/MenuSprites.h"
@@ -187,6 +188,7 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     newPuzzle.onClick.Add(&dialog, &GameOverDialog::OnClickNewPuzzle);
     newPuzzle.gameObject().SetActive(false);
     dialog.newPuzzleButton = &newPuzzle.gameObject();
+    PuzzleCodeStripBuilder::Build(content);
     content.SetActive(false);
     dialog.commercialBreak = &AddCommercialBreak(panel);
     return dialog;

@@ -8,6 +8,7 @@
 
 #include "content/looks/ChapterLooks.h"
 #include "content/meshes/FlatMeshes.h"
+#include "content/scenes/MakerEntriesBuilder.h"
 #include "content/scenes/MenuPanelsBuilder.h"
 #include "content/scenes/PuzzleEntriesBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
@@ -296,6 +297,7 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     engine::GameObject& screen = AddScreenLayer(scene);
     AddPrivacyButton(screen);
     PuzzleEntriesBuilder::Build(screen);
+    MakerEntriesBuilder::Build(screen);
     MenuPanelsBuilder::Build(scene, screen);
     world.CreateObjectIn("AnimUtils", scene).AddComponent<AnimUtils>();
 }

@@ -107,6 +107,16 @@ class Application {
     // later, between frames, or never if the player chooses none. False when it cannot ask.
     std::function<bool(std::size_t maxBytes, PickedFile picked)> pickFile;
 
+    // Puts a text on the platform's clipboard (the desktop's, the browser's); false where there
+    // is none.
+    std::function<bool(const std::string& text)> copyText;
+    // Offers a text to the platform's share sheet (a phone's browser); false where there is
+    // none, and the game copies it instead.
+    std::function<bool(const std::string& text)> shareText;
+    // The address of the page the game runs in, for the links a player shares; empty outside a
+    // browser.
+    std::string pageAddress;
+
     static CalendarDate TodayFromSystem();
 
   private:

@@ -109,6 +109,10 @@ void Input::KeyUp(Key key, bool control) {
     raw_.push_back({RawEvent::Kind::KeyUp, 0, {}, key, control});
 }
 
+void Input::TypeText(const std::string& text) {
+    rawTyped_ += text;
+}
+
 bool Input::GetKeyUp(Key key) const {
     return std::any_of(keysUp_.begin(), keysUp_.end(),
                        [key](const KeyRelease& k) { return k.key == key; });
@@ -125,12 +129,15 @@ void Input::ApplyRaw() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = glm::vec2(0.0f);
     }
+    typed_ = std::move(rawTyped_);
+    rawTyped_.clear();
     while (!raw_.empty()) {
         const RawEvent e = raw_.front();
         auto touch = std::find_if(touches_.begin(), touches_.end(),
                                   [&](const Touch& t) { return t.fingerId == e.id; });
         if (e.kind == RawEvent::Kind::KeyUp) {
             keysUp_.push_back({e.key, e.control});
+
         } else if (e.kind == RawEvent::Kind::Down) {
             if (touch != touches_.end())
                 break;  // the earlier touch with this id ends first
@@ -270,6 +277,7 @@ void Input::BeginFrame(World& world) {
 
 void Input::EndFrame() {
     keysUp_.clear();
+    typed_.clear();
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <thread>
 
+#include <SDL.h>
+
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -62,6 +64,9 @@ bool DesktopRunner::Open() {
     window_->SetVsync(false);
     audio_ = std::make_unique<AudioMixer>();
     input_ = std::make_unique<InputTranslator>();
+    world_.app().copyText = [](const std::string& text) {
+        return SDL_SetClipboardText(text.c_str()) == 0;
+    };
     stats_ = std::make_unique<FrameStats>();
     return true;
 }

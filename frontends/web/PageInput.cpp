@@ -29,6 +29,17 @@ PageInput::~PageInput() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
 }
 
+// A key that types one character (its name is that character) is typed text too, as the
+// desktop's text input has it; keys held with Control or the command key are the browser's.
+void PageInput::Type(const EmscriptenKeyboardEvent* event) {
+    const std::string_view key = event->key;
+    const bool oneCharacter =
+        !key.empty() && key.size() <= 4 &&
+        (key.size() == 1 ? key[0] >= ' ' : (static_cast<unsigned char>(key[0]) >= 0xC0));
+    if (oneCharacter && !event->ctrlKey && !event->metaKey && !event->altKey)
+        input_.TypeText(std::string(key));
+}
+
 glm::vec2 PageInput::ToScreen(glm::vec2 css, const PageCanvas& canvas) {
     return {css.x * canvas.scale().x,
             static_cast<float>(canvas.size().y) - css.y * canvas.scale().y};
@@ -80,7 +91,8 @@ std::optional<engine::Key> PageInput::KeyOf(std::string_view name) {
         {"ArrowLeft", engine::Key::Left},
         {"ArrowRight", engine::Key::Right},
         {"ArrowUp", engine::Key::Up},
-        {"ArrowDown", engine::Key::Down}};
+        {"ArrowDown", engine::Key::Down},
+        {"Backspace", engine::Key::Backspace}};
     for (const auto& [page, key] : keys)
         if (page == name)
             return key;
@@ -88,7 +100,10 @@ std::optional<engine::Key> PageInput::KeyOf(std::string_view name) {
 }
 
 // Only notes where an escape began; the browser keeps every key's press (its shortcuts too).
+// One handler of the key going down (the page takes one a target): a typed character, and
+// whether an Escape is the game's or the browser's leaving full screen.
 EM_BOOL PageInput::OnKeyDown(int /*type*/, const EmscriptenKeyboardEvent* event, void* self) {
+    static_cast<PageInput*>(self)->Type(event);
     if (std::string_view(event->key) != "Escape")
         return EM_FALSE;
     EmscriptenFullscreenChangeEvent status;

@@ -35,6 +35,7 @@ class PageInput {
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
     static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
     static EM_BOOL OnKeyDown(int type, const EmscriptenKeyboardEvent* event, void* self);
+    void Type(const EmscriptenKeyboardEvent* event);
 
     engine::Input& input_;
     const PageCanvas& canvas_;

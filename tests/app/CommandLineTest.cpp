@@ -18,10 +18,10 @@ using aqueduct::CommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto cl = CommandLine::Parse(
-        {"--headless", "--data-dir", "/tmp/d", "--events", "--seconds", "2.5", "--dt", "0.02",
-         "--date", "2024-02-29", "--lang", "zh", "--size", "720x1280", "--hold"},
-        error);
+    auto cl = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--events", "--seconds",
+                                  "2.5", "--dt", "0.02", "--date", "2024-02-29", "--lang", "zh",
+                                  "--size", "720x1280", "--hold", "--puzzle", "11036-nbw2"},
+                                 error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(*cl->dataDir, "/tmp/d");
@@ -30,6 +30,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl->date->day, 29);
     EXPECT_EQ(cl->height, 1280);
     EXPECT_TRUE(cl->hold);
+    EXPECT_EQ(cl->puzzle, "11036-nbw2") << "checked once the content is known";
 }
 
 struct BadArguments {

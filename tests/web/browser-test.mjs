@@ -6,6 +6,8 @@
 //  - a page whose stored save file and preferences are damaged still starts;
 //  - the switch request goes out through the page's fetch;
 //  - the canvas as the browser shows it is the game's own frame (canvas-scenarios.mjs);
+//  - a puzzle code in the address opens the desktop game's board, and the same clicks bring the
+//    same events (code-scenarios.mjs);
 //  - two tabs on one stored progress (tab-scenarios.mjs): each told of the other's changes, a tab
 //    left behind stores only what it changed and merges its wins with the other's;
 //  - on a phone (phone-scenarios.mjs): touch, portrait, leaving and coming back, the browser's
@@ -31,6 +33,7 @@ import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 import {canvasShowsTheGamesFrame} from './canvas-scenarios.mjs';
+import {codeScenarios} from './code-scenarios.mjs';
 import {GamePage, check, checkPicture, chromiumArgs, frameRate, keptAside, pageQuery, parseOptions,
   readStored, savePath, prefsPath, scratchFolder, sleep, waitSeconds, writeStored} from './game-page.mjs';
 import {displayScenarios} from './display-scenarios.mjs';
@@ -235,6 +238,7 @@ try {
     await scenario(browser, server.url);
   await switchRequest(browser, server);
   await canvasShowsTheGamesFrame(browser, server.url, options);
+  await codeScenarios(browser, server.url, options);
   await tabScenarios(browser, server.url, options, figures);
   figures.desktopSeconds = Math.round((Date.now() - started) / 1000);
   await phoneScenarios(browser, server.url, options, figures);

@@ -27,6 +27,25 @@ mergeInto(LibraryManager.library, {
     return AqPage.text(navigator.language || 'en-US');
   },
 
+  aq_page_address__deps: ['$AqPage'],
+  aq_page_address: function() {
+    return AqPage.text(window.location.origin + window.location.pathname);
+  },
+
+  // The clipboard takes the text while the click that asked for it still counts as the
+  // player's own.
+  aq_page_copy: function(text) {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    navigator.clipboard.writeText(UTF8ToString(text)).catch(function() {});
+    return 1;
+  },
+
+  aq_page_share: function(text) {
+    if (typeof navigator.share !== 'function') return 0;
+    navigator.share({text: UTF8ToString(text)}).catch(function() {});
+    return 1;
+  },
+
   aq_page_open_url: function(url) {
     return window.open(UTF8ToString(url), '_blank', 'noopener') ? 1 : 0;
   },

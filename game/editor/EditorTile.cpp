@@ -26,7 +26,7 @@ glm::vec4 ColourOf(const LevelGridEntry& entry) {
 
 }  // namespace
 
-const char* EditorTile::MarkOf(ShapeTypeEnum kind) {
+std::string_view EditorTile::MarkOf(ShapeTypeEnum kind) {
     switch (kind) {
         case ShapeTypeEnum::Watermill:
             return "W";
@@ -61,7 +61,7 @@ void EditorTile::Show(const LevelGridEntry* entry, bool ring, bool cursor) {
             arm->SetEnabled(PieceFrame::Has(ends, d));
         }
     if (engine::ScreenText* letter = mark.get())
-        letter->text = entry ? MarkOf(entry->ShapeType) : "";
+        letter->text = std::string(entry ? MarkOf(entry->ShapeType) : std::string_view());
 }
 
 void EditorTile::OnClick() {

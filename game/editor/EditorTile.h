@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -31,7 +32,7 @@ class EditorTile : public engine::Component {
     void Show(const LevelGridEntry* entry, bool ring, bool cursor);
     void OnClick();
 
-    static const char* MarkOf(ShapeTypeEnum kind);
+    static std::string_view MarkOf(ShapeTypeEnum kind);
     bool WantsFrames() const override { return false; }
 };
 

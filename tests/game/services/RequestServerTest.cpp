@@ -52,8 +52,7 @@ class LoopbackServer {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LoopbackServer() {
-        if (release_)
-            release_->set_value();
+        ReleaseAnswers();
         server_.stop();
         thread_.join();
     }
@@ -63,10 +62,15 @@ class LoopbackServer {
         body_ = std::move(body);
         status_ = status;
     }
-    // Holds every answer back until the server goes.
+    // Holds every answer back until ReleaseAnswers or the server goes.
     void HoldAnswers() {
         release_ = std::make_unique<std::promise<void>>();
         hold_ = std::make_unique<std::shared_future<void>>(release_->get_future().share());
+    }
+    void ReleaseAnswers() {
+        if (release_)
+            release_->set_value();
+        release_.reset();
     }
     const std::vector<std::string>& form() const { return form_; }
     const std::string& contentType() const { return contentType_; }
@@ -126,10 +130,12 @@ class RequestServerTest : public ::testing::Test {
         Const::PLAT_ID = 3;
         Const::VERSION_CODE = 12;
     }
-    // Steps frames until the switch request has ended (the reply arrives in real time).
-    void RunRequest() {
-        auto handle = bridge->StartTask(bridge->RequestServer());
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // Steps frames until the switch request has ended. The reply comes over a real socket, in
+    // real time; the minute is only there so that a request that never ends fails the test
+    // instead of hanging it, and no test depends on how long a request takes.
+    void RunRequest() { RunRequest(bridge->StartTask(bridge->RequestServer())); }
+    void RunRequest(const engine::TaskHandle& handle) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (handle.Running() && std::chrono::steady_clock::now() < giveUp) {
             world.Step(1 / 60.f);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -221,16 +227,32 @@ TEST_F(RequestServerTest, ClosedPortIsATransportError) {
     EXPECT_EQ(Switches(), (std::vector<bool>{false, false, false, false}));
 }
 
-TEST_F(RequestServerTest, SilentServerTimesOutWithoutHoldingUpFrames) {
+// While the server holds its answer the frames go on and the task waits; the answer, once it
+// comes, is taken.
+TEST_F(RequestServerTest, FramesGoOnWhileTheServerHoldsItsAnswer) {
+    LoopbackServer server;
+    server.HoldAnswers();
+    server.Answer(ServerBody({{"status", "1"}}));
+    Const::SERVER_URL = server.url();
+    bridge->serverTimeoutSeconds = 60.0f;
+    const engine::TaskHandle handle = bridge->StartTask(bridge->RequestServer());
+    for (int frame = 0; frame < 30; ++frame)
+        world.Step(1 / 60.f);
+    EXPECT_TRUE(handle.Running()) << "the answer is held: the frames did not wait for it";
+    EXPECT_FALSE(Const::adShow);
+    server.ReleaseAnswers();
+    RunRequest(handle);
+    EXPECT_TRUE(Const::adShow);
+}
+
+TEST_F(RequestServerTest, ASilentServerTimesOut) {
     LoopbackServer server;
     server.HoldAnswers();
     server.Answer(ServerBody({{"status", "1"}}));
     Const::SERVER_URL = server.url();
     bridge->serverTimeoutSeconds = 0.2f;
     engine::LogCapture log;
-    const auto framesBefore = world.clock().frameCount;
     RunRequest();
-    EXPECT_GT(world.clock().frameCount - framesBefore, 5u);
     EXPECT_TRUE(log.Contains("Switch request failed: ", true));
     EXPECT_FALSE(Const::adShow);
 }
@@ -274,17 +296,16 @@ TEST_F(RequestServerTest, AnEndlessReplyIsCutOffAtTheBodyLimit) {
     EXPECT_FALSE(Const::adShow);
 }
 
-// A server that sends a byte every 0.1 s never lets a single read time out; the request as a
-// whole ends at its deadline (twice the timeout here: 0.6 s).
+// A server that sends a byte every 0.1 s never lets a read time out (a read may wait a minute
+// here); the request as a whole ends at its deadline.
 TEST_F(RequestServerTest, ATricklingServerEndsAtTheDeadline) {
     StreamingServer server([](httplib::DataSink& sink) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         return sink.write("\"", 1);
     });
-    Const::SERVER_URL = server.url();
-    bridge->serverTimeoutSeconds = 0.3f;
     engine::LogCapture log;
-    RunRequest();
+    RunRequest(bridge->StartTask(RequestServer::Run(
+        {.url = server.url(), .timeoutSeconds = 60.0f, .deadlineSeconds = 0.5f})));
     EXPECT_TRUE(log.Contains("no whole reply within", true));
     EXPECT_FALSE(Const::adShow);
 }

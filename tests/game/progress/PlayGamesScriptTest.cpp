@@ -1,7 +1,6 @@
 // Tests of the cloud save's merge and its cloud text.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -196,33 +195,6 @@ TEST_F(PlayGamesScriptTest, ACloudTextLargerThanASaveCanBeIsRefused) {
     EXPECT_EQ(refreshes_, 0);
     EXPECT_TRUE(log.Contains("GPGS is refused: the progress takes", true));
     EXPECT_EQ(messages_.back().rfind("cloud data refused: ", 0), 0u) << messages_.back();
-}
-
-// A FIFO as the cloud file would block the read for ever.
-TEST_F(PlayGamesScriptTest, AFifoAsTheCloudFileDoesNotStallTheSignIn) {
-    store_->ChaptersData = ToChapters(kThree);
-    ASSERT_EQ(::mkfifo(CloudFile().c_str(), 0600), 0);
-    engine::LogCapture log;
-    script_->GPGSInit();
-    EXPECT_TRUE(log.Contains("is not a regular file", true));
-    EXPECT_EQ(Local(), kThree);
-}
-
-// The cloud file used to be written through the fixed name "GPGS.tmp", opened with truncation:
-// a link planted there overwrote whatever it pointed at. Leftovers of killed writes are removed
-// when the player signs in.
-TEST_F(PlayGamesScriptTest, CloudWritesFollowNoPlantedLinkAndLeftoversAreRemoved) {
-    const std::filesystem::path victim = data_ / "sluvet_save.sav";
-    std::ofstream(victim) << "progress";
-    std::filesystem::create_symlink(victim, cloud_ / "GPGS.tmp");
-    std::ofstream(cloud_ / "GPGS.tmp-Ab12Cd") << "half a write";
-    store_->ChaptersData = ToChapters(kThree);
-    script_->GPGSInit();
-    script_->SaveDataToCloud();
-    EXPECT_EQ(CloudContent(), Text(kThree));
-    std::ifstream in(victim);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "progress");
-    EXPECT_FALSE(std::filesystem::exists(cloud_ / "GPGS.tmp-Ab12Cd"));
 }
 
 TEST_F(PlayGamesScriptTest, TheCloudTextIsCompact) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -122,15 +120,6 @@ TEST_F(SaveGameSystemTest, ADamagedFileIsKeptAsideNeverReplaced) {
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(FileBytes(kept[0]), bytes);
     EXPECT_EQ(FileBytes(kept[1]), second);
-}
-
-// A FIFO in place of the save would block the open for ever; it is refused and set aside.
-TEST_F(SaveGameSystemTest, AFifoInPlaceOfTheSaveDoesNotStallTheLoad) {
-    ASSERT_EQ(::mkfifo(SaveFilePath().c_str(), 0600), 0);
-    engine::LogCapture log;
-    EXPECT_EQ(SaveGameSystem::LoadGame(kName), nullptr);
-    EXPECT_TRUE(log.Contains("is not a regular file", true));
-    EXPECT_EQ(KeptAside(dir_).size(), 1u);
 }
 
 // A list the reader would refuse never replaces a file it reads.

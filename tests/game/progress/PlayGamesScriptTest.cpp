@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -218,34 +219,49 @@ TEST_F(PlayGamesScriptTest, SavingToTheCloudWritesTheProgressWhenSignedIn) {
     EXPECT_FALSE(script_->isSaving);
 }
 
-TEST_F(PlayGamesScriptTest, WithoutACloudFolderSignInFailsAndSavesAreIgnored) {
-    world_.app().cloudFolder.clear();
-    store_->ChaptersData = ToChapters(kThree);
-    script_->GPGSInit();
-    script_->SaveDataToCloud();
-    EXPECT_FALSE(script_->gameService->IsAuthenticated());
-    EXPECT_FALSE(script_->isSaving);
-    EXPECT_TRUE(messages_.empty());
-    EXPECT_FALSE(CloudContent());
-}
+// Where the cloud folder is: none (signing in fails and saves are ignored), a plain file (it
+// cannot be signed into, which is logged), or a folder not made yet (made at sign-in).
+struct SignInCase {
+    const char* name;
+    std::function<std::filesystem::path(const std::filesystem::path& cloud)> folder;
+    bool signedIn;
+    std::size_t errors;
+};
 
-TEST_F(PlayGamesScriptTest, ACloudFolderThatIsAFileCannotBeSignedInto) {
-    const std::filesystem::path file = cloud_ / "plain-file";
-    std::ofstream(file) << "x";
-    world_.app().cloudFolder = file;
+class PlayGamesScriptSignIn : public PlayGamesScriptTest,
+                              public testing::WithParamInterface<SignInCase> {};
+
+TEST_P(PlayGamesScriptSignIn, TheCloudFolderDecidesWhetherThePlayerSignsIn) {
+    const SignInCase& c = GetParam();
+    const std::filesystem::path folder = c.folder(cloud_);
+    world_.app().cloudFolder = folder;
+    store_->ChaptersData = ToChapters(kThree);
     engine::LogCapture log;
     script_->GPGSInit();
-    EXPECT_FALSE(script_->gameService->IsAuthenticated());
-    EXPECT_EQ(log.ErrorCount(), 1u);
+    script_->SaveDataToCloud();
+    EXPECT_EQ(script_->gameService->IsAuthenticated(), c.signedIn);
+    EXPECT_EQ(script_->isSaving, c.signedIn);
+    EXPECT_EQ(log.ErrorCount(), c.errors);
+    EXPECT_EQ(!folder.empty() && std::filesystem::exists(folder / "GPGS"), c.signedIn);
+    if (!c.signedIn) {
+        EXPECT_TRUE(messages_.empty());
+        EXPECT_FALSE(CloudContent());
+    }
 }
 
-TEST_F(PlayGamesScriptTest, AMissingCloudFolderIsCreatedAtSignIn) {
-    world_.app().cloudFolder = cloud_ / "new" / "cloud";
-    store_->ChaptersData = ToChapters(kThree);
-    script_->GPGSInit();
-    EXPECT_TRUE(script_->gameService->IsAuthenticated());
-    EXPECT_TRUE(std::filesystem::exists(cloud_ / "new" / "cloud" / "GPGS"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Folders, PlayGamesScriptSignIn,
+    testing::Values(SignInCase{"None", [](const auto&) { return std::filesystem::path(); }, false,
+                               0},
+                    SignInCase{"APlainFile",
+                               [](const auto& cloud) {
+                                   std::ofstream(cloud / "plain-file") << "x";
+                                   return cloud / "plain-file";
+                               },
+                               false, 1},
+                    SignInCase{"NotMadeYet",
+                               [](const auto& cloud) { return cloud / "new" / "cloud"; }, true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayGamesScriptTest, TakingTheCloudProgressIsReportedAsEventLines) {
     store_->ChaptersData = ToChapters(kThree);

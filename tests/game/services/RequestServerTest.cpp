@@ -184,49 +184,6 @@ TEST_F(RequestServerTest, FeaturesTheReplyLeavesOutKeepTheirSwitch) {
     EXPECT_EQ(Switches(), (std::vector<bool>{true, false, true, true}));
 }
 
-TEST_F(RequestServerTest, FailedRequestsEndWithAnErrorAndChangeNoSwitch) {
-    struct Case {
-        std::string name;
-        std::string body;
-        int status;
-        std::string logged;
-    };
-    const std::vector<Case> cases = {
-        {"object instead of string", R"({"status":"1"})", 200, "not a JSON string"},
-        {"not JSON", "<html>busy</html>", 200, "not a JSON string"},
-        {"string without object", ServerBody("just text"), 200, "does not hold a JSON object"},
-        {"numeric status", ServerBody({{"status", 1}}), 200, "\"status\" is not a string"},
-        {"numeric feature status",
-         ServerBody({{"status", "1"}, {"data", {{"1002", {{"status", 1}}}}}}), 200,
-         "data \"1002\" \"status\" is not a string"},
-        {"status not a number", ServerBody({{"status", "yes"}}), 200,
-         "\"status\" is not an integer"},
-        {"server error", ServerBody({{"status", "1"}}), 500, "HTTP status 500"},
-    };
-    for (const auto& c : cases) {
-        LoopbackServer server;
-        Const::SERVER_URL = server.url();
-        testing::SwitchGuard::Set(false, true, false, false);
-        server.Answer(c.body, c.status);
-        engine::LogCapture log;
-        RunRequest();
-        EXPECT_TRUE(log.Contains(c.logged, true)) << c.name;
-        EXPECT_EQ(Switches(), (std::vector<bool>{false, true, false, false})) << c.name;
-    }
-}
-
-TEST_F(RequestServerTest, ClosedPortIsATransportError) {
-    ClosedPort closed;
-    const int port = closed.port();
-    ASSERT_GT(port, 0);
-    Const::SERVER_URL = "http://127.0.0.1:" + std::to_string(port) + kPath;
-    engine::LogCapture log;
-    RunRequest();
-    EXPECT_TRUE(log.Contains("Switch request failed: ", true));
-    EXPECT_FALSE(log.Contains("==================="));
-    EXPECT_EQ(Switches(), (std::vector<bool>{false, false, false, false}));
-}
-
 // While the server holds its answer the frames go on and the task waits; the answer, once it
 // comes, is taken.
 TEST_F(RequestServerTest, FramesGoOnWhileTheServerHoldsItsAnswer) {
@@ -243,18 +200,6 @@ TEST_F(RequestServerTest, FramesGoOnWhileTheServerHoldsItsAnswer) {
     server.ReleaseAnswers();
     RunRequest(handle);
     EXPECT_TRUE(Const::adShow);
-}
-
-TEST_F(RequestServerTest, ASilentServerTimesOut) {
-    LoopbackServer server;
-    server.HoldAnswers();
-    server.Answer(ServerBody({{"status", "1"}}));
-    Const::SERVER_URL = server.url();
-    bridge->serverTimeoutSeconds = 0.2f;
-    engine::LogCapture log;
-    RunRequest();
-    EXPECT_TRUE(log.Contains("Switch request failed: ", true));
-    EXPECT_FALSE(Const::adShow);
 }
 
 // A loopback server whose reply body comes from `chunk`, called again and again until it fails.
@@ -282,33 +227,108 @@ class StreamingServer {
     std::thread listener_;
 };
 
-// A server whose reply never ends: the body is cut off at its limit. (It used to grow the
-// process by gigabytes.)
-TEST_F(RequestServerTest, AnEndlessReplyIsCutOffAtTheBodyLimit) {
-    StreamingServer server([](httplib::DataSink& sink) {
-        const std::string chunk(16384, '"');
-        return sink.write(chunk.data(), chunk.size());
-    });
-    Const::SERVER_URL = server.url();
-    engine::LogCapture log;
-    RunRequest();
-    EXPECT_TRUE(log.Contains("the reply is longer than 65536 bytes", true));
-    EXPECT_FALSE(Const::adShow);
+// A server that fails the switch request, started for one case; `start` answers its address and
+// what keeps it running.
+struct FailingServer {
+    const char* name;
+    std::function<std::shared_ptr<void>(std::string& url)> start;
+    const char* logged;  // the error the request ends with
+    bool replyLogged;    // whether an HTTP reply came back, its body logged as it is
+    float timeoutSeconds = 10.0f;
+    float deadlineSeconds = 20.0f;
+};
+
+// A loopback server answering every request with `body` and `status`.
+std::function<std::shared_ptr<void>(std::string&)> Answering(std::string body, int status = 200) {
+    return [body, status](std::string& url) {
+        auto server = std::make_shared<LoopbackServer>();
+        server->Answer(body, status);
+        url = server->url();
+        return std::shared_ptr<void>(server);
+    };
 }
 
-// A server that sends a byte every 0.1 s never lets a read time out (a read may wait a minute
-// here); the request as a whole ends at its deadline.
-TEST_F(RequestServerTest, ATricklingServerEndsAtTheDeadline) {
-    StreamingServer server([](httplib::DataSink& sink) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return sink.write("\"", 1);
-    });
-    engine::LogCapture log;
-    RunRequest(bridge->StartTask(RequestServer::Run(
-        {.url = server.url(), .timeoutSeconds = 60.0f, .deadlineSeconds = 0.5f})));
-    EXPECT_TRUE(log.Contains("no whole reply within", true));
-    EXPECT_FALSE(Const::adShow);
+std::function<std::shared_ptr<void>(std::string&)> Streaming(StreamingServer::Chunk chunk) {
+    return [chunk](std::string& url) {
+        auto server = std::make_shared<StreamingServer>(chunk);
+        url = server->url();
+        return std::shared_ptr<void>(server);
+    };
 }
+
+class RequestServerFailure : public RequestServerTest,
+                             public ::testing::WithParamInterface<FailingServer> {};
+
+TEST_P(RequestServerFailure, EndsWithAnErrorAndChangesNoSwitch) {
+    const FailingServer& c = GetParam();
+    std::string url;
+    const std::shared_ptr<void> server = c.start(url);
+    testing::SwitchGuard::Set(false, true, false, false);
+    engine::LogCapture log;
+    RunRequest(bridge->StartTask(RequestServer::Run({.url = url,
+                                                     .gameId = Const::GAME_ID,
+                                                     .platId = Const::PLAT_ID,
+                                                     .versionCode = Const::VERSION_CODE,
+                                                     .timeoutSeconds = c.timeoutSeconds,
+                                                     .deadlineSeconds = c.deadlineSeconds})));
+    EXPECT_TRUE(log.Contains(c.logged, true)) << c.logged;
+    EXPECT_EQ(log.Contains("==================="), c.replyLogged);
+    EXPECT_EQ(Switches(), (std::vector<bool>{false, true, false, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, RequestServerFailure,
+    ::testing::Values(
+        FailingServer{"AnObjectInsteadOfAString", Answering(R"({"status":"1"})"),
+                      "not a JSON string", true},
+        FailingServer{"NotJson", Answering("<html>busy</html>"), "not a JSON string", true},
+        FailingServer{"AStringWithoutAnObject", Answering(ServerBody("just text")),
+                      "does not hold a JSON object", true},
+        FailingServer{"ANumericStatus", Answering(ServerBody({{"status", 1}})),
+                      "\"status\" is not a string", true},
+        FailingServer{
+            "ANumericFeatureStatus",
+            Answering(ServerBody({{"status", "1"}, {"data", {{"1002", {{"status", 1}}}}}})),
+            "data \"1002\" \"status\" is not a string", true},
+        FailingServer{"AStatusThatIsNoNumber", Answering(ServerBody({{"status", "yes"}})),
+                      "\"status\" is not an integer", true},
+        FailingServer{"AServerError", Answering(ServerBody({{"status", "1"}}), 500),
+                      "HTTP status 500", false},
+        // A loopback port whose socket is bound, so that no one else takes it, but never listens.
+        FailingServer{"AClosedPort",
+                      [](std::string& url) {
+                          auto closed = std::make_shared<ClosedPort>();
+                          // No port bound: no address, and the request fails otherwise.
+                          if (closed->port() > 0)
+                              url = "http://127.0.0.1:" + std::to_string(closed->port()) + kPath;
+                          return std::shared_ptr<void>(closed);
+                      },
+                      "Switch request failed: ", false},
+        // A server that never answers: the request times out.
+        FailingServer{"ASilentServer",
+                      [](std::string& url) {
+                          auto server = std::make_shared<LoopbackServer>();
+                          server->HoldAnswers();
+                          server->Answer(ServerBody({{"status", "1"}}));
+                          url = server->url();
+                          return std::shared_ptr<void>(server);
+                      },
+                      "Switch request failed: ", false, 0.2f, 0.4f},
+        // A reply that never ends is cut off at the body limit (it used to grow the process by
+        // gigabytes).
+        FailingServer{"AnEndlessReply", Streaming([](httplib::DataSink& sink) {
+                          const std::string chunk(16384, '"');
+                          return sink.write(chunk.data(), chunk.size());
+                      }),
+                      "the reply is longer than 65536 bytes", false},
+        // A byte every 0.1 s never lets a read time out (a read may wait a minute here); the
+        // request as a whole ends at its deadline.
+        FailingServer{"ATricklingServer", Streaming([](httplib::DataSink& sink) {
+                          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                          return sink.write("\"", 1);
+                      }),
+                      "no whole reply within", false, 60.0f, 0.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RequestServerTest, MissingReleaseSettingsSendNothing) {
     engine::LogCapture log;

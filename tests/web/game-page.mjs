@@ -235,6 +235,11 @@ export async function framesPass(game, frames) {
   await game.page.waitForFunction((n) => Module.aqueductTest.frames() >= n, {timeout: waitSeconds * 1000}, until);
 }
 
+// Waits until the game's own clock reaches `seconds`.
+export async function untilGameTime(game, seconds) {
+  await game.page.waitForFunction((t) => Module.aqueductTest.time() >= t, {timeout: waitSeconds * 1000}, seconds);
+}
+
 // Waits until what `read` (run in the page) gives stays the same over `frames` frames of the
 // game: the camera has arrived, the islands have come up, the view is framed again.
 export async function untilSteady(game, read, what, frames = 10) {

@@ -7,7 +7,7 @@ import {dirname, join} from 'node:path';
 import {execFileSync} from 'node:child_process';
 import {fileURLToPath} from 'node:url';
 
-import {GamePage, check, pageQuery, prefsPath, readStored, scratchFolder, untilSteady} from './game-page.mjs';
+import {GamePage, check, pageQuery, prefsPath, readStored, scratchFolder, untilGameTime, untilSteady} from './game-page.mjs';
 import {startSiteServer} from './site-server.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -58,9 +58,12 @@ async function firstStartStored(game) {
 
 // From the menu, as a player who comes back: the first level's badge, then its piece.
 async function playFirstLevel(game, from) {
-  await game.waitFor('SceneLoaded', {scene: 'Menu'}, from);
+  const menu = await game.waitFor('SceneLoaded', {scene: 'Menu'}, from);
   check(!game.find('SceneLoaded', {scene: 'LevelScene'}, from), 'the kept game opens the menu (the first start is over)');
   await game.waitForGame();
+  // The menu fades in over a second of game time, its fader taking every touch meanwhile, and
+  // the islands come up.
+  await untilGameTime(game, menu.t + 1.1);
   await untilSteady(game, () => [Module.aqueductTest.camera(), Module.aqueductTest.pointOf({object: 'LevelButton_0_0'})],
     'the islands up and the camera at rest');
   const beforeLevel = game.mark();

@@ -61,7 +61,7 @@ enum class Screen {
     WinDialog,       // a won level's dialog, its buttons taking presses
     LossDialog,      // a lost level's dialog
     QuickWinDialog,  // a won quick play puzzle's dialog
-    Menu,            // the menu of a player on chapter 1 of 13
+    Menu,            // the menu of a player half-way through chapter 1, chapter 0 done
     QuickPlayPanel,  // the menu with the quick play panel open
     Settings,        // the menu with the settings panel open
     QuitQuestion,    // the menu asking whether to quit (after the back key)
@@ -82,7 +82,6 @@ struct Played {
     std::unique_ptr<FlowWorld> menu;
     std::size_t mark = 0;  // the event lines before the press
     std::int32_t before = 0;
-    std::string beforeText;
     std::vector<std::string> urls;
     int filesOffered = 0;
     int filesAsked = 0;

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# Cuts the product one line at a time and names every cut that no test notices.
+# Cuts the product one block of lines at a time and names every cut that no test notices.
 #   scripts/cuts.sh [--list FILE] [--only TEXT] [--no-baseline] [--check]
 # Each cut of the list (scripts/cuts.txt: a file, lines as they stand there, what replaces them)
 # is applied alone to a scratch copy of the tree (build/cuts/tree), which is built (build/cuts/
-# build, Debug, warnings not fatal) and tested with the whole suite (ctest, under xvfb-run where
-# it is installed, stopping at the first failing test); then the line is put back. A cut that
-# makes a test fail is noticed; one that leaves every test passing is reported and makes the
-# script exit 1, as does a cut whose line is no longer in its file (the list is stale) or that
-# does not build. The copy and its build folder are kept between runs, so a run rebuilds only
-# what changed. --only runs the cuts whose name contains TEXT; --no-baseline skips the first
-# run of the suite without any cut (which must pass, or no failure would mean anything); --check
-# only looks that every cut's line is in its file, once, and builds nothing.
-# A tool for developers: run it after changing tests or wiring, and add a cut for every wiring
-# fault found.
+# build, Debug, warnings not fatal; -j$CUTS_BUILD_JOBS, 3 unless set) and tested with the whole
+# suite (ctest -j$CUTS_TEST_JOBS, 4 unless set, under xvfb-run where it is installed, stopping at
+# the first failing test); then the file is put back. A cut that makes a test fail is noticed;
+# one that leaves every test passing is reported and makes the script exit 1, as does a cut whose
+# lines are no longer in their file (the list is stale) or that does not build. The copy and its
+# build folder are kept between runs, so a run rebuilds only what changed. --only runs the cuts
+# whose name contains TEXT; --no-baseline skips the first run of the suite without any cut (which
+# must pass, or no failure would mean anything); --check only looks that every cut's lines are in
+# their file, once, and builds nothing.
+# A tool for developers, not a stage of CI: run it after changing tests or wiring, and add a cut
+# for every wiring fault found.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_tree=$PWD
@@ -20,26 +21,12 @@ list=$source_tree/scripts/cuts.txt
 only=""
 baseline=1
 check_only=0
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --list) list=$(realpath "$2"); shift 2 ;;
-    --only) only=$2; shift 2 ;;
-    --no-baseline) baseline=0; shift ;;
-    --check) check_only=1; shift ;;
-    *) echo "usage: scripts/cuts.sh [--list FILE] [--only TEXT] [--no-baseline] [--check]" >&2
-       exit 2 ;;
-  esac
-done
-[ -f "$list" ] || { echo "no cut list at $list" >&2; exit 2; }
-
 work=$source_tree/build/cuts
 tree=$work/tree
 build=$work/build
 log=$work/log
 build_jobs=${CUTS_BUILD_JOBS:-3}
 test_jobs=${CUTS_TEST_JOBS:-4}
-mkdir -p "$tree" "$log"
-
 display=()
 if command -v xvfb-run >/dev/null 2>&1; then
   display=(xvfb-run -a -s "-screen 0 1280x720x24")
@@ -156,9 +143,22 @@ apply_cut() {
   mv "$path.cut" "$path"
 }
 
-read_list
-if [ $check_only = 1 ]; then
-  stale=0
+parse_options() {
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --list) list=$(realpath "$2"); shift 2 ;;
+      --only) only=$2; shift 2 ;;
+      --no-baseline) baseline=0; shift ;;
+      --check) check_only=1; shift ;;
+      *) echo "usage: scripts/cuts.sh [--list FILE] [--only TEXT] [--no-baseline] [--check]" >&2
+         exit 2 ;;
+    esac
+  done
+  [ -f "$list" ] || { echo "no cut list at $list" >&2; exit 2; }
+}
+
+check_list() {
+  local stale=0
   for i in "${!names[@]}"; do
     if [ ! -f "${files[$i]}" ] || ! apply_cut "${files[$i]}" "${lines[$i]}" "" look; then
       echo "STALE       ${names[$i]}: \"${lines[$i]}\" is not once in ${files[$i]}"
@@ -167,56 +167,72 @@ if [ $check_only = 1 ]; then
   done
   echo "${#names[@]} cuts, $stale stale"
   [ $stale = 0 ]
-  exit
-fi
-echo "Copying the tree to $tree"
-sync_tree
-cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAQ_WERROR=OFF -DAQ_BENCH=OFF \
-    >"$log/configure.txt"
-echo "Building the copy"
-build_tree || { tail -n 30 "$log/build.txt"; echo "the tree does not build without any cut" >&2; exit 2; }
-if [ $baseline = 1 ]; then
+}
+
+prepare_copy() {
+  mkdir -p "$tree" "$log"
+  echo "Copying the tree to $tree"
+  sync_tree
+  cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAQ_WERROR=OFF -DAQ_BENCH=OFF \
+      >"$log/configure.txt"
+  echo "Building the copy"
+  build_tree || { tail -n 30 "$log/build.txt"; echo "the tree does not build without any cut" >&2; exit 2; }
+  [ $baseline = 1 ] || return 0
   echo "The suite without any cut"
+  local failing
   failing=$(run_suite)
   if [ -n "$failing" ]; then
     echo "$failing"
     echo "the suite fails without any cut; fix that first" >&2
     exit 2
   fi
-fi
+}
 
-unnoticed=() broken=()
-count=0
-for i in "${!names[@]}"; do
-  name=${names[$i]} file=${files[$i]}
-  [ -z "$only" ] || [[ $name == *"$only"* ]] || continue
-  count=$((count + 1))
-  path=$tree/$file
-  # Put back from the copy as it was, whatever happens to the working tree meanwhile.
+# Applies cut $1, builds and tests, puts the file back from the copy as it was (whatever happens to
+# the working tree meanwhile); prints the outcome; fails unless some test noticed the cut.
+try_cut() {
+  local i=$1 name=${names[$1]} file=${files[$1]} path=$tree/${files[$1]} failing
   [ -f "$path" ] && cp "$path" "$work/original"
   if [ ! -f "$path" ] || ! apply_cut "$path" "${lines[$i]}" "${withs[$i]}"; then
     echo "STALE       $name: \"${lines[$i]}\" is not once in $file"
-    broken+=("$name")
-    continue
+    return 1
   fi
   if ! build_tree; then
-    echo "NO BUILD    $name (see $log/build.txt)"
+    cp "$log/build.txt" "$log/no-build-$i.txt"
+    echo "NO BUILD    $name (see $log/no-build-$i.txt)"
     cp "$work/original" "$path"
-    broken+=("$name")
-    continue
+    return 1
   fi
   failing=$(run_suite)
   cp "$work/original" "$path"
-  if [ -n "$failing" ]; then
-    echo "noticed     $name: $(tr '\n' ' ' <<<"$failing")"
-  else
+  if [ -z "$failing" ]; then
     echo "UNNOTICED   $name"
-    unnoticed+=("$name")
+    return 1
   fi
-done
-# The copy is built as it stands, so that the next run starts from a build of the tree.
-build_tree || true
+  echo "noticed     $name: $(tr '\n' ' ' <<<"$failing")"
+}
 
-echo "$count cuts: $((count - ${#unnoticed[@]} - ${#broken[@]})) noticed, ${#unnoticed[@]} unnoticed," \
-  "${#broken[@]} stale or not building"
-[ ${#unnoticed[@]} = 0 ] && [ ${#broken[@]} = 0 ]
+main() {
+  parse_options "$@"
+  read_list
+  if [ $check_only = 1 ]; then
+    check_list
+    return
+  fi
+  local started=$SECONDS count=0 missed=()
+  prepare_copy
+  for i in "${!names[@]}"; do
+    [ -z "$only" ] || [[ ${names[$i]} == *"$only"* ]] || continue
+    count=$((count + 1))
+    try_cut "$i" || missed+=("${names[$i]}")
+  done
+  # The copy is built as it stands, so that the next run starts from a build of the tree.
+  build_tree || true
+  echo "$count cuts in $(((SECONDS - started + 30) / 60)) min: $((count - ${#missed[@]})) noticed," \
+    "${#missed[@]} unnoticed, stale or not building"
+  [ ${#missed[@]} = 0 ]
+}
+
+# Read whole before it runs: an edit of this file during a run cannot change the run.
+main "$@"
+exit

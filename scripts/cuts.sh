@@ -63,7 +63,8 @@ run_suite() {
   (cd "$build" && "${display[@]}" ctest -j"$test_jobs" --timeout 300 --stop-on-failure \
       >"$log/ctest.txt" 2>&1) || true
   if [ -f "$build/Testing/Temporary/LastTestsFailed.log" ]; then
-    sed 's/^[0-9]*://' "$build/Testing/Temporary/LastTestsFailed.log"
+    # A parameterised test's name ends with its parameter printed; the name says enough.
+    sed 's/^[0-9]*://; s/  # GetParam() = .*//' "$build/Testing/Temporary/LastTestsFailed.log"
   elif ! grep -q '100% tests passed' "$log/ctest.txt"; then
     echo "(ctest ended without a result; see $log/ctest.txt)"
   fi

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -449,6 +450,11 @@ const std::vector<Control>& Controls() {
          [](Played& p) { return !p.Shown("QuitPanel") && !p.world().app().QuitRequested(); }},
     };
     return controls;
+}
+
+// A row is named by its name, in the test's name too.
+void PrintTo(const Control& row, std::ostream* os) {
+    *os << row.row;
 }
 
 class EveryControl : public ::testing::TestWithParam<Control> {};

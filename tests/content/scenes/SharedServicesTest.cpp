@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,11 @@ const std::vector<Service>& Services() {
          }},
     };
     return services;
+}
+
+// A row is named by its name, in the test's name too.
+void PrintTo(const Service& row, std::ostream* os) {
+    *os << row.name;
 }
 
 class SharedServices : public ::testing::TestWithParam<Service> {};

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,11 @@ struct Kind {
     const char* name;
     std::function<std::unique_ptr<StoredFile>()> make;
 };
+
+// A row is named by its name, in the test's name too.
+void PrintTo(const Kind& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class StoredFiles : public ::testing::TestWithParam<Kind> {};
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,10 @@ struct SignInCase {
     bool signedIn;
     std::size_t errors;
 };
+
+void PrintTo(const SignInCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlayGamesScriptSignIn : public PlayGamesScriptTest,
                               public testing::WithParamInterface<SignInCase> {};

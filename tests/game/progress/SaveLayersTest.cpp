@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,11 @@ struct Layer {
     const char* name;
     std::function<std::unique_ptr<SaveLayer>()> make;
 };
+
+// A row is named by its name, in the test's name too.
+void PrintTo(const Layer& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class SaveLayers : public ::testing::TestWithParam<Layer> {};
 

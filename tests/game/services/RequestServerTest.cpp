@@ -9,6 +9,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -254,6 +255,10 @@ std::function<std::shared_ptr<void>(std::string&)> Streaming(StreamingServer::Ch
         url = server->url();
         return std::shared_ptr<void>(server);
     };
+}
+
+void PrintTo(const FailingServer& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class RequestServerFailure : public RequestServerTest,

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cuts the product one block of lines at a time and names every cut that no test notices.
-#   scripts/cuts.sh [--list FILE] [--only TEXT] [--no-baseline] [--check]
+#   scripts/cuts.sh [--list FILE] [--only TEXT] [--tests REGEX] [--no-baseline] [--check]
 # Each cut of the list (scripts/cuts.txt: a file, lines as they stand there, what replaces them)
 # is applied alone to a scratch copy of the tree (build/cuts/tree), which is built (build/cuts/
 # build, Debug, warnings not fatal; -j$CUTS_BUILD_JOBS, 3 unless set) and tested with the whole
@@ -9,7 +9,8 @@
 # one that leaves every test passing is reported and makes the script exit 1, as does a cut whose
 # lines are no longer in their file (the list is stale) or that does not build. The copy and its
 # build folder are kept between runs, so a run rebuilds only what changed. --only runs the cuts
-# whose name contains TEXT; --no-baseline skips the first run of the suite without any cut (which
+# whose name contains TEXT; --tests runs only the tests ctest -R REGEX picks (which cuts do they
+# notice on their own?); --no-baseline skips the first run of the suite without any cut (which
 # must pass, or no failure would mean anything); --check only looks that every cut's lines are in
 # their file, once, and builds nothing.
 # A tool for developers, not a stage of CI: run it after changing tests or wiring, and add a cut
@@ -19,6 +20,7 @@ cd "$(dirname "$0")/.."
 source_tree=$PWD
 list=$source_tree/scripts/cuts.txt
 only=""
+tests=()
 baseline=1
 check_only=0
 work=$source_tree/build/cuts
@@ -61,7 +63,7 @@ build_tree() {
 run_suite() {
   rm -f "$build/Testing/Temporary/LastTestsFailed.log"
   (cd "$build" && "${display[@]}" ctest -j"$test_jobs" --timeout 300 --stop-on-failure \
-      >"$log/ctest.txt" 2>&1) || true
+      "${tests[@]}" >"$log/ctest.txt" 2>&1) || true
   if [ -f "$build/Testing/Temporary/LastTestsFailed.log" ]; then
     # A parameterised test's name ends with its parameter printed; the name says enough.
     sed 's/^[0-9]*://; s/  # GetParam() = .*//' "$build/Testing/Temporary/LastTestsFailed.log"
@@ -149,9 +151,11 @@ parse_options() {
     case "$1" in
       --list) list=$(realpath "$2"); shift 2 ;;
       --only) only=$2; shift 2 ;;
+      --tests) tests=(-R "$2"); shift 2 ;;
       --no-baseline) baseline=0; shift ;;
       --check) check_only=1; shift ;;
-      *) echo "usage: scripts/cuts.sh [--list FILE] [--only TEXT] [--no-baseline] [--check]" >&2
+      *) echo "usage: scripts/cuts.sh [--list FILE] [--only TEXT] [--tests REGEX] [--no-baseline]" \
+           "[--check]" >&2
          exit 2 ;;
     esac
   done
@@ -234,6 +238,6 @@ main() {
   [ ${#missed[@]} = 0 ]
 }
 
-# Read whole before it runs: an edit of this file during a run cannot change the run.
-main "$@"
-exit
+# On one line: bash reads a script as it runs it, so nothing after this line is read, and an
+# edit of this file during a run cannot change the run.
+main "$@"; exit $?

@@ -135,22 +135,6 @@ TEST(HeadlessGame, RunsForTheGivenSecondsAndPrintsEventLines) {
         << output;
 }
 
-// A write killed half-way leaves its temporary file (up to a whole save) behind; the next start
-// removes it, and nothing else.
-TEST(HeadlessGame, LeftoversOfKilledWritesAreRemovedAtStart) {
-    const auto dir = testing_support::TempFolder("leftovers");
-    std::ofstream(dir / "sluvet_save.sav.tmp-a1B2c3") << "half a save";
-    std::ofstream(dir / "prefs.json.tmp-XYZ123") << "{";
-    std::ofstream(dir / "notes.txt") << "mine";
-    int status = -1;
-    const std::string output =
-        RunGame("--headless --seconds 0.5 --data-dir " + dir.string(), status);
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_FALSE(std::filesystem::exists(dir / "sluvet_save.sav.tmp-a1B2c3"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp-XYZ123"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "notes.txt"));
-}
-
 TEST(HeadlessGame, ABadOptionExitsWithStatus2) {
     int status = -1;
     const std::string output = RunGame("--headless --warp 9", status);

@@ -35,7 +35,8 @@ import puppeteer from 'puppeteer-core';
 import {canvasShowsTheGamesFrame} from './canvas-scenarios.mjs';
 import {codeScenarios} from './code-scenarios.mjs';
 import {GamePage, check, checkPicture, chromiumArgs, frameRate, keptAside, pageQuery, parseOptions,
-  readStored, savePath, prefsPath, scratchFolder, sleep, waitSeconds, writeStored} from './game-page.mjs';
+  readStored, savePath, prefsPath, scratchFolder, skip, skipped, untilSteady, waitSeconds,
+  writeStored} from './game-page.mjs';
 import {displayScenarios} from './display-scenarios.mjs';
 import {keptProgressScenarios} from './kept-progress-scenarios.mjs';
 import {offlineScenarios} from './offline-scenarios.mjs';
@@ -51,7 +52,10 @@ const figures = {};
 
 // The save file the desktop game writes after the same win, for the byte-for-byte comparison.
 function desktopSave() {
-  if (!options.aqueduct) return null;
+  if (!options.aqueduct) {
+    skip('the stored save file against the desktop game\'s, byte for byte', 'no --aqueduct BIN given');
+    return null;
+  }
   const data = scratchFolder('aqueduct-data-');
   execFileSync(options.aqueduct, ['--headless', '--data-dir', data, '--script', join(here, 'win-first-level.json')],
     {stdio: ['ignore', 'ignore', 'inherit']});
@@ -96,7 +100,7 @@ async function firstStartWinAndReload(browser, url) {
   await game.waitFor('GameWinEvent', {}, beforeClick);
   await game.waitFor('Log', {text: '==============' + JSON.stringify({cmd: '9', flag: '1'})}, beforeClick);
   console.log('  ok: the page\'s stand-in advertising layer answers the interstitial after the win');
-  await sleep(3000);  // the dialog flies in
+  await game.waitFor('Log', {text: 'False'}, beforeClick);  // the dialog's show animation has ended
   await checkPicture(browser, await game.screenshot('win-dialog.png'));
 
   await game.stored();
@@ -118,18 +122,27 @@ async function firstStartWinAndReload(browser, url) {
   check(!game.lines.slice(beforeReload).some((line) => line.event === 'SceneLoaded' && line.scene === 'LevelScene'),
     'after the reload the menu opens, not the first level');
   check(menu && game.errorLines().length === 0, 'no error was logged');
-  await sleep(3000);  // the islands come up (the backdrop takes the stored chapter's colours on its first frame)
+  // The islands have come up (the backdrop takes the stored chapter's colours on its first frame).
+  await untilSteady(game, () => [Module.aqueductTest.camera(), Module.aqueductTest.pointOf({object: 'LevelButton_0_0'})],
+    'the menu at rest');
   await checkPicture(browser, await game.screenshot('menu.png'));
   await context.close();
 }
 
 // Keeps every IndexedDB write transaction of the page open (busy with reads) while
-// window.holdStores is set, so that a reload lands in the middle of storing.
+// window.holdStores is set, so that a reload lands in the middle of storing; counts the writes
+// asked of the transactions held.
 function holdStores() {
   const transaction = IDBDatabase.prototype.transaction;
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function() {
+    if (this.transaction.aqHeld) window.writesHeld = (window.writesHeld || 0) + 1;
+    return put.apply(this, arguments);
+  };
   IDBDatabase.prototype.transaction = function(names, mode) {
     const opened = transaction.apply(this, arguments);
     if (mode === 'readwrite' && window.holdStores) {
+      opened.aqHeld = true;
       window.storesHeld = (window.storesHeld || 0) + 1;
       const store = opened.objectStore(Array.isArray(names) ? names[0] : names);
       const busy = () => {
@@ -166,8 +179,8 @@ async function reloadWhileStoring(browser, url) {
   await game.waitFor('AdCommand', {message: '{"cmd":"7"}'}, beforeClick);
   check((await page.evaluate(() => window.adCommands)).includes('{"cmd":"7"}'),
     'a page\'s own advertising layer receives the interstitial command');
-  await page.waitForFunction(() => window.storesHeld > 0, {timeout: waitSeconds * 1000});
-  await sleep(500);  // the store's writes are under way inside its transaction
+  // The store's writes are under way inside a transaction held open.
+  await page.waitForFunction(() => window.writesHeld > 0, {timeout: waitSeconds * 1000});
   const beforeReload = game.mark();
   await page.reload({waitUntil: 'load'});
   await game.waitFor('SceneLoaded', {scene: 'Menu'}, beforeReload);
@@ -250,8 +263,11 @@ try {
   await publishedSiteScenarios(browser, server, options, figures);
   figures.testSeconds = Math.round((Date.now() - started) / 1000);
   figures.download = downloadSize();
+  figures.skipped = skipped;
   writeFileSync(join(options.out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
   console.log(`Figures: ${JSON.stringify(figures)}`);
+  console.log(skipped.length ? `Skipped ${skipped.length}: ${skipped.map((s) => `${s.what} (${s.why})`).join('; ')}`
+    : 'Nothing skipped');
 } catch (error) {
   failed = true;
   console.error(`FAILED: ${error.message}`);

@@ -1,6 +1,6 @@
 // What the browser test's scenarios share: the options, Chromium's flags, a page of the game
 // with its event lines, the files IDBFS keeps in IndexedDB, and checks of screenshots.
-import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {existsSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 
@@ -22,9 +22,22 @@ export function parseOptions(args) {
     }
     parsed[name] = args[i + 1];
   }
-  // The save tool is built beside the desktop game.
+  // The save tool is built beside the desktop game. Given the game, the test needs both.
   parsed.saveTool = parsed.aqueduct ? join(dirname(parsed.aqueduct), '..', 'tools', 'aqueduct-save') : null;
+  for (const program of [parsed.aqueduct, parsed.saveTool])
+    if (program && !existsSync(program)) {
+      console.error(`${program} is not there: build it (scripts/desktop-build.sh aqueduct aqueduct-save)`);
+      process.exit(2);
+    }
   return parsed;
+}
+
+// What the test could not check, each with why: printed as it is skipped and again at the end.
+export const skipped = [];
+
+export function skip(what, why) {
+  skipped.push({what, why});
+  console.log(`  SKIPPED: ${what} (${why})`);
 }
 
 export function check(condition, what) {
@@ -237,7 +250,36 @@ export async function checkPicture(browser, file) {
     `${file} is neither blank nor one colour (${stats.colours} colours, the commonest on ${(stats.commonest * 100).toFixed(0)}%)`);
 }
 
-// Frames per second of the running game over a few seconds.
+// Waits until the game has run `frames` more frames.
+export async function framesPass(game, frames) {
+  const until = await game.hooks('frames') + frames;
+  await game.page.waitForFunction((n) => Module.aqueductTest.frames() >= n, {timeout: waitSeconds * 1000}, until);
+}
+
+// Waits until the game's own clock reaches `seconds`.
+export async function untilGameTime(game, seconds) {
+  await game.page.waitForFunction((t) => Module.aqueductTest.time() >= t, {timeout: waitSeconds * 1000}, seconds);
+}
+
+// Waits until what `read` (run in the page) gives stays the same over `frames` frames of the
+// game: the camera has arrived, the islands have come up, the view is framed again.
+export async function untilSteady(game, read, what, frames = 10) {
+  let last = JSON.stringify(await game.page.evaluate(read));
+  return game.waitUntil(async () => {
+    await framesPass(game, frames);
+    const now = JSON.stringify(await game.page.evaluate(read));
+    const same = now === last;
+    last = now;
+    return same;
+  }, what);
+}
+
+// Where the page would take a tap on the target now: null while it is not shown.
+export function shownAt(game, target) {
+  return game.page.evaluate((t) => Module.aqueductTest.pointOf(t), target);
+}
+
+// Frames per second of the running game over a few seconds (a figure, measured over a time).
 export async function frameRate(page, seconds) {
   const begin = await page.evaluate(() => [Module.aqueductTest.frames(), performance.now()]);
   await sleep(seconds * 1000);

@@ -11,10 +11,10 @@
 #include "frontends/web/PageAdChannel.h"
 #include "frontends/web/PageFiles.h"
 #include "frontends/web/PageServices.h"
+#include "frontends/web/PersistentStorage.h"
 #include "game/board/Tags.h"
 #include "game/progress/SaveGameSystem.h"
 #include "game/progress/SaveManager.h"
-#include "frontends/web/PersistentStorage.h"
 
 namespace aqueduct {
 namespace {

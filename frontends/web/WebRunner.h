@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
-#include "frontends/gl/RgbaImage.h"
 #include "engine/app/FramePacer.h"
+#include "frontends/gl/RgbaImage.h"
 
 namespace engine {
 class World;

@@ -23,12 +23,12 @@ void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObje
     open.onClick.Add(&settings, &ProgressSettings::OnPanelOpened);
 
     const glm::vec2 size{480.0f, 64.0f};
-    P::Button(card, "Setting_Export progress", {0.0f, top - 40.0f}, size, "Export progress")
+    P::Button(card, "Setting_Export progress", {0.0f, top - 45.0f}, size, "Export progress")
         .onClick.Add(&settings, &ProgressSettings::ExportProgress);
-    P::Button(card, "Setting_Import progress", {0.0f, top - 120.0f}, size, "Import progress")
+    P::Button(card, "Setting_Import progress", {0.0f, top - 135.0f}, size, "Import progress")
         .onClick.Add(&settings, &ProgressSettings::ImportProgress);
     engine::GameObject& line = P::Child("SettingsMessage", card);
-    P::Place(line, {0.0f, top - 185.0f}, {560.0f, 40.0f});
+    P::Place(line, {0.0f, top - 200.0f}, {560.0f, 40.0f});
     auto& message = line.AddComponent<engine::ScreenText>();
     message.fontSize = 22.0f;
     message.color = P::kInk;

@@ -55,6 +55,9 @@ class Input {
     // takes the point first).
     Collider* ColliderAt(World& world, glm::vec2 position) const;
     GameObject* ScreenElementAt(World& world, glm::vec2 position) const;
+    // What a finger put down at a screen point would press: the screen control that takes it
+    // or else the object of the collider under it; none where it meets nothing.
+    GameObject* PressTargetAt(World& world, glm::vec2 position) const;
     // Where a screen button takes touches: its rectangle, widened about its centre to the
     // application's smallest touch target where it is drawn smaller.
     static ScreenRect::Rect TouchRectOf(const ScreenRect& rect);

@@ -22,6 +22,7 @@
 #include "game/flow/LevelLoader.h"
 #include "game/flow/SceneController.h"
 #include "game/hud/LevelScreenLayout.h"
+#include "game/menu/MenuLayout.h"
 
 namespace aqueduct {
 
@@ -41,8 +42,7 @@ void CameraMan::OnCreate() {
 void CameraMan::OnFirstFrame() {
     if (engine::Camera* camera = mainCamera.get()) {
         // The camera starts on the menu, which a narrow screen shows whole from further out.
-        camera->orthographicSize =
-            std::max(camera->orthographicSize * cameraRate_, MenuWidthSize());
+        camera->orthographicSize = std::max(camera->orthographicSize * cameraRate_, MenuViewSize());
         currentOrtSize = camera->orthographicSize;
         RestAt(false, currentOrtSize);
     }
@@ -96,7 +96,11 @@ float CameraMan::MenuWidthSize() const {
            static_cast<float>(app.screenWidth);
 }
 
+// A portrait screen frames the menu's tall layout to its width instead.
 float CameraMan::MenuViewSize() const {
+    const engine::Application& app = engine::World::Current().app();
+    if (MenuLayout::Portrait(app.screenWidth, app.screenHeight))
+        return MenuLayout::PortraitViewSize(app.screenWidth, app.screenHeight);
     return std::max(kMenuSize * cameraRate_, MenuWidthSize());
 }
 

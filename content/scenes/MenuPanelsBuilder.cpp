@@ -126,6 +126,8 @@ void MenuPanelsBuilder::Build(engine::Scene& scene, engine::GameObject& screen) 
         engine::World::Current().CreateObjectIn("QuitConfirm", scene).AddComponent<QuitConfirm>();
     question.panel = &AddQuitPanel(screen, question);
     question.closeFirst = {&settings};
+    if (engine::Transform* quick = screen.transform().Find("QuickPlayPanel/Content"))
+        question.closeFirst.emplace_back(&quick->gameObject());
 }
 
 }  // namespace aqueduct

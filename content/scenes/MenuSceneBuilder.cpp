@@ -8,6 +8,7 @@
 
 #include "content/looks/ChapterLooks.h"
 #include "content/meshes/FlatMeshes.h"
+#include "content/scenes/MenuFocusBuilder.h"
 #include "content/scenes/MenuPanelsBuilder.h"
 #include "content/scenes/PuzzleEntriesBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
@@ -307,6 +308,7 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     AddPrivacyButton(screen);
     PuzzleEntriesBuilder::Build(screen);
     MenuPanelsBuilder::Build(scene, screen);
+    MenuFocusBuilder::Build(scene, screen, selector);
     world.CreateObjectIn("AnimUtils", scene).AddComponent<AnimUtils>();
 }
 

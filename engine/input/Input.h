@@ -26,8 +26,25 @@ struct Touch {
     bool canceled = false;
 };
 
-// The keys the game answers to. Escape is also the phone's back key.
-enum class Key { Escape, U, Z, R, H, N, Space, Enter, Left, Right, Up, Down, F11 };
+// The keys the game answers to. Escape is also the phone's back key; Page Up and Page Down are
+// also the bracket keys "[" and "]".
+enum class Key {
+    Escape,
+    U,
+    Z,
+    R,
+    H,
+    N,
+    Space,
+    Enter,
+    Left,
+    Right,
+    Up,
+    Down,
+    F11,
+    PageUp,
+    PageDown
+};
 
 // Touches and keys. Front ends (and scripts) report raw pointer and key events; the input phase
 // of the next frame turns them into this frame's touches and delivers the first touch as a

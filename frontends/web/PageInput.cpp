@@ -77,7 +77,11 @@ std::optional<engine::Key> PageInput::KeyOf(std::string_view name) {
         {"ArrowLeft", engine::Key::Left},
         {"ArrowRight", engine::Key::Right},
         {"ArrowUp", engine::Key::Up},
-        {"ArrowDown", engine::Key::Down}};
+        {"ArrowDown", engine::Key::Down},
+        {"PageUp", engine::Key::PageUp},
+        {"PageDown", engine::Key::PageDown},
+        {"[", engine::Key::PageUp},
+        {"]", engine::Key::PageDown}};
     for (const auto& [page, key] : keys)
         if (page == name)
             return key;

@@ -4,7 +4,6 @@
 
 #include "engine/core/World.h"
 #include "engine/events/EventLog.h"
-#include "engine/input/Input.h"
 #include "game/flow/LevelLoader.h"
 
 namespace aqueduct {
@@ -49,11 +48,6 @@ void QuitConfirm::OnClickYes() {
 void QuitConfirm::OnClickNo() {
     if (engine::GameObject* question = panel.get())
         question->SetActive(false);
-}
-
-void QuitConfirm::OnFrame() {
-    if (asking() && engine::World::Current().input().GetKeyUp(engine::Key::Enter))
-        OnClickYes();
 }
 
 }  // namespace aqueduct

@@ -17,12 +17,14 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "game/board/BoardBounds.h"
 #include "game/board/LevelAsset.h"
 #include "game/flow/LevelLoader.h"
 #include "game/scenery/AnimatedEnvironment.h"
 #include "game/scenery/LevelEnvironmentScript.h"
+#include "game/scenery/SceneryKeepOut.h"
 
 namespace aqueduct {
 namespace {
@@ -30,9 +32,11 @@ namespace {
 using Piece = LevelSceneryTemplate::Piece;
 using Plan = LevelSceneryTemplate::Plan;
 
-// The ground reaches past the edges of the level view on every side.
-constexpr float kMeadowHalfWidth = 8.5f;
-constexpr float kMeadowHalfDepth = 6.5f;
+// The ground reaches past the edges of the level view on every side, on the widest and the
+// tallest window alike and whatever the board's size.
+constexpr float kGroundHalfExtent = 60.0f;
+// Decorations kept in store for the room the window has beyond the design's own.
+constexpr int kFillers = 12;
 
 // Which way a border cell faces out of the board: the side of the ring it lies on.
 glm::vec3 Outward(const LevelGridEntry& entry, const LevelAsset& level) {
@@ -55,7 +59,7 @@ float YawTowards(const glm::vec3& direction) {
 }
 
 void LayChannel(engine::GameObject& root, const LevelGridEntry& end, const LevelAsset& level,
-                bool isIn) {
+                bool isIn, SceneryKeepOut& keepOut) {
     const glm::vec3 out = Outward(end, level);
     const glm::vec3 start = BoardBounds::CellCentre(end, level);
     // The outflow channel takes water in at its R0 end, so that end faces the exit.
@@ -66,7 +70,25 @@ void LayChannel(engine::GameObject& root, const LevelGridEntry& end, const Level
             start + out * static_cast<float>(k));
         piece.transform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
         ChannelTemplate::Build(piece, isIn);
+        keepOut.clearOf.emplace_back(&piece);
     }
+}
+
+// The design's trees and still pieces taken in turn, for the fillers.
+std::vector<LevelSceneryTemplate::Spot> FillerSpots(
+    const std::vector<LevelSceneryTemplate::Spot>& spots) {
+    std::vector<LevelSceneryTemplate::Spot> kinds;
+    for (const LevelSceneryTemplate::Spot& spot : spots)
+        if (spot.piece != Piece::Windmill && spot.piece != Piece::Christmas)
+            kinds.push_back(spot);
+    std::vector<LevelSceneryTemplate::Spot> fillers;
+    for (int i = 0; !kinds.empty() && i < kFillers; ++i) {
+        LevelSceneryTemplate::Spot filler = kinds[static_cast<std::size_t>(i) % kinds.size()];
+        filler.position = glm::vec3(0.0f);
+        filler.yaw += 53.0f * static_cast<float>(i);
+        fillers.push_back(filler);
+    }
+    return fillers;
 }
 
 // Places a design's spots for one level: mirrored on odd levels, shifted by the level's place in
@@ -251,17 +273,19 @@ glm::vec3 LevelSceneryTemplate::BoardCentre(const LevelAsset& level) {
     return BoardBounds::CellCentre(middle, level);
 }
 
-void LevelSceneryTemplate::AddChannels(engine::GameObject& root, const LevelAsset& level) {
+void LevelSceneryTemplate::AddChannels(engine::GameObject& root, const LevelAsset& level,
+                                       SceneryKeepOut& keepOut) {
     for (const LevelGridEntry& entry : level.LevelGrid) {
         if (entry.LinkType == LinkTypeEnum::In)
-            LayChannel(root, entry, level, true);
+            LayChannel(root, entry, level, true, keepOut);
         else if (entry.LinkType == LinkTypeEnum::Out)
-            LayChannel(root, entry, level, false);
+            LayChannel(root, entry, level, false, keepOut);
     }
 }
 
-void LevelSceneryTemplate::AddSpot(engine::GameObject& root, const Spot& spot,
-                                   const glm::vec3& centre, const ChapterLook& look) {
+engine::GameObject& LevelSceneryTemplate::AddSpot(engine::GameObject& root, const Spot& spot,
+                                                  const glm::vec3& centre,
+                                                  const ChapterLook& look) {
     engine::GameObject& object =
         SceneryParts::AddChild(root, NameOfPiece(spot.piece), centre + spot.position);
     object.transform().SetLocalEulerAngles({0.0f, spot.yaw, 0.0f});
@@ -283,6 +307,7 @@ void LevelSceneryTemplate::AddSpot(engine::GameObject& root, const Spot& spot,
             PropTemplate::Build(object, PropOf(spot.piece), look);
             break;
     }
+    return object;
 }
 
 void LevelSceneryTemplate::Build(engine::GameObject& root, const Plan& plan) {
@@ -302,21 +327,27 @@ void LevelSceneryTemplate::BuildAround(engine::GameObject& root, const Plan& pla
                                        const ChapterLook& look, const LevelAsset* level) {
     const glm::vec3 centre = level ? BoardCentre(*level) : glm::vec3(0.0f);
     const float spread = level ? SpreadFor(*level) : 1.0f;
-    SceneryParts::AddMesh(
-        root, "Meadow",
-        SceneryMeshes::Meadow(kMeadowHalfWidth * spread, kMeadowHalfDepth * spread, look),
-        SceneryMaterials::Load(SceneryMaterials::kMeadow), centre);
+    // The ground only takes shadows: as a caster it would stretch the sun's view over all of it.
+    SceneryParts::AddMesh(root, "Meadow",
+                          SceneryMeshes::Meadow(kGroundHalfExtent, kGroundHalfExtent, look),
+                          SceneryMaterials::Load(SceneryMaterials::kMeadow), centre)
+        .GetComponent<engine::MeshRenderer>()
+        ->castShadows = false;
+    auto& keepOut = root.AddComponent<SceneryKeepOut>();
     if (level)
-        AddChannels(root, *level);
+        AddChannels(root, *level, keepOut);
     for (Spot spot : plan.spots) {
         spot.position *= spread;
-        AddSpot(root, spot, centre, look);
+        keepOut.decorations.emplace_back(&AddSpot(root, spot, centre, look));
     }
     if (plan.hasPasture) {
         engine::GameObject& pasture =
             SceneryParts::AddChild(root, "Pasture", centre + plan.pasturePosition * spread);
         PastureTemplate::Build(pasture, plan.pasture, look);
+        keepOut.decorations.emplace_back(&pasture);
     }
+    for (const Spot& spot : FillerSpots(plan.spots))
+        keepOut.fillers.emplace_back(&AddSpot(root, spot, centre, look));
 
     auto& script = root.AddComponent<LevelEnvironmentScript>();
     for (engine::Animation* animation : root.GetComponentsInChildren<engine::Animation>())

@@ -11,13 +11,15 @@
 namespace aqueduct {
 
 struct LevelAsset;
+class SceneryKeepOut;
 
 // The sceneries of the levels ("Levels_environments/level_<chapter>_<level>"): the ground of the
 // chapter's land under the board, the feeding channel before the source and the outflow channel
 // after the exit (read from the level's data), and the decorations of the level's plan, taken
-// from the land's scenery set (ChapterLooks) and mirrored and shifted from level to level. The
-// root carries the LevelEnvironmentScript that plays the windmills' animations when the level is
-// won.
+// from the land's scenery set (ChapterLooks) and mirrored and shifted from level to level, with
+// copies further out for the room of wide and tall windows. The root carries the
+// LevelEnvironmentScript that plays the windmills' animations when the level is won, and the
+// SceneryKeepOut that keeps the decorations clear of the level screen's controls and counters.
 class LevelSceneryTemplate {
   public:
     enum class Piece {
@@ -69,9 +71,10 @@ class LevelSceneryTemplate {
   private:
     static void BuildAround(engine::GameObject& root, const Plan& plan, const ChapterLook& look,
                             const LevelAsset* level);
-    static void AddChannels(engine::GameObject& root, const LevelAsset& level);
-    static void AddSpot(engine::GameObject& root, const Spot& spot, const glm::vec3& centre,
-                        const ChapterLook& look);
+    static void AddChannels(engine::GameObject& root, const LevelAsset& level,
+                            SceneryKeepOut& keepOut);
+    static engine::GameObject& AddSpot(engine::GameObject& root, const Spot& spot,
+                                       const glm::vec3& centre, const ChapterLook& look);
 };
 
 }  // namespace aqueduct

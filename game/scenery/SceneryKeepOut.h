@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/ScreenRect.h"
+
+namespace aqueduct {
+
+// Keeps a level's decorations clear of the level screen at every window shape, and fills the
+// room the window has beyond them. On the resting level view each decoration
+// of the design stands at the first of its places (where the design put it, then steps round
+// it, nearer ones first) where it shows whole on the screen, clear of the screen's controls and
+// counters and of the board with its channels; a decoration with no such place is switched off.
+// Then each filler takes the next free spot of a scattered grid over the ground the view shows,
+// clear of all that and of the decorations already standing (with room round them): the room
+// a wide or a tall window has, or a large board leaves. Fillers left without a spot are switched
+// off. Laid out again whenever the window changes its shape.
+class SceneryKeepOut : public engine::Component {
+  public:
+    std::vector<engine::Ref<engine::GameObject>> decorations;
+    std::vector<engine::Ref<engine::GameObject>> fillers;
+    // What the decorations keep clear of besides the board: the channels at its source and exit.
+    std::vector<engine::Ref<engine::GameObject>> clearOf;
+
+    // The steps a decoration may take from its place; the fillers' grid.
+    static constexpr float kStep = 0.6f;
+    static constexpr int kSteps = 8;
+    static constexpr float kFillerSpacing = 1.7f;
+
+    void Arrange();
+
+    void OnCreate() override;
+    void OnFirstFrame() override { Arrange(); }
+    void OnFrame() override;
+
+  private:
+    using Rect = engine::ScreenRect::Rect;
+    struct View {
+        glm::vec3 eye{0.0f};
+        glm::vec3 right{1.0f, 0.0f, 0.0f};
+        glm::vec3 up{0.0f, 1.0f, 0.0f};
+        glm::vec2 middle{0.0f};
+        float pixelsPerUnit = 1.0f;
+        glm::vec2 Project(const glm::vec3& world) const;
+    };
+    static bool RestingView(View& view);
+    static bool Overlaps(const Rect& a, const Rect& b);
+    // Where the object's shown meshes lie on the screen; false when it shows none.
+    static bool BoxOf(const engine::GameObject& object, const View& view, Rect& box);
+    std::vector<Rect> Obstacles(const View& view) const;
+    bool Clear(const Rect& box, const std::vector<Rect>& obstacles, const Rect& screen) const;
+    void Place(std::size_t index, const View& view, const std::vector<Rect>& obstacles,
+               const Rect& screen);
+    std::vector<glm::vec3> FillerSpots(const View& view) const;
+    void Fill(const View& view, std::vector<Rect> taken, const Rect& screen);
+
+    std::vector<glm::vec3> homes_;
+    int arrangedWidth_ = 0;
+    int arrangedHeight_ = 0;
+};
+
+}  // namespace aqueduct

@@ -59,11 +59,12 @@ engine::ScreenButton& CornerPill(engine::GameObject& screen, const std::string& 
 
 void AddDailyButton(engine::GameObject& screen) {
     engine::ScreenButton& button =
-        CornerPill(screen, "DailyPuzzleButton", {176.0f, -60.0f}, {312.0f, 88.0f});
+        CornerPill(screen, "DailyPuzzleButton", {176.0f, -72.0f}, {312.0f, 112.0f});
     engine::GameObject& object = button.gameObject();
-    Text(object, "Title", "Daily puzzle", {0.0f, 16.0f}, {300.0f, 38.0f}, 30.0f).bold = true;
+    Text(object, "Title", "Daily puzzle", {0.0f, 30.0f}, {300.0f, 38.0f}, 30.0f).bold = true;
     auto& daily = object.AddComponent<DailyPuzzleButton>();
-    daily.status = &Text(object, "Status", nullptr, {0.0f, -22.0f}, {300.0f, 28.0f}, 22.0f);
+    // Two lines: today's stars and the streak.
+    daily.status = &Text(object, "Status", nullptr, {0.0f, -16.0f}, {300.0f, 54.0f}, 20.0f);
     button.onClick.Add(&daily, &DailyPuzzleButton::OnClick);
 }
 
@@ -110,9 +111,8 @@ QuickPlayPanel& AddQuickPlayPanel(engine::GameObject& screen) {
     ScreenParts::Stretch(content);
     // The dimmed cover takes the taps meant for the menu behind it.
     content.AddComponent<engine::Image>().color = {0.1f, 0.14f, 0.2f, 0.45f};
-    engine::GameObject& card = ScreenParts::Child("Card", content);
-    ScreenParts::Place(card, {0.0f, 0.0f}, {580.0f, 440.0f});
-    auto& background = card.AddComponent<engine::Image>();
+    engine::GameObject& card = ScreenParts::Card("Card", content, {0.0f, 0.0f}, {580.0f, 440.0f});
+    auto& background = *card.GetComponent<engine::Image>();
     background.color = {0.97f, 0.96f, 0.92f, 1.0f};
     background.cornerRadius = 32.0f;
     // Rows a fingertip apart on the smallest phone (90 reference pixels make 45 CSS pixels).
@@ -133,7 +133,7 @@ QuickPlayPanel& AddQuickPlayPanel(engine::GameObject& screen) {
 void PuzzleEntriesBuilder::Build(engine::GameObject& screen) {
     AddDailyButton(screen);
     engine::ScreenButton& quick =
-        CornerPill(screen, "QuickPlayButton", {176.0f, -152.0f}, {312.0f, 64.0f});
+        CornerPill(screen, "QuickPlayButton", {176.0f, -178.0f}, {312.0f, 64.0f});
     Text(quick.gameObject(), "Title", "Quick play", {0.0f, 0.0f}, {300.0f, 48.0f}, 28.0f).bold =
         true;
     QuickPlayPanel& panel = AddQuickPlayPanel(screen);

@@ -21,7 +21,7 @@ class MenuLayout {
     // The screen layer's corners, in reference pixels: from the top edge to the bottom of the
     // daily puzzle and quick play buttons' touch targets, and from the bottom edge (and the
     // right) to the settings button's far side.
-    static constexpr float kPuzzleEntriesDepth = 200.0f;
+    static constexpr float kPuzzleEntriesDepth = 224.0f;
     static constexpr float kPuzzleEntriesWidth = 340.0f;
     static constexpr float kSettingsInset = 64.0f;
     static constexpr float kSettingsSize = 88.0f;

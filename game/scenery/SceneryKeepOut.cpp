@@ -141,7 +141,27 @@ bool SceneryKeepOut::Clear(const Rect& box, const std::vector<Rect>& obstacles,
                         [&](const Rect& obstacle) { return Overlaps(box, obstacle); });
 }
 
-// Rings of steps round the decoration's place, the nearer rings first, eight steps to a ring.
+// The steps a decoration may take on the ground (x, z), nearest first: every point of a fine
+// grid within its reach.
+const std::vector<glm::vec3>& Steps() {
+    static const std::vector<glm::vec3> steps = [] {
+        std::vector<glm::vec3> all;
+        const int reach = static_cast<int>(SceneryKeepOut::kReach / SceneryKeepOut::kStep);
+        for (int z = -reach; z <= reach; ++z)
+            for (int x = -reach; x <= reach; ++x) {
+                const glm::vec3 step = SceneryKeepOut::kStep * glm::vec3(x, 0, z);
+                if (glm::length(step) <= SceneryKeepOut::kReach)
+                    all.push_back(step);
+            }
+        std::stable_sort(all.begin(), all.end(), [](const glm::vec3& a, const glm::vec3& b) {
+            return glm::dot(a, a) < glm::dot(b, b);
+        });
+        return all;
+    }();
+    return steps;
+}
+
+// The nearest step from the decoration's place at which it stands clear.
 void SceneryKeepOut::Place(std::size_t index, const View& view, const std::vector<Rect>& obstacles,
                            const Rect& screen) {
     engine::GameObject* object = decorations[index].get();
@@ -154,19 +174,15 @@ void SceneryKeepOut::Place(std::size_t index, const View& view, const std::vecto
     if (!BoxOf(*object, view, home))
         return;
     const engine::Transform* parent = placed.parent();
-    for (int ring = 0; ring <= kSteps; ++ring)
-        for (int k = 0; k < (ring == 0 ? 1 : 8); ++k) {
-            const float angle = glm::radians(45.0f * static_cast<float>(k));
-            const glm::vec3 step = kStep * static_cast<float>(ring) *
-                                   glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
-            const glm::vec3 world = parent ? parent->TransformDirection(step) : step;
-            const glm::vec2 shift =
-                view.Project(placed.position() + world) - view.Project(placed.position());
-            if (Clear({home.min + shift, home.max + shift}, obstacles, screen)) {
-                placed.localPosition = homes_[index] + step;
-                return;
-            }
+    for (const glm::vec3& step : Steps()) {
+        const glm::vec3 world = parent ? parent->TransformDirection(step) : step;
+        const glm::vec2 shift =
+            view.Project(placed.position() + world) - view.Project(placed.position());
+        if (Clear({home.min + shift, home.max + shift}, obstacles, screen)) {
+            placed.localPosition = homes_[index] + step;
+            return;
         }
+    }
     object->SetActive(false);
 }
 

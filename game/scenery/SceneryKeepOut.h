@@ -13,8 +13,8 @@ namespace aqueduct {
 
 // Keeps a level's decorations clear of the level screen at every window shape, and fills the
 // room the window has beyond them. On the resting level view each decoration
-// of the design stands at the first of its places (where the design put it, then steps round
-// it, nearer ones first) where it shows whole on the screen, clear of the screen's controls and
+// of the design stands at the nearest place to where the design put it (a step of a fine grid
+// round that) where it shows whole on the screen, clear of the screen's controls and
 // counters and of the board with its channels; a decoration with no such place is switched off.
 // Then each filler takes the next free spot of a scattered grid over the ground the view shows,
 // clear of all that and of the decorations already standing (with room round them): the room
@@ -27,9 +27,10 @@ class SceneryKeepOut : public engine::Component {
     // What the decorations keep clear of besides the board: the channels at its source and exit.
     std::vector<engine::Ref<engine::GameObject>> clearOf;
 
-    // The steps a decoration may take from its place; the fillers' grid.
-    static constexpr float kStep = 0.6f;
-    static constexpr int kSteps = 8;
+    // The grid of steps a decoration may take from its place and how far it may go; the
+    // fillers' grid.
+    static constexpr float kStep = 0.25f;
+    static constexpr float kReach = 7.0f;
     static constexpr float kFillerSpacing = 1.7f;
 
     void Arrange();

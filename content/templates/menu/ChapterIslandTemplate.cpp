@@ -2,6 +2,7 @@
 
 #include "content/templates/menu/ChapterIslandTemplate.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "content/templates/menu/IslandMesh.h"
 #include "content/templates/menu/MenuSprites.h"
 #include "content/templates/menu/SpriteButtonBuilder.h"
+#include "content/templates/scenery/LevelSceneryTemplate.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshFilter.h"
@@ -147,6 +149,44 @@ engine::SpriteRenderer& AddSegment(engine::GameObject& island, std::int32_t leve
     return line;
 }
 
+// The land in small on its island: its landmarks and trees along the back and the front of the
+// ground, between the columns of level buttons (behind the top row, before the stars of the
+// bottom row), clear of the buttons, the title and the chapter arrows; the back left corner stays
+// bare, for the daily puzzle and quick play buttons reach over it.
+constexpr std::size_t kDecorations = 5;
+constexpr float kDecorationScale = 0.55f;
+
+std::array<glm::vec3, kDecorations> DecorationSpots(std::int32_t levelsCount, bool tall) {
+    const glm::vec2 half = ChapterIslandTemplate::HalfSize(levelsCount, tall);
+    const int columns = ChapterIslandTemplate::PerRow(levelsCount, tall);
+    const float spacing =
+        tall ? ChapterIslandTemplate::kTallColumnSpacing : ChapterIslandTemplate::kColumnSpacing;
+    // The outermost gaps between two columns, and the middle.
+    const float outer = 0.5f * static_cast<float>(columns - 2) * spacing;
+    const float back = half.y - 0.6f, front = -(half.y - 0.35f);
+    return {glm::vec3(0.0f, 0.0f, back), glm::vec3(outer, 0.0f, back),
+            glm::vec3(-outer, 0.0f, front), glm::vec3(0.0f, 0.0f, front),
+            glm::vec3(outer, 0.0f, front)};
+}
+
+void AddDecorations(engine::GameObject& island, std::int32_t chapter, std::int32_t levelsCount,
+                    OrientedPoses::Arrangement* arrangements[2]) {
+    const ChapterLook& land = ChapterLooks::For(chapter);
+    const auto pieces = LevelSceneryTemplate::SignaturePieces(chapter, kDecorations);
+    const auto wide = DecorationSpots(levelsCount, false);
+    const auto tall = DecorationSpots(levelsCount, true);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        engine::GameObject& decoration = engine::World::Current().CreateObject(
+            "Decoration_" + std::to_string(k), &island.transform());
+        LevelSceneryTemplate::BuildPiece(decoration, pieces[k], land);
+        const glm::vec3 turn{0.0f, 35.0f * static_cast<float>(k), 0.0f};
+        arrangements[0]->poses.push_back(
+            {&decoration.transform(), wide[k], turn, glm::vec3(kDecorationScale)});
+        arrangements[1]->poses.push_back(
+            {&decoration.transform(), tall[k], turn, glm::vec3(kDecorationScale)});
+    }
+}
+
 // How far the tall island reaches above and below its middle on the screen: from the title's
 // top to the lowest of the slab's front edge and the rock under it.
 void PortraitExtent(OrientedPoses& poses, glm::vec2 halfSize) {
@@ -198,6 +238,7 @@ engine::GameObject& ChapterIslandTemplate::Build(engine::Transform& strip, std::
     for (const bool tall : {false, true})
         AddIslandMeshes(island, chapter, HalfSize(levelsCount, tall), tall,
                         *arrangements[tall ? 1 : 0]);
+    AddDecorations(island, chapter, levelsCount, arrangements);
     engine::Transform& label = AddTitle(island, title);
     std::vector<engine::Ref<engine::SpriteRenderer>> segments;
     for (std::int32_t level = 0; level + 1 < levelsCount; ++level) {

@@ -74,12 +74,30 @@ void LayChannel(engine::GameObject& root, const LevelGridEntry& end, const Level
     }
 }
 
-// The design's trees and still pieces taken in turn, for the fillers.
+// The land's landmarks stand once, where its design puts them; the fillers repeat the rest.
+bool Landmark(Piece piece) {
+    switch (piece) {
+        case Piece::Windmill:
+        case Piece::Christmas:
+        case Piece::Pond:
+        case Piece::Terrace:
+        case Piece::Stream:
+        case Piece::StoneBridge:
+        case Piece::Chalet:
+        case Piece::Lake:
+        case Piece::Arches:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The design's trees and small pieces taken in turn, for the fillers.
 std::vector<LevelSceneryTemplate::Spot> FillerSpots(
     const std::vector<LevelSceneryTemplate::Spot>& spots) {
     std::vector<LevelSceneryTemplate::Spot> kinds;
     for (const LevelSceneryTemplate::Spot& spot : spots)
-        if (spot.piece != Piece::Windmill && spot.piece != Piece::Christmas)
+        if (!Landmark(spot.piece))
             kinds.push_back(spot);
     std::vector<LevelSceneryTemplate::Spot> fillers;
     for (int i = 0; !kinds.empty() && i < kFillers; ++i) {
@@ -164,8 +182,106 @@ Plan Valley(const Placing& p) {
     return valley;
 }
 
+// The orchard: fruit trees in loose rows, crates of picked apples.
+Plan Orchard(const Placing& p) {
+    Plan orchard;
+    orchard.spots = {{Piece::FruitTree, p.At(-4.6f, 2.0f), 10.0f},
+                     {Piece::FruitTree, p.At(-3.5f, 2.8f), 40.0f},
+                     {Piece::FruitTree, p.At(-5.2f, -1.2f), 70.0f},
+                     {Piece::FruitTree, p.At(4.5f, 2.2f), 25.0f},
+                     {Piece::FruitTree, p.At(5.3f, -1.6f), 55.0f},
+                     {Piece::FruitTree, p.At(4.0f, -2.7f), 5.0f},
+                     {Piece::AppleCrates, p.At(-3.4f, -2.5f), 20.0f},
+                     {Piece::AppleCrates, p.At(3.2f, 2.9f), 65.0f},
+                     {Piece::Christmas, p.At(0.5f, 2.2f), 0.0f}};
+    return orchard;
+}
+
+// The river bend: the river winding past, reeds at its banks, willows leaning over it.
+Plan RiverBend(const Placing& p) {
+    Plan river;
+    river.spots = {
+        {Piece::Stream, p.At(-4.4f, -2.1f), 20.0f}, {Piece::Willow, p.At(-4.8f, 1.8f), 0.0f},
+        {Piece::Willow, p.At(4.6f, 2.3f), 35.0f},   {Piece::Reeds, p.At(4.2f, -2.0f), 0.0f},
+        {Piece::Reeds, p.At(-2.9f, -2.9f), 40.0f},  {Piece::Reeds, p.At(5.3f, -0.6f), 80.0f},
+        {Piece::Willow, p.At(5.4f, -2.4f), 60.0f},  {Piece::Christmas, p.At(-1.0f, 2.3f), 0.0f}};
+    return river;
+}
+
+// Stone bridges: a humped bridge over a stream, pines and boulders.
+Plan StoneBridges(const Placing& p) {
+    Plan bridges;
+    bridges.spots = {
+        {Piece::StoneBridge, p.At(4.7f, -1.2f), 0.0f}, {Piece::Pine, p.At(-4.4f, 2.4f), 20.0f},
+        {Piece::Pine, p.At(-5.0f, -1.8f), 50.0f},      {Piece::Rocks, p.At(-4.0f, -2.7f), 30.0f},
+        {Piece::Pine, p.At(4.9f, 2.5f), 70.0f},        {Piece::Rocks, p.At(3.6f, 2.9f), 110.0f},
+        {Piece::Stream, p.At(-4.9f, 0.5f), 90.0f},     {Piece::Christmas, p.At(1.0f, 2.3f), 0.0f}};
+    return bridges;
+}
+
+// The high pastures: a hut, crags, pines and a large flock.
+Plan HighPastures(const Placing& p) {
+    Plan high;
+    high.spots = {
+        {Piece::Chalet, p.At(4.5f, 2.3f), 0.0f},   {Piece::Rocks, p.At(-4.8f, 2.2f), 15.0f},
+        {Piece::Rocks, p.At(5.2f, -1.8f), 60.0f},  {Piece::Pine, p.At(-3.8f, 2.9f), 30.0f},
+        {Piece::Pine, p.At(-5.3f, -1.0f), 75.0f},  {Piece::Pine, p.At(4.2f, -2.8f), 10.0f},
+        {Piece::Christmas, p.At(0.6f, 2.4f), 0.0f}};
+    high.hasPasture = true;
+    high.pasturePosition = p.At(-3.0f, -2.0f);
+    high.pasture = {{0.75f, 0.45f}, 4, 3};
+    return high;
+}
+
+// The lake shore: the lake with its jetty, reeds, willows and a few stones.
+Plan LakeShore(const Placing& p) {
+    Plan lake;
+    lake.spots = {
+        {Piece::Lake, p.At(-4.7f, -1.3f), 0.0f},   {Piece::Reeds, p.At(4.4f, -2.2f), 0.0f},
+        {Piece::Willow, p.At(4.8f, 2.0f), 30.0f},  {Piece::Willow, p.At(-4.2f, 2.5f), 0.0f},
+        {Piece::Reeds, p.At(5.3f, -0.8f), 50.0f},  {Piece::Rocks, p.At(3.5f, 2.9f), 80.0f},
+        {Piece::Christmas, p.At(0.4f, 2.3f), 0.0f}};
+    return lake;
+}
+
+// The red canyon: banded mesas, red boulders and dry scrub.
+Plan RedCanyon(const Placing& p) {
+    Plan canyon;
+    canyon.spots = {
+        {Piece::Mesa, p.At(-4.8f, 2.0f), 0.0f},    {Piece::Mesa, p.At(4.9f, -1.6f), 90.0f},
+        {Piece::Rocks, p.At(-5.0f, -1.8f), 25.0f}, {Piece::Scrub, p.At(4.3f, 2.6f), 0.0f},
+        {Piece::Scrub, p.At(-3.6f, -2.7f), 40.0f}, {Piece::Scrub, p.At(5.4f, 1.2f), 70.0f},
+        {Piece::Rocks, p.At(3.8f, -2.9f), 100.0f}, {Piece::Christmas, p.At(0.0f, 2.3f), 0.0f}};
+    return canyon;
+}
+
+// The great aqueduct: a run of its arches, old columns, cypresses and vines.
+Plan GreatAqueduct(const Placing& p) {
+    Plan aqueduct;
+    aqueduct.spots = {
+        {Piece::Arches, p.At(-4.4f, 2.4f), 0.0f},   {Piece::Columns, p.At(4.6f, -1.8f), 20.0f},
+        {Piece::Cypress, p.At(4.0f, 2.6f), 0.0f},   {Piece::Cypress, p.At(5.2f, 1.9f), 0.0f},
+        {Piece::Cypress, p.At(-5.3f, -1.5f), 0.0f}, {Piece::Vines, p.At(-4.2f, -2.7f), 0.0f},
+        {Piece::Christmas, p.At(1.2f, 2.4f), 0.0f}};
+    return aqueduct;
+}
+
 Plan LandDesign(SceneryTheme theme, const Placing& placing) {
     switch (theme) {
+        case SceneryTheme::Orchard:
+            return Orchard(placing);
+        case SceneryTheme::RiverBend:
+            return RiverBend(placing);
+        case SceneryTheme::StoneBridges:
+            return StoneBridges(placing);
+        case SceneryTheme::HighPastures:
+            return HighPastures(placing);
+        case SceneryTheme::LakeShore:
+            return LakeShore(placing);
+        case SceneryTheme::RedCanyon:
+            return RedCanyon(placing);
+        case SceneryTheme::GreatAqueduct:
+            return GreatAqueduct(placing);
         case SceneryTheme::MillStream:
             return MillStream(placing);
         case SceneryTheme::Quarry:
@@ -201,6 +317,10 @@ TreeKind TreeOf(Piece piece) {
             return TreeKind::Cypress;
         case Piece::SnowFir:
             return TreeKind::SnowFir;
+        case Piece::FruitTree:
+            return TreeKind::Fruit;
+        case Piece::Scrub:
+            return TreeKind::Scrub;
         default:
             return TreeKind::Round;
     }
@@ -216,6 +336,24 @@ PropKind PropOf(Piece piece) {
             return PropKind::Terrace;
         case Piece::Vines:
             return PropKind::Vines;
+        case Piece::AppleCrates:
+            return PropKind::AppleCrates;
+        case Piece::Reeds:
+            return PropKind::Reeds;
+        case Piece::Stream:
+            return PropKind::Stream;
+        case Piece::StoneBridge:
+            return PropKind::StoneBridge;
+        case Piece::Chalet:
+            return PropKind::Chalet;
+        case Piece::Lake:
+            return PropKind::Lake;
+        case Piece::Mesa:
+            return PropKind::Mesa;
+        case Piece::Arches:
+            return PropKind::Arches;
+        case Piece::Columns:
+            return PropKind::Columns;
         default:
             return PropKind::Rocks;
     }
@@ -232,6 +370,8 @@ const char* NameOfPiece(Piece piece) {
         case Piece::Pine:
         case Piece::Cypress:
         case Piece::SnowFir:
+        case Piece::FruitTree:
+        case Piece::Scrub:
             return "Tree";
         default:
             return "Prop";
@@ -289,7 +429,13 @@ engine::GameObject& LevelSceneryTemplate::AddSpot(engine::GameObject& root, cons
     engine::GameObject& object =
         SceneryParts::AddChild(root, NameOfPiece(spot.piece), centre + spot.position);
     object.transform().SetLocalEulerAngles({0.0f, spot.yaw, 0.0f});
-    switch (spot.piece) {
+    BuildPiece(object, spot.piece, look);
+    return object;
+}
+
+void LevelSceneryTemplate::BuildPiece(engine::GameObject& object, Piece piece,
+                                      const ChapterLook& look) {
+    switch (piece) {
         case Piece::Windmill:
             WindmillTemplate::Build(object, look);
             break;
@@ -301,13 +447,31 @@ engine::GameObject& LevelSceneryTemplate::AddSpot(engine::GameObject& root, cons
         case Piece::Pine:
         case Piece::Cypress:
         case Piece::SnowFir:
-            TreeTemplate::Build(object, TreeOf(spot.piece), look);
+        case Piece::FruitTree:
+        case Piece::Scrub:
+            TreeTemplate::Build(object, TreeOf(piece), look);
             break;
         default:
-            PropTemplate::Build(object, PropOf(spot.piece), look);
+            PropTemplate::Build(object, PropOf(piece), look);
             break;
     }
-    return object;
+}
+
+std::vector<LevelSceneryTemplate::Piece> LevelSceneryTemplate::SignaturePieces(int chapter,
+                                                                               std::size_t count) {
+    std::vector<Piece> landmarks, others;
+    for (const Spot& spot : PlanFor(chapter, 0).spots) {
+        if (spot.piece == Piece::Christmas)
+            continue;
+        auto& list = Landmark(spot.piece) ? landmarks : others;
+        if (std::find(list.begin(), list.end(), spot.piece) == list.end())
+            list.push_back(spot.piece);
+    }
+    landmarks.insert(landmarks.end(), others.begin(), others.end());
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; !landmarks.empty() && i < count; ++i)
+        pieces.push_back(landmarks[i % landmarks.size()]);
+    return pieces;
 }
 
 void LevelSceneryTemplate::Build(engine::GameObject& root, const Plan& plan) {

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/looks/ChapterLooks.h"
 #include "content/templates/scenery/PastureTemplate.h"
 #include "engine/core/GameObject.h"
 
@@ -35,6 +36,17 @@ class LevelSceneryTemplate {
         Pond,
         Terrace,
         Vines,
+        FruitTree,
+        Scrub,
+        AppleCrates,
+        Reeds,
+        Stream,
+        StoneBridge,
+        Chalet,
+        Lake,
+        Mesa,
+        Arches,
+        Columns,
     };
     struct Spot {
         Piece piece;
@@ -62,6 +74,11 @@ class LevelSceneryTemplate {
     static float SpreadFor(const LevelAsset& level);
 
     static void Build(engine::GameObject& root, const Plan& plan);
+    // One piece of a land's scenery on `object` (a tree, a windmill, a still piece...).
+    static void BuildPiece(engine::GameObject& object, Piece piece, const ChapterLook& look);
+    // A land's pieces to show on its menu island: its landmarks first, then the rest of its
+    // design, `count` in all.
+    static std::vector<Piece> SignaturePieces(int chapter, std::size_t count);
     // The scenery of the level being played when it is not a chapter's (the daily puzzle,
     // quick play): the meadow's design laid out around that level's board.
     static void BuildForPuzzle(engine::GameObject& root);

@@ -9,8 +9,8 @@
 namespace aqueduct {
 namespace {
 
-// Half a numeral's width and a little room beside it.
-constexpr float kNumeralRoom = 0.45f;
+// Half the selected numeral's width (the widest, "XII") and a little room beside it.
+constexpr float kNumeralRoom = 0.65f;
 // From the settings button's top (or side) to the nearest row of numerals' middle.
 constexpr float kAboveSettings = 0.65f;
 

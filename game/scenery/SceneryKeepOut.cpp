@@ -124,12 +124,30 @@ std::vector<SceneryKeepOut::Rect> SceneryKeepOut::Obstacles(const View& view) co
             Include(r, view.Project(board.Corner(i)));
         obstacles.push_back(Widened(r, gap));
     }
-    for (const auto& channel : clearOf) {
-        Rect r;
-        if (channel && BoxOf(*channel, view, r))
-            obstacles.push_back(Widened(r, gap));
-    }
+    for (const auto& channel : channels)
+        for (const auto& piece : channel) {
+            Rect r;
+            if (piece && piece->activeSelf() && BoxOf(*piece, view, r))
+                obstacles.push_back(Widened(r, gap));
+        }
     return obstacles;
+}
+
+void SceneryKeepOut::CutChannels(const View& view, const std::vector<Rect>& controls) {
+    for (const auto& channel : channels) {
+        bool open = true;
+        for (const auto& ref : channel) {
+            engine::GameObject* piece = ref.get();
+            if (!piece)
+                continue;
+            piece->SetActive(true);
+            Rect box;
+            if (open && BoxOf(*piece, view, box))
+                open = std::none_of(controls.begin(), controls.end(),
+                                    [&](const Rect& control) { return Overlaps(box, control); });
+            piece->SetActive(open);
+        }
+    }
 }
 
 bool SceneryKeepOut::Clear(const Rect& box, const std::vector<Rect>& obstacles,
@@ -268,6 +286,7 @@ void SceneryKeepOut::Arrange() {
     View view;
     if (!RestingView(view) || homes_.size() != decorations.size())
         return;
+    CutChannels(view, LevelScreenLayout::ReservedRects(app.screenWidth, app.screenHeight));
     std::vector<Rect> obstacles = Obstacles(view);
     const float gap =
         LevelScreenLayout::kGap * engine::ScreenRect::ScaleFor(app.screenWidth, app.screenHeight);

@@ -24,8 +24,10 @@ class SceneryKeepOut : public engine::Component {
   public:
     std::vector<engine::Ref<engine::GameObject>> decorations;
     std::vector<engine::Ref<engine::GameObject>> fillers;
-    // What the decorations keep clear of besides the board: the channels at its source and exit.
-    std::vector<engine::Ref<engine::GameObject>> clearOf;
+    // The channels at the board's source and exit, each piece by piece from the board outwards.
+    // A channel may run off the screen's edge, but it ends before a piece that would pass under
+    // a control or a counter; the decorations keep clear of what is left of it.
+    std::vector<std::vector<engine::Ref<engine::GameObject>>> channels;
 
     // The grid of steps a decoration may take from its place and how far it may go; the
     // fillers' grid.
@@ -54,6 +56,7 @@ class SceneryKeepOut : public engine::Component {
     // Where the object's shown meshes lie on the screen; false when it shows none.
     static bool BoxOf(const engine::GameObject& object, const View& view, Rect& box);
     std::vector<Rect> Obstacles(const View& view) const;
+    void CutChannels(const View& view, const std::vector<Rect>& controls);
     bool Clear(const Rect& box, const std::vector<Rect>& obstacles, const Rect& screen) const;
     void Place(std::size_t index, const View& view, const std::vector<Rect>& obstacles,
                const Rect& screen);

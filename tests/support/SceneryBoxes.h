@@ -27,9 +27,13 @@ struct SceneryBox {
     engine::ScreenRect::Rect box;
 };
 
-// The scenery's decorations shown now (the ground and the channels at the source and the exit
-// aside), each with its box on the screen.
-inline std::vector<SceneryBox> SceneryOnScreen(engine::World& world) {
+inline bool IsChannel(const std::string& name) {
+    return name.rfind("Feeding", 0) == 0 || name.rfind("Outflow", 0) == 0;
+}
+
+// The scenery shown now (the ground aside), each piece with its box on the screen: the
+// decorations, and with `channels` also the pieces of the channels at the source and the exit.
+inline std::vector<SceneryBox> SceneryOnScreen(engine::World& world, bool channels = false) {
     std::vector<SceneryBox> boxes;
     const auto* scenery = world.FindComponent<aqueduct::LevelEnvironmentScript>();
     const engine::Camera* camera = engine::Camera::main();
@@ -38,8 +42,7 @@ inline std::vector<SceneryBox> SceneryOnScreen(engine::World& world) {
     for (engine::Transform* child : scenery->transform().children()) {
         engine::GameObject& part = child->gameObject();
         const std::string& name = part.name;
-        if (!part.activeInHierarchy() || name == "Meadow" || name.rfind("Feeding", 0) == 0 ||
-            name.rfind("Outflow", 0) == 0)
+        if (!part.activeInHierarchy() || name == "Meadow" || (!channels && IsChannel(name)))
             continue;
         engine::ScreenRect::Rect r{glm::vec2(std::numeric_limits<float>::max()),
                                    glm::vec2(std::numeric_limits<float>::lowest())};
@@ -61,8 +64,8 @@ inline std::vector<SceneryBox> SceneryOnScreen(engine::World& world) {
     return boxes;
 }
 
-// Each decoration that stands over a control or a counter of the level screen, or is cut by the
-// screen's edge, described.
+// Each piece of scenery that stands over a control or a counter of the level screen, and each
+// decoration cut by the screen's edge (a channel may run off it), described.
 inline std::vector<std::string> SceneryOverControls(engine::World& world) {
     std::vector<std::string> faults;
     const engine::Application& app = world.app();
@@ -73,7 +76,7 @@ inline std::vector<std::string> SceneryOverControls(engine::World& world) {
         out << "(" << r.min.x << ", " << r.min.y << ")-(" << r.max.x << ", " << r.max.y << ")";
         return out.str();
     };
-    for (const SceneryBox& part : SceneryOnScreen(world)) {
+    for (const SceneryBox& part : SceneryOnScreen(world, true)) {
         for (std::size_t i = 0; i < reserved.size(); ++i) {
             const auto& c = reserved[i];
             if (part.box.min.x < c.max.x && c.min.x < part.box.max.x && part.box.min.y < c.max.y &&
@@ -81,6 +84,8 @@ inline std::vector<std::string> SceneryOverControls(engine::World& world) {
                 faults.push_back(part.name + " " + describe(part.box) + " stands over control " +
                                  std::to_string(i) + " " + describe(c));
         }
+        if (IsChannel(part.name))
+            continue;
         if (part.box.min.x < 0.0f || part.box.min.y < 0.0f ||
             part.box.max.x > static_cast<float>(app.screenWidth) ||
             part.box.max.y > static_cast<float>(app.screenHeight))

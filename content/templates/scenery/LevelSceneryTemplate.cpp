@@ -64,13 +64,14 @@ void LayChannel(engine::GameObject& root, const LevelGridEntry& end, const Level
     const glm::vec3 start = BoardBounds::CellCentre(end, level);
     // The outflow channel takes water in at its R0 end, so that end faces the exit.
     const float yaw = YawTowards(-out);
+    keepOut.channels.emplace_back();
     for (int k = 1; k <= LevelSceneryTemplate::kChannelLength; ++k) {
         engine::GameObject& piece = SceneryParts::AddChild(
             root, std::string(isIn ? "Feeding" : "Outflow") + std::to_string(k),
             start + out * static_cast<float>(k));
         piece.transform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
         ChannelTemplate::Build(piece, isIn);
-        keepOut.clearOf.emplace_back(&piece);
+        keepOut.channels.back().emplace_back(&piece);
     }
 }
 

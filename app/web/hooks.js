@@ -1,7 +1,8 @@
 // The page's test hooks: where the game would take a tap on a target ({cell: 2} or
 // {object: "ContinueButton"}) in CSS pixels of the canvas, how many frames it has run and the
-// game time, the camera, the board's cells and the screen buttons as the page shows them, the
-// progress held, and the switch request sent to a given address.
+// game time, the camera, the board's cells and the screen buttons as the page shows them, how
+// far every control's touches reach, the progress held, and the switch request sent to a given
+// address.
 Module['aqueductTest'] = {
   pointOf(target) {
     return JSON.parse(Module.ccall('aq_test_point', 'string', ['string'], [JSON.stringify(target)]));
@@ -20,6 +21,9 @@ Module['aqueductTest'] = {
   },
   screenButtons() {
     return JSON.parse(Module.ccall('aq_test_screen_buttons', 'string', [], []));
+  },
+  touchReach(enough) {
+    return JSON.parse(Module.ccall('aq_test_touch_reach', 'string', ['number'], [enough]));
   },
   progress() {
     return JSON.parse(Module.ccall('aq_test_progress', 'string', [], []));

@@ -116,6 +116,8 @@ void CameraMan::OnFrame() {
         return;
     if (app.screenWidth == rest_.screenWidth && app.screenHeight == rest_.screenHeight)
         return;
+    // The screen factor follows the new shape, as it would have been taken at a start on it.
+    cameraRate_ = AuthoredRate();
     // A pinch has changed the view since: the player's zoom stays.
     if (std::fabs(camera->orthographicSize - rest_.size) > 1e-4f) {
         rest_ = {};

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/flow/CameraMan.h"
 #include "game/menu/Button3D.h"
+#include "game/menu/ChapterSelector.h"
 
 namespace aqueduct {
 
@@ -78,9 +79,13 @@ void MenuArrangement::Arrange() {
     PlaceCorner(view, plan);
 }
 
-// A portrait island is centred in the band between the top buttons and the numerals, at its full
-// size (the strip is shrunk by the screen factor; the island makes up for it).
+// The strip is shrunk by the screen factor the selector took when the menu started. A landscape
+// island shows as a fresh start on the screen as it is now would show it (shrunk by the present
+// factor); a portrait one at its full size, centred in the band between the top buttons and the
+// numerals.
 void MenuArrangement::PlaceIslands(const View& view, const MenuLayout::Plan& plan) {
+    const ChapterSelector* selector = GetComponent<ChapterSelector>();
+    const float strip = selector && selector->cameraRate > 0.0f ? selector->cameraRate : view.rate;
     for (const auto& ref : islands) {
         OrientedPoses* island = ref.get();
         if (!island)
@@ -89,16 +94,15 @@ void MenuArrangement::PlaceIslands(const View& view, const MenuLayout::Plan& pla
         engine::Transform& placed = island->transform();
         if (!plan.portrait) {
             placed.localPosition.z = 0.0f;
-            placed.localScale = glm::vec3(1.0f);
+            placed.localScale = glm::vec3(strip / view.rate);
             continue;
         }
-        placed.localScale = glm::vec3(view.rate);
+        placed.localScale = glm::vec3(strip);
         const float middle = 0.5f * (plan.bandTop + plan.bandBottom) -
                              0.5f * (island->portraitTop + island->portraitBottom);
         const glm::vec3 ground{placed.position().x, 0.0f, 0.0f};
         const float shown = ViewPointOf(view, ground).y;
-        placed.localPosition.z =
-            view.up.z != 0.0f ? (middle - shown) / view.up.z * view.rate : 0.0f;
+        placed.localPosition.z = view.up.z != 0.0f ? (middle - shown) / view.up.z * strip : 0.0f;
     }
 }
 

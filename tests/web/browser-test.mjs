@@ -5,8 +5,11 @@
 //  - a reload while a win is being stored leaves whole files;
 //  - a page whose stored save file and preferences are damaged still starts;
 //  - the switch request goes out through the page's fetch;
+//  - by the keyboard alone (keyboard-scenarios.mjs): the first level won, the menu driven to the
+//    next level, won, and back;
 //  - on a phone (phone-scenarios.mjs): touch, portrait, leaving and coming back, the browser's
-//    back, the progress exported and imported;
+//    back, the progress exported and imported, every control of every screen taking a fingertip
+//    at 360 x 740, 740 x 360 and 412 x 915;
 //  - offline (offline-scenarios.mjs): installable, playable with the server gone, and a new
 //    build replacing the kept one.
 // Screenshots and the measured figures go to the output folder.
@@ -21,6 +24,7 @@ import puppeteer from 'puppeteer-core';
 
 import {GamePage, check, checkPicture, chromiumArgs, frameRate, pageQuery, parseOptions, readStored,
   savePath, prefsPath, scratchFolder, sleep, waitSeconds, writeStored} from './game-page.mjs';
+import {keyboardScenarios} from './keyboard-scenarios.mjs';
 import {offlineScenarios} from './offline-scenarios.mjs';
 import {phoneScenarios} from './phone-scenarios.mjs';
 import {startSiteServer, switchPath} from './site-server.mjs';
@@ -215,6 +219,7 @@ try {
   for (const scenario of [firstStartWinAndReload, reloadWhileStoring, damagedStoredFiles])
     await scenario(browser, server.url);
   await switchRequest(browser, server);
+  await keyboardScenarios(browser, server.url, options);
   figures.desktopSeconds = Math.round((Date.now() - started) / 1000);
   await phoneScenarios(browser, server.url, options, figures);
   figures.phoneSeconds = Math.round((Date.now() - started) / 1000) - figures.desktopSeconds;

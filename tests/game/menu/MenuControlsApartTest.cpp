@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "app/TouchReach.h"
 #include "engine/app/Application.h"
 #include "engine/prefs/Preferences.h"
 #include "support/FlowWorld.h"
-#include "support/TouchReach.h"
 
 namespace aqueduct {
 namespace {
@@ -32,10 +32,10 @@ TEST_P(MenuControlsApart, EveryControlTakesTheClicksAboutItsMiddle) {
     });
     ASSERT_TRUE(game.SettleInMenu());
     game.RunFor(2.0);
-    const auto controls = testing_support::PressableControls(game.world());
+    const auto controls = TouchReach::PressableControls(game.world());
     EXPECT_GE(controls.size(), 12u + 12u + 6u);
-    for (const testing_support::Control& control : controls)
-        EXPECT_GE(testing_support::ReachOf(game.world(), control, kClickSquare), kClickSquare)
+    for (const TouchReach::Control& control : controls)
+        EXPECT_GE(TouchReach::ReachOf(game.world(), control, kClickSquare), kClickSquare)
             << control.object->name << " at " << control.centre.x << ", " << control.centre.y;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TouchReach.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
@@ -23,7 +24,6 @@
 #include "game/rules/GameOverDialog.h"
 #include "support/FingerTap.h"
 #include "support/FlowWorld.h"
-#include "support/TouchReach.h"
 
 namespace aqueduct {
 namespace {
@@ -73,10 +73,10 @@ class PhoneTouchTargets : public testing::TestWithParam<PhoneShape> {
     // Measures every control shown now; `least` is how many there must be at the least.
     void Measure(const std::string& screen, std::size_t least) {
         engine::World& world = game->world();
-        const auto controls = testing_support::PressableControls(world);
+        const auto controls = TouchReach::PressableControls(world);
         EXPECT_GE(controls.size(), least) << screen;
-        for (const testing_support::Control& control : controls) {
-            const float reach = testing_support::ReachOf(world, control, kFingertip);
+        for (const TouchReach::Control& control : controls) {
+            const float reach = TouchReach::ReachOf(world, control, kFingertip);
             if (reach < kFingertip) {
                 std::ostringstream line;
                 line << screen << ": " << control.object->name << " at (" << control.centre.x
@@ -166,6 +166,24 @@ TEST_P(PhoneTouchTargets, EveryControlOfEveryScreenTakesAFingertip) {
     ASSERT_TRUE(AwaitDialog());
     Measure("the win dialog", 3);
 
+    std::ostringstream all;
+    for (const std::string& failure : failures)
+        all << "\n  " << failure;
+    EXPECT_TRUE(failures.empty()) << failures.size() << " controls take touches over less than "
+                                  << kFingertip << " px:" << all.str();
+}
+
+// A phone turned while the menu shows: the menu is laid out again for each shape, as it would be
+// had it started on it.
+TEST_P(PhoneTouchTargets, TheMenuTurnedToEachShapeStillTakesAFingertipEverywhere) {
+    const PhoneShape start = GetParam();
+    for (const PhoneShape& shape : {PhoneShape{"landscape", 740, 360}, PhoneShape{"tall", 412, 915},
+                                    PhoneShape{"portrait", 360, 740}, start}) {
+        game->world().app().screenWidth = shape.width;
+        game->world().app().screenHeight = shape.height;
+        game->RunFor(1.5);
+        Measure(std::string("the menu turned to ") + shape.name, 20);
+    }
     std::ostringstream all;
     for (const std::string& failure : failures)
         all << "\n  " << failure;

@@ -104,17 +104,23 @@ std::vector<TouchReach::Control> TouchReach::PressableControls(engine::World& wo
 
 bool TouchReach::SquareLandsOn(engine::World& world, const Control& control, float side,
                                float step) {
-    const float half = side * 0.5f;
+    // The pixels of a square of that side: their middles lie half a pixel in from its edge.
+    const float half = side * 0.5f - 0.5f;
     const glm::vec2 lo = control.centre - half, hi = control.centre + half;
     if (!OnScreen(lo, world.app()) || !OnScreen(hi, world.app()))
         return false;
     const auto lands = [&](float x, float y) {
         return world.input().PressTargetAt(world, {x, y}) == control.object;
     };
-    for (float t = 0.0f; t <= side; t += step)
-        if (!lands(lo.x + t, lo.y) || !lands(lo.x + t, hi.y) || !lands(lo.x, lo.y + t) ||
-            !lands(hi.x, lo.y + t))
+    const auto edge = [&](float t) {
+        return lands(lo.x + t, lo.y) && lands(lo.x + t, hi.y) && lands(lo.x, lo.y + t) &&
+               lands(hi.x, lo.y + t);
+    };
+    for (float t = 0.0f; t < 2.0f * half; t += step)
+        if (!edge(t))
             return false;
+    if (!edge(2.0f * half))
+        return false;
     for (float y = lo.y + 2.0f * step; y < hi.y; y += 2.0f * step)
         for (float x = lo.x + 2.0f * step; x < hi.x; x += 2.0f * step)
             if (!lands(x, y))

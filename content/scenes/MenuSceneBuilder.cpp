@@ -59,9 +59,7 @@ using menu::SpriteButtonBuilder;
 
 // Chapter n stands at x = n * kChapterSpacing on the strip.
 constexpr float kChapterSpacing = 25.0f;
-// The menu's icon buttons and numerals take touches over these squares, wider than drawn.
-constexpr float kIconTouchSize = 1.5f;
-const glm::vec3 kIndicatorTouchSize{1.35f, 1.4f, 0.3f};
+
 // Chapters whose first visit invites the player to rate the game.
 const std::vector<std::int32_t> kRateChapters{2, 4};
 
@@ -78,7 +76,8 @@ engine::GameObject& IconButton(const std::string& name, engine::Transform& paren
     engine::GameObject& button =
         SpriteButtonBuilder::Build(name, parent, position, IconPicture(icon, false),
                                    IconPicture(icon, true), MenuSprites::kIconSize);
-    button.GetComponent<engine::Collider>()->size = {kIconTouchSize, kIconTouchSize, 0.3f};
+    button.GetComponent<engine::Collider>()->size = {MenuLayout::kIconTouch, MenuLayout::kIconTouch,
+                                                     0.3f};
     return button;
 }
 
@@ -155,7 +154,7 @@ void AddIndicators(engine::Transform& selector, std::size_t chapters,
         const std::string number = Romanizer::Romanize(static_cast<std::int32_t>(i));
         IndicatorLabel(indicator, "Normal", number, false);
         IndicatorLabel(indicator, "Selected", number, true);
-        indicator.AddComponent<engine::Collider>().size = kIndicatorTouchSize;
+        indicator.AddComponent<engine::Collider>().size = {MenuLayout::kNumeralTouch, 0.3f};
         indicator.AddComponent<ChapterIndicatorClick>().chapterNumber =
             static_cast<std::int32_t>(i);
         indicators.emplace_back(&indicator.transform());
@@ -255,7 +254,8 @@ void AddPrivacyButton(engine::GameObject& screen) {
     engine::GameObject& button = world.CreateObject("PrivacyButton", &screen.transform());
     auto& rect = button.AddComponent<engine::ScreenRect>();
     rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
-    rect.offset = {96.0f, 44.0f};
+    // As high as the settings button in the other corner: a fingertip's target stays on the screen.
+    rect.offset = {96.0f, MenuLayout::kSettingsInset};
     rect.size = {160.0f, 48.0f};
     auto& image = button.AddComponent<engine::Image>();
     image.color = {1.0f, 1.0f, 1.0f, 0.75f};

@@ -5,10 +5,12 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/flow/CameraMan.h"
 #include "game/menu/Button3D.h"
 #include "game/menu/ChapterSelector.h"
+#include "game/menu/MenuLevelButton.h"
 
 namespace aqueduct {
 
@@ -71,12 +73,38 @@ void MenuArrangement::Arrange() {
     const float indicatorsY = ViewPointOf(view, indicatorsHome_).y;
     const MenuLayout::Plan plan =
         MenuLayout::For(app.screenWidth, app.screenHeight, view.halfHeight,
-                        static_cast<int>(indicators.size()), indicatorsY);
+                        static_cast<int>(indicators.size()), indicatorsY, app.minTouchTarget);
     portrait_ = plan.portrait;
     PlaceIslands(view, plan);
     PlaceArrows(view, plan);
     PlaceIndicators(view, plan);
     PlaceCorner(view, plan);
+    SizeTouches(plan.touch);
+}
+
+// Every 3D button takes touches over its own square, or over the platform's least touch target
+// where that is larger on this screen (the square is in the button's own, scaled space).
+void MenuArrangement::SizeTouches(float least) {
+    const auto size = [least](engine::GameObject& button, glm::vec2 own) {
+        auto* collider = button.GetComponent<engine::Collider>();
+        const float scale = button.transform().lossyScale().x;
+        if (collider && scale > 0.0f)
+            collider->size = glm::vec3(glm::max(own, glm::vec2(least)) / scale, collider->size.z);
+    };
+    for (const auto& island : islands)
+        if (island)
+            for (MenuLevelButton* button :
+                 island->gameObject().GetComponentsInChildren<MenuLevelButton>())
+                size(button->gameObject(), glm::vec2(MenuLayout::kLevelTouch));
+    for (const auto& arrow : {prevArrow, nextArrow})
+        if (arrow)
+            size(arrow->gameObject(), glm::vec2(MenuLayout::kIconTouch));
+    if (engine::Transform* holder = cornerButtons.get())
+        for (Button3D* button : holder->gameObject().GetComponentsInChildren<Button3D>())
+            size(button->gameObject(), glm::vec2(MenuLayout::kIconTouch));
+    for (const auto& indicator : indicators)
+        if (indicator)
+            size(indicator->gameObject(), MenuLayout::kNumeralTouch);
 }
 
 // The strip is shrunk by the screen factor the selector took when the menu started. A landscape

@@ -15,8 +15,8 @@ namespace aqueduct {
 // Lays the menu out for the screen's shape (MenuLayout) when the menu starts and whenever the
 // window changes its shape: each chapter island in its wide or tall arrangement, the chapter
 // arrows, the chapter numerals and the corner buttons where the layout puts them on the menu's
-// resting view. Runs before the chapter selector's first frame, so the menu is laid out before
-// it first shows.
+// resting view, and the 3D buttons' touch squares. Runs before the chapter selector's first frame,
+// so the menu is laid out before it first shows.
 class MenuArrangement : public engine::Component {
   public:
     std::vector<engine::Ref<OrientedPoses>> islands;
@@ -53,6 +53,7 @@ class MenuArrangement : public engine::Component {
     void PlaceIndicators(const View& view, const MenuLayout::Plan& plan);
     void PlaceCorner(const View& view, const MenuLayout::Plan& plan);
     static void PlaceObject(engine::Transform& target, const glm::vec3& world);
+    void SizeTouches(float least);
 
     bool portrait_ = false;
     int arrangedWidth_ = 0;

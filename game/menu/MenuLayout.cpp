@@ -11,6 +11,7 @@ namespace {
 
 // Half the selected numeral's width (the widest, "XII") and a little room beside it.
 constexpr float kNumeralRoom = 0.65f;
+constexpr float kTouchMargin = 1.1f;
 // From the settings button's top (or side) to the nearest row of numerals' middle.
 constexpr float kAboveSettings = 0.65f;
 
@@ -23,19 +24,20 @@ float MenuLayout::PortraitViewSize(int screenWidth, int screenHeight) {
     return std::max(kPortraitHalfWidth * tall, kPortraitLeastHalfHeight);
 }
 
-std::vector<glm::vec2> MenuLayout::Rows(int count, int perRow, float spacing, float topY) {
+// `spacing`: across a row and from one row to the next.
+std::vector<glm::vec2> MenuLayout::Rows(int count, int perRow, glm::vec2 spacing, float topY) {
     std::vector<glm::vec2> spots;
     for (int i = 0; i < count; ++i) {
         const int row = i / perRow;
         const int inRow = std::min(perRow, count - row * perRow);
         const float across = static_cast<float>(i % perRow) - 0.5f * static_cast<float>(inRow - 1);
-        spots.emplace_back(across * spacing, topY - static_cast<float>(row) * kIndicatorRowGap);
+        spots.emplace_back(across * spacing.x, topY - static_cast<float>(row) * spacing.y);
     }
     return spots;
 }
 
 MenuLayout::Plan MenuLayout::For(int screenWidth, int screenHeight, float viewHalfHeight,
-                                 int chapters, float landscapeIndicatorsY) {
+                                 int chapters, float landscapeIndicatorsY, float leastTouch) {
     Plan plan;
     const float width = static_cast<float>(std::max(screenWidth, 1));
     const float height = static_cast<float>(std::max(screenHeight, 1));
@@ -44,32 +46,36 @@ MenuLayout::Plan MenuLayout::For(int screenWidth, int screenHeight, float viewHa
     plan.unitsPerRef =
         engine::ScreenRect::ScaleFor(screenWidth, screenHeight) * 2.0f * viewHalfHeight / height;
     plan.corner = plan.half - kCornerInset;
+    // A little more than the least, so that neighbours meeting at the edge both keep it whole.
+    plan.touch = kTouchMargin * leastTouch * 2.0f * viewHalfHeight / height;
     const float settings = (kSettingsInset + 0.5f * kSettingsSize) * plan.unitsPerRef;
     const int count = std::max(chapters, 0);
-    const auto spacingFor = [](float room, int perRow) {
-        return perRow > 1
-                   ? std::min(kIndicatorSpacing, 2.0f * room / static_cast<float>(perRow - 1))
-                   : kIndicatorSpacing;
+    // The numerals stand a touch target apart at the least, where the platform asks for one.
+    const float widest = std::max(kIndicatorSpacing, plan.touch);
+    const float least = std::max(kLeastIndicatorSpacing, plan.touch);
+    const float gap = std::max(kIndicatorRowGap, plan.touch);
+    const auto spacingFor = [widest](float room, int perRow) {
+        return perRow > 1 ? std::min(widest, 2.0f * room / static_cast<float>(perRow - 1)) : widest;
     };
     if (!plan.portrait) {
         // Beside the settings button at the bottom right, in one row if it fits.
         const float room = plan.half.x - settings - kNumeralRoom;
         const float spacing = spacingFor(room, count);
-        if (spacing >= kLeastIndicatorSpacing) {
-            plan.indicators = Rows(count, std::max(count, 1), spacing, landscapeIndicatorsY);
+        if (spacing >= least) {
+            plan.indicators = Rows(count, std::max(count, 1), {spacing, gap}, landscapeIndicatorsY);
         } else {
             const int perRow = (count + 1) / 2;
-            plan.indicators = Rows(count, perRow, spacingFor(room, perRow),
-                                   landscapeIndicatorsY + 0.5f * kIndicatorRowGap);
+            plan.indicators = Rows(count, perRow, {spacingFor(room, perRow), gap},
+                                   landscapeIndicatorsY + 0.5f * gap);
         }
         return plan;
     }
     // Two rows above the settings button, the island between them and the top left buttons.
     const int perRow = (count + 1) / 2;
     const float lowest = -plan.half.y + settings + kAboveSettings;
-    const float topRow = lowest + (count > perRow ? kIndicatorRowGap : 0.0f);
-    plan.indicators =
-        Rows(count, std::max(perRow, 1), spacingFor(plan.half.x - kNumeralRoom, perRow), topRow);
+    const float topRow = lowest + (count > perRow ? gap : 0.0f);
+    plan.indicators = Rows(count, std::max(perRow, 1),
+                           {spacingFor(plan.half.x - kNumeralRoom, perRow), gap}, topRow);
     plan.arrowsX = plan.half.x - 0.8f;
     plan.bandTop = plan.half.y - kPuzzleEntriesDepth * plan.unitsPerRef;
     plan.bandBottom = topRow + 0.6f;

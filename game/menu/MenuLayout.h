@@ -29,6 +29,13 @@ class MenuLayout {
     static constexpr float kIndicatorSpacing = 1.4f;
     static constexpr float kLeastIndicatorSpacing = 1.3f;
     static constexpr float kIndicatorRowGap = 1.4f;
+    // The squares the 3D buttons take touches over, wider than they are drawn: a level button up
+    // to the next one's along a row and just short of the next row's; the icon buttons; the
+    // numerals (across and up). Where the platform asks for a larger touch target than these
+    // make on its screen, they grow to it.
+    static constexpr float kLevelTouch = 1.7f;
+    static constexpr float kIconTouch = 1.5f;
+    static constexpr glm::vec2 kNumeralTouch{1.35f, 1.4f};
     // The corner buttons (music, rate, cloud) stand this far apart, right to left, the first
     // this far in from the view's top right corner.
     static constexpr float kCornerSpacing = 1.6f;
@@ -38,6 +45,7 @@ class MenuLayout {
         bool portrait = false;
         glm::vec2 half{0.0f};      // the view's half extent
         float unitsPerRef = 0.0f;  // view units one reference pixel of the screen layer takes
+        float touch = 0.0f;        // the platform's least touch target, in view units
         glm::vec2 corner{0.0f};    // the first corner button
         std::vector<glm::vec2> indicators;
         // Portrait only: the chapter arrows' distance from the middle, and the band the island
@@ -51,12 +59,13 @@ class MenuLayout {
     // The resting view's orthographic size (half its height) on a portrait screen.
     static float PortraitViewSize(int screenWidth, int screenHeight);
     // `viewHalfHeight`: the resting view's orthographic size; `landscapeIndicatorsY`: where the
-    // numerals stand on a landscape screen.
+    // numerals stand on a landscape screen; `leastTouch`: the platform's least touch target in
+    // screen pixels (0 where it asks for none), which the numerals' spacing keeps to.
     static Plan For(int screenWidth, int screenHeight, float viewHalfHeight, int chapters,
-                    float landscapeIndicatorsY);
+                    float landscapeIndicatorsY, float leastTouch = 0.0f);
 
   private:
-    static std::vector<glm::vec2> Rows(int count, int perRow, float spacing, float topY);
+    static std::vector<glm::vec2> Rows(int count, int perRow, glm::vec2 spacing, float topY);
 };
 
 }  // namespace aqueduct

@@ -21,6 +21,7 @@
 #include "game/board/Style.h"
 #include "game/localization/LocalizedTextMesh.h"
 #include "game/menu/Chapter.h"
+#include "game/menu/MenuLayout.h"
 #include "game/menu/MenuLevelButton.h"
 #include "game/menu/OrientedPoses.h"
 
@@ -110,8 +111,8 @@ engine::GameObject& AddLevelButton(engine::GameObject& island, std::int32_t chap
         resources.Load<engine::Sprite>(
             MenuSprites::BadgeName(level, MenuSprites::BadgeLook::Locked)),
         nullptr, MenuSprites::kBadgeSize);
-    button.GetComponent<engine::Collider>()->size = {ChapterIslandTemplate::kTouchSize,
-                                                     ChapterIslandTemplate::kTouchSize, 0.3f};
+    button.GetComponent<engine::Collider>()->size = {MenuLayout::kLevelTouch,
+                                                     MenuLayout::kLevelTouch, 0.3f};
     // Child 1: the stars, just under the badge.
     engine::GameObject& stars = world.CreateObject("Stars", &button.transform());
     stars.transform().localPosition = {0.0f, -0.72f, -0.02f};

@@ -26,9 +26,6 @@ class ChapterIslandTemplate {
     static constexpr float kColumnSpacing = 2.9f;
     static constexpr float kTallColumnSpacing = 2.6f;
     static constexpr float kRowSpacing = 2.3f;
-    // A level button takes touches over this square, wider than its badge: up to the next
-    // button's along a row, and just short of the next row's.
-    static constexpr float kTouchSize = 1.7f;
     static constexpr float kButtonHeight = 0.55f;
     // How far beside its column the path from one row down to the next runs: just outside the
     // stars (half of their width) and the path's own half width, touching the badges' rims.

@@ -174,11 +174,13 @@ TEST_P(PhoneTouchTargets, EveryControlOfEveryScreenTakesAFingertip) {
 }
 
 // A phone turned while the menu shows: the menu is laid out again for each shape, as it would be
-// had it started on it.
+// had it started on it; among them the page's canvas on the landscape phone, a notch's bars
+// above and below it.
 TEST_P(PhoneTouchTargets, TheMenuTurnedToEachShapeStillTakesAFingertipEverywhere) {
     const PhoneShape start = GetParam();
-    for (const PhoneShape& shape : {PhoneShape{"landscape", 740, 360}, PhoneShape{"tall", 412, 915},
-                                    PhoneShape{"portrait", 360, 740}, start}) {
+    for (const PhoneShape& shape :
+         {PhoneShape{"landscape", 740, 360}, PhoneShape{"the page's landscape", 740, 320},
+          PhoneShape{"tall", 412, 915}, PhoneShape{"portrait", 360, 740}, start}) {
         game->world().app().screenWidth = shape.width;
         game->world().app().screenHeight = shape.height;
         game->RunFor(1.5);

@@ -142,7 +142,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_touch_reach(double enough) {
     if (!game)
         return Answer(controls);
     const auto& runner = game->runner();
-    const float perCss = 1.0f / (runner.PagePoint({1.0f, 0.0f}).x - runner.PagePoint({0.0f, 0.0f}).x);
+    const float perCss =
+        1.0f / (runner.PagePoint({1.0f, 0.0f}).x - runner.PagePoint({0.0f, 0.0f}).x);
     engine::World& world = game->world();
     for (const aqueduct::TouchReach::Control& control :
          aqueduct::TouchReach::PressableControls(world)) {

@@ -1,7 +1,7 @@
 // What the page's browser test asks of the running game: where to click, how many frames ran
 // and how much game time passed, what the camera shows, where the screen buttons take touches,
-// what a screen text says, the progress held, a switch request to a server of the test's own, and
-// the frame held on the canvas with its read-back.
+// what a screen text says, how far every control's touches reach, the progress held, a switch
+// request to a server of the test's own, and the frame held on the canvas with its read-back.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/TouchReach.h"
 #include "app/web/PageGame.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -132,6 +133,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_board() {
             if (const engine::GameObject* cell = ref.get())
                 cells.push_back(CellOnScreen(*game, *camera, *cell));
     return Answer(cells);
+}
+
+// Every control a player could press now (screen buttons and 3D buttons; an open panel's own
+// only) with its middle and the side of the largest square about it, up to `enough`, whose
+// touches all land on it, in CSS pixels: [{"name", "x", "y", "reach"}].
+extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_touch_reach(double enough) {
+    aqueduct::PageGame* game = aqueduct::PageGame::Running();
+    nlohmann::json controls = nlohmann::json::array();
+    if (!game)
+        return Answer(controls);
+    const auto& runner = game->runner();
+    const float perCss =
+        1.0f / (runner.PagePoint({1.0f, 0.0f}).x - runner.PagePoint({0.0f, 0.0f}).x);
+    engine::World& world = game->world();
+    for (const aqueduct::TouchReach::Control& control :
+         aqueduct::TouchReach::PressableControls(world)) {
+        const float reach = aqueduct::TouchReach::ReachOf(
+            world, control, static_cast<float>(enough) * perCss, 2.0f * perCss);
+        const glm::vec2 at = runner.PagePoint(control.centre);
+        controls.push_back(
+            {{"name", control.object->name}, {"x", at.x}, {"y", at.y}, {"reach", reach / perCss}});
+    }
+    return Answer(controls);
 }
 
 // Every screen button shown, with the rectangle it is drawn in and the one it takes touches in,

@@ -20,14 +20,14 @@ engine::GameObject& ExtraStepsPanelBuilder::Build(engine::GameObject& screen,
     P::Stretch(panel);
     panel.AddComponent<engine::Image>().color = {0.1f, 0.14f, 0.2f, 0.45f};
 
-    engine::GameObject& card = P::Card("Card", panel, {0.0f, 0.0f}, {600.0f, 320.0f});
+    engine::GameObject& card = P::Card("Card", panel, {0.0f, 0.0f}, {680.0f, 320.0f});
     // What the offer gives and what taking it costs.
     engine::GameObject& offer = P::Child("Offer", card);
-    P::Place(offer, {0.0f, 95.0f}, {560.0f, 60.0f});
+    P::Place(offer, {0.0f, 95.0f}, {640.0f, 60.0f});
     P::Line(offer, "Five more turns?", 48.0f).bold = true;
     engine::GameObject& rule = P::Child("Rule", card);
-    P::Place(rule, {0.0f, 30.0f}, {560.0f, 40.0f});
-    P::Line(rule, "A level won with extra turns earns one star at most", 24.0f);
+    P::Place(rule, {0.0f, 30.0f}, {640.0f, 40.0f});
+    P::Line(rule, "A level won with extra turns earns one star at most", 22.0f);
 
     auto& guard = panel.AddComponent<ExtraStepsPanel>();
     guard.referee = &referee;

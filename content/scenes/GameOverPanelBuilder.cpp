@@ -20,6 +20,7 @@
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
+#include "game/hud/LevelScreenLayout.h"
 #include "game/localization/LocalizedScreenText.h"
 #include "game/rules/CommercialBreak.h"
 #include "game/rules/GameOverDialog.h"
@@ -146,7 +147,14 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     P::Stretch(layer);
 
     engine::GameObject& panel = P::Child("GameOverDialog", layer);
-    P::Place(panel, {0.0f, 0.0f}, {640.0f, 480.0f});
+    // Whole on the screen and below the level's buttons and counters (under the top row where the
+    // screen is too narrow for them beside the buttons), so that it never covers them.
+    engine::ScreenRect& placed = P::Place(panel, {0.0f, 0.0f}, {640.0f, 480.0f});
+    placed.keepInside = true;
+    constexpr float kBelowControls =
+        LevelScreenLayout::kButtonInset + 0.5f * LevelScreenLayout::kButtonSize +
+        LevelScreenLayout::kGap + LevelScreenLayout::kCountersSize.y + LevelScreenLayout::kGap;
+    placed.insets = {P::kScreenMargin, P::kScreenMargin, P::kScreenMargin, kBelowControls};
     auto& group = panel.AddComponent<engine::CanvasGroup>();
     group.alpha = 0.0f;
     panel.AddComponent<engine::Animator>().controller = PanelAnimation();

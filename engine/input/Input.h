@@ -27,8 +27,26 @@ struct Touch {
     bool canceled = false;
 };
 
-// The keys the game answers to. Escape is also the phone's back key.
-enum class Key { Escape, U, Z, R, H, N, Space, Enter, Left, Right, Up, Down, F11, Backspace };
+// The keys the game answers to. Escape is also the phone's back key; Page Up and Page Down are
+// also the bracket keys "[" and "]".
+enum class Key {
+    Escape,
+    U,
+    Z,
+    R,
+    H,
+    N,
+    Space,
+    Enter,
+    Left,
+    Right,
+    Up,
+    Down,
+    F11,
+    PageUp,
+    PageDown,
+    Backspace
+};
 
 // Touches and keys. Front ends (and scripts) report raw pointer and key events; the input phase
 // of the next frame turns them into this frame's touches and delivers the first touch as a
@@ -60,6 +78,9 @@ class Input {
     // takes the point first).
     Collider* ColliderAt(World& world, glm::vec2 position) const;
     GameObject* ScreenElementAt(World& world, glm::vec2 position) const;
+    // What a finger put down at a screen point would press: the screen control that takes it
+    // or else the object of the collider under it; none where it meets nothing.
+    GameObject* PressTargetAt(World& world, glm::vec2 position) const;
     // Where a screen button takes touches: its rectangle, widened about its centre to the
     // application's smallest touch target where it is drawn smaller.
     static ScreenRect::Rect TouchRectOf(const ScreenRect& rect);

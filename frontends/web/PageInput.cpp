@@ -92,7 +92,11 @@ std::optional<engine::Key> PageInput::KeyOf(std::string_view name) {
         {"ArrowRight", engine::Key::Right},
         {"ArrowUp", engine::Key::Up},
         {"ArrowDown", engine::Key::Down},
-        {"Backspace", engine::Key::Backspace}};
+        {"Backspace", engine::Key::Backspace},
+        {"PageUp", engine::Key::PageUp},
+        {"PageDown", engine::Key::PageDown},
+        {"[", engine::Key::PageUp},
+        {"]", engine::Key::PageDown}};
     for (const auto& [page, key] : keys)
         if (page == name)
             return key;

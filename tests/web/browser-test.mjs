@@ -10,8 +10,11 @@
 //    same events (code-scenarios.mjs);
 //  - two tabs on one stored progress (tab-scenarios.mjs): each told of the other's changes, a tab
 //    left behind stores only what it changed and merges its wins with the other's;
+//  - by the keyboard alone (keyboard-scenarios.mjs): the first level won, the menu driven to the
+//    next level, won, and back;
 //  - on a phone (phone-scenarios.mjs): touch, portrait, leaving and coming back, the browser's
-//    back, the progress exported and imported;
+//    back, the progress exported and imported, every control of every screen taking a fingertip
+//    at 360 x 740, 740 x 360 and 412 x 915;
 //  - offline (offline-scenarios.mjs): installable, playable with the server gone, and a new
 //    build replacing the kept one;
 //  - older browsers (old-browser-scenarios.mjs): without wasm tail calls the game plays; without
@@ -39,6 +42,7 @@ import {GamePage, check, checkPicture, chromiumArgs, frameRate, keptAside, pageQ
   writeStored} from './game-page.mjs';
 import {displayScenarios} from './display-scenarios.mjs';
 import {keptProgressScenarios} from './kept-progress-scenarios.mjs';
+import {keyboardScenarios} from './keyboard-scenarios.mjs';
 import {offlineScenarios} from './offline-scenarios.mjs';
 import {oldBrowserScenarios} from './old-browser-scenarios.mjs';
 import {phoneScenarios} from './phone-scenarios.mjs';
@@ -253,6 +257,7 @@ try {
   await canvasShowsTheGamesFrame(browser, server.url, options);
   await codeScenarios(browser, server.url, options);
   await tabScenarios(browser, server.url, options, figures);
+  await keyboardScenarios(browser, server.url, options);
   figures.desktopSeconds = Math.round((Date.now() - started) / 1000);
   await phoneScenarios(browser, server.url, options, figures);
   figures.phoneSeconds = Math.round((Date.now() - started) / 1000) - figures.desktopSeconds;

@@ -1,6 +1,7 @@
 // The page on a phone: touch emulation at 360 x 740 CSS pixels, portrait, three device pixels a
 // CSS pixel, a notch's safe-area insets. One player's session: the first level framed whole,
-// turned to landscape and back, pinched, tapped and won; the win dialog and the menu; the page
+// turned to landscape and back, pinched, tapped and won; the win dialog and the menu (turned to
+// landscape and to a tall phone's 412 x 915, every control measured by where touches land); the page
 // hidden and shown again; the progress exported and checked with the save tool, a damaged file
 // and a further one imported; a level left with the browser's back, and the page left with it.
 import {execFileSync} from 'node:child_process';
@@ -12,6 +13,7 @@ import {GamePage, check, checkPicture, framesPass, pageQuery, readStored, savePa
 
 const portrait = {width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const landscape = {width: 740, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true};
+const tall = {width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true};
 const insets = {top: 24, bottom: 16};  // CSS pixels
 const touchTarget = 44;  // CSS pixels, the least a fingertip needs
 // The buttons of the progress entries and the one that opens them.
@@ -56,6 +58,25 @@ async function checkTouchTargets(game, what, figures) {
 // Where the camera stands and how much it shows.
 const camera = () => Module.aqueductTest.camera();
 
+// Every control the player can press now, 3D or flat, takes touches over a fingertip about its
+// middle, measured by where the game routes touches at each point of the square.
+async function checkEveryControl(game, what) {
+  const controls = await game.page.evaluate((side) => Module.aqueductTest.touchReach(side), touchTarget);
+  const short = controls.filter((control) => control.reach < touchTarget - 0.01);
+  check(controls.length > 0 && short.length === 0,
+    `${what}: each of the ${controls.length} controls takes the touches of a ${touchTarget} CSS pixel square about its middle` +
+    `${short.length ? `: ${JSON.stringify(short)}` : ''}`);
+}
+
+// The page turned to another shape, once the canvas has its pixels and the view is laid out.
+async function turnTo(game, viewport) {
+  await game.page.setViewport(viewport);
+  await game.waitUntil(async () => Math.abs((await canvasBox(game.page)).pixels[0] - viewport.width * viewport.deviceScaleFactor) <= 1,
+    `the canvas at ${viewport.width} x ${viewport.height}`);
+  await untilSteady(game, () => [Module.aqueductTest.camera(), Module.aqueductTest.screenButtons()],
+    `the view laid out for ${viewport.width} x ${viewport.height}`);
+}
+
 // Two fingers on empty ground near the bottom of the canvas, moved apart a step each frame.
 async function pinchOut(game) {
   const page = game.page;
@@ -91,6 +112,7 @@ async function levelFramedAndTurned(game, browser, figures) {
     `the browser neither scrolls, zooms nor selects under the game (${JSON.stringify(page)})`);
   await checkBoardInFrame(game, 'portrait');
   await checkTouchTargets(game, 'the level', figures);
+  await checkEveryControl(game, 'the level');
   await checkPicture(browser, await game.screenshot('phone-first-level.png'));
 
   await game.page.setViewport(landscape);
@@ -98,6 +120,7 @@ async function levelFramedAndTurned(game, browser, figures) {
   await untilSteady(game, camera, 'the view framed again for the new shape');
   await checkBoardInFrame(game, 'turned to landscape');
   await checkTouchTargets(game, 'the level in landscape', figures);
+  await checkEveryControl(game, 'the level in landscape');
   await checkPicture(browser, await game.screenshot('phone-landscape.png'));
   await game.page.setViewport(portrait);
   await game.waitUntil(async () => (await canvasBox(game.page)).pixels[0] === portrait.width * 3, 'the canvas turned back');
@@ -187,6 +210,7 @@ async function exportAndImport(game, options, saved) {
   await downloadsTo(game.page, folder);
   await game.tap({object: openSettings});
   await game.waitUntil(() => shownAt(game, {object: exportButton}), 'the settings panel open');
+  await checkEveryControl(game, 'the settings, with the progress rows');
   const beforeExport = game.mark();
   await game.tap({object: exportButton});
   await game.waitFor('ProgressExported', {}, beforeExport);
@@ -271,13 +295,22 @@ export async function phoneScenarios(browser, url, options, figures) {
   await levelFramedAndTurned(game, browser, figures);
   const saved = await pinchTapAndWin(game, browser);
   await checkTouchTargets(game, 'the win dialog', figures);
+  await checkEveryControl(game, 'the win dialog');
   const beforeMenu = game.mark();
   await game.tap({object: 'ContinueButton'});
   await game.waitFor('MenuLoadedEvent', {}, beforeMenu);
   await untilSteady(game, () => [Module.aqueductTest.camera(), Module.aqueductTest.pointOf({object: 'LevelButton_0_0'})],
     'the menu at rest');
   await checkTouchTargets(game, 'the menu', figures);
+  await checkEveryControl(game, 'the menu at 360 x 740');
   await checkPicture(browser, await game.screenshot('phone-menu.png'));
+  await turnTo(game, landscape);
+  await checkEveryControl(game, 'the menu at 740 x 360');
+  await checkPicture(browser, await game.screenshot('phone-menu-landscape.png'));
+  await turnTo(game, tall);
+  await checkEveryControl(game, 'the menu at 412 x 915');
+  await checkPicture(browser, await game.screenshot('phone-menu-tall.png'));
+  await turnTo(game, portrait);
   await hiddenAndShown(game, context);
   await exportAndImport(game, options, saved);
   await backGestures(game);

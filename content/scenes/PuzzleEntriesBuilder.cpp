@@ -63,7 +63,8 @@ void AddDailyButton(engine::GameObject& screen) {
     engine::GameObject& object = button.gameObject();
     Text(object, "Title", "Daily puzzle", {0.0f, 50.0f}, {300.0f, 38.0f}, 30.0f).bold = true;
     auto& daily = object.AddComponent<DailyPuzzleButton>();
-    daily.dateAndMode = &Text(object, "DateAndMode", nullptr, {0.0f, 20.0f}, {300.0f, 22.0f}, 18.0f);
+    daily.dateAndMode =
+        &Text(object, "DateAndMode", nullptr, {0.0f, 20.0f}, {300.0f, 22.0f}, 18.0f);
     daily.dayAndDifficulty =
         &Text(object, "DayAndDifficulty", nullptr, {0.0f, -2.0f}, {300.0f, 22.0f}, 18.0f);
     // Two lines: today's stars and the streak.

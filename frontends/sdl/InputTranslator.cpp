@@ -19,27 +19,26 @@ glm::vec2 InputTranslator::FromFinger(float x, float y, glm::ivec2 drawableSize)
 }
 
 std::optional<engine::Key> InputTranslator::KeyOf(SDL_Keycode code) {
-    static const std::map<SDL_Keycode, engine::Key> keys{
-        {SDLK_ESCAPE, engine::Key::Escape},
-        {SDLK_AC_BACK, engine::Key::Escape},
-        {SDLK_u, engine::Key::U},
-        {SDLK_z, engine::Key::Z},
-        {SDLK_r, engine::Key::R},
-        {SDLK_h, engine::Key::H},
-        {SDLK_n, engine::Key::N},
-        {SDLK_SPACE, engine::Key::Space},
-        {SDLK_RETURN, engine::Key::Enter},
-        {SDLK_KP_ENTER, engine::Key::Enter},
-        {SDLK_LEFT, engine::Key::Left},
-        {SDLK_RIGHT, engine::Key::Right},
-        {SDLK_UP, engine::Key::Up},
-        {SDLK_DOWN, engine::Key::Down},
-        {SDLK_F11, engine::Key::F11},
-        {SDLK_PAGEUP, engine::Key::PageUp},
-        {SDLK_PAGEDOWN, engine::Key::PageDown},
-        {SDLK_LEFTBRACKET, engine::Key::PageUp},
-        {SDLK_RIGHTBRACKET, engine::Key::PageDown},
-        {SDLK_BACKSPACE, engine::Key::Backspace}};
+    static const std::map<SDL_Keycode, engine::Key> keys{{SDLK_ESCAPE, engine::Key::Escape},
+                                                         {SDLK_AC_BACK, engine::Key::Escape},
+                                                         {SDLK_u, engine::Key::U},
+                                                         {SDLK_z, engine::Key::Z},
+                                                         {SDLK_r, engine::Key::R},
+                                                         {SDLK_h, engine::Key::H},
+                                                         {SDLK_n, engine::Key::N},
+                                                         {SDLK_SPACE, engine::Key::Space},
+                                                         {SDLK_RETURN, engine::Key::Enter},
+                                                         {SDLK_KP_ENTER, engine::Key::Enter},
+                                                         {SDLK_LEFT, engine::Key::Left},
+                                                         {SDLK_RIGHT, engine::Key::Right},
+                                                         {SDLK_UP, engine::Key::Up},
+                                                         {SDLK_DOWN, engine::Key::Down},
+                                                         {SDLK_F11, engine::Key::F11},
+                                                         {SDLK_PAGEUP, engine::Key::PageUp},
+                                                         {SDLK_PAGEDOWN, engine::Key::PageDown},
+                                                         {SDLK_LEFTBRACKET, engine::Key::PageUp},
+                                                         {SDLK_RIGHTBRACKET, engine::Key::PageDown},
+                                                         {SDLK_BACKSPACE, engine::Key::Backspace}};
     const auto found = keys.find(code);
     return found != keys.end() ? std::optional<engine::Key>(found->second) : std::nullopt;
 }

@@ -5,12 +5,15 @@ import {execFileSync} from 'node:child_process';
 import {writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
-import {check, GamePage, scratchFolder, sleep} from './game-page.mjs';
+import {check, GamePage, panelOpen, scratchFolder, untilGameTime} from './game-page.mjs';
 
 // A 5 x 4 board made in the puzzle editor, turn-limited: five turns of the first row win it.
 const code = '123BV-0JM43-DN31S-RARMK-G6';
 const taps = [1, 2, 3, 4, 5];
 const offerAfter = 2;  // ten turns of twelve left: the extra turns are offered, and declined
+// The pauses of game time both games make: after the sky clears, after each tap, and before the
+// offer is declined (the offer is deaf for its first moments of game time).
+const pause = {sky: 0.3, tap: 0.3, offer: 0.6};
 const told = ['BoardLoadingFinishedEvent', 'RotateStartEvent', 'FinishRotateEvent', 'StepTickEvent',
   'ExitFoundEvent', 'WinGameEvent'];
 
@@ -21,10 +24,10 @@ function levelEvents(lines) {
 
 function desktopEvents(aqueduct) {
   const data = scratchFolder('aqueduct-code-');
-  const steps = [{waitFor: 'SkyBecomeClear', timeout: 30}, {wait: 0.3}];
+  const steps = [{waitFor: 'SkyBecomeClear', timeout: 30}, {wait: pause.sky}];
   taps.forEach((cell, i) => {
-    steps.push({tap: {cell}}, {wait: 0.3});
-    if (i + 1 === offerAfter) steps.push({wait: 0.6}, {tap: {object: 'NoPlayVideoButton'}}, {wait: 0.3});
+    steps.push({tap: {cell}}, {wait: pause.tap});
+    if (i + 1 === offerAfter) steps.push({wait: pause.offer}, {tap: {object: 'NoPlayVideoButton'}}, {wait: pause.tap});
   });
   steps.push({waitFor: 'WinGameEvent', timeout: 30});
   const script = join(data, 'script.json');
@@ -41,16 +44,17 @@ export async function codeScenarios(browser, url, options) {
   await game.waitForGame();
   const built = await game.waitFor('BoardLoadingFinishedEvent');
   check(built.cells === 22, `the code's 5 x 4 board is built (${built.cells} cells, layout ${built.layout})`);
-  await game.waitFor('SkyBecomeClear');
-  await sleep(300);
+  const clear = await game.waitFor('SkyBecomeClear');
+  await untilGameTime(game, clear.t + pause.sky);
   for (const [i, cell] of taps.entries()) {
     const before = game.mark();
     await game.click({cell});
+    const turned = await game.waitFor('RotateStartEvent', {cell}, before);
     await game.waitFor('FinishRotateEvent', {cell}, before);
     if (i + 1 === offerAfter) {
-      await sleep(800);  // the offer listens after a while
+      await untilGameTime(game, turned.t + pause.tap + pause.offer);
       await game.click({object: 'NoPlayVideoButton'});
-      await sleep(500);
+      await panelOpen(game, 'NoPlayVideoButton', false);  // declined: the offer is gone
     }
   }
   const won = await game.waitFor('WinGameEvent');

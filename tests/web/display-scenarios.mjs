@@ -3,7 +3,8 @@
 // on displays of 60, 90, 120 and 144 Hz (the browser's animation frames on that beat, simulated
 // in the page), each running the game at 60 frames a second; and the "Full screen" setting,
 // which takes the browser's full screen on the player's click and follows the browser out of it.
-import {GamePage, check, checkPicture, pageQuery, prefsPath, readStored, sleep} from './game-page.mjs';
+import {GamePage, browserFramesPass, check, checkPicture, menuAtRest, pageQuery, panelOpen, prefsPath, readStored}
+  from './game-page.mjs';
 
 const BEATS = [60, 90, 120, 144];
 
@@ -18,10 +19,13 @@ async function contextLostAndBack(game, browser) {
   });
   await game.waitUntil(() => game.page.evaluate(() => Module.canvas.getContext('webgl2').isContextLost()), 'the context lost');
   const lost = await standing(game.page);
-  await sleep(1500);  // a while without the context
+  // The browser goes on drawing its frames (a second and a half at 60 a second), each of which a
+  // running game would take for one of its own: the game takes none of them.
+  await browserFramesPass(game.page, 90);
   const later = await standing(game.page);
   check(JSON.stringify(later) === JSON.stringify(lost),
-    `without its graphics context the game stands still (frames and game time ${JSON.stringify(lost)} -> ${JSON.stringify(later)})`);
+    'without its graphics context the game stands still while the browser draws 90 frames ' +
+    `(frames and game time ${JSON.stringify(lost)} -> ${JSON.stringify(later)})`);
   await game.page.evaluate(() => window.loseContext.restoreContext());
   await game.waitUntil(async () => (await game.hooks('frames')) > later[0] + 30, 'frames with the context back');
   const back = await standing(game.page);
@@ -76,7 +80,7 @@ async function storedFullScreen(game) {
 
 async function fullScreenSetting(game) {
   await game.click({object: 'SettingsButton'});
-  await sleep(1000);
+  await panelOpen(game, 'Setting_Full screen');
   await game.click({object: 'Setting_Full screen'});
   await game.waitUntil(() => game.page.evaluate(() => !!document.fullscreenElement), 'the page in full screen');
   await game.waitUntil(async () => (await storedFullScreen(game)) === 1, 'the setting stored');
@@ -109,8 +113,7 @@ export async function displayScenarios(browser, url, options, figures) {
   await framesOnEveryBeat(game, figures);  // a won level holds 60 frames a second
   const beforeMenu = game.mark();
   await game.click({object: 'ContinueButton'});
-  await game.waitFor('MenuLoadedEvent', {}, beforeMenu);
-  await sleep(3000);  // the islands come up
+  await menuAtRest(game, await game.waitFor('MenuLoadedEvent', {}, beforeMenu));
   await fullScreenSetting(game);
   await context.close();
 }

@@ -45,7 +45,9 @@ export function check(condition, what) {
   console.log(`  ok: ${what}`);
 }
 
-export function sleep(ms) {
+// For the polls inside the waits below and the span of the frame-rate figure only: a scenario
+// waits for an event line or the page's state, never for a stretch of time.
+function sleep(ms) {
   return new Promise((done) => setTimeout(done, ms));
 }
 
@@ -272,6 +274,39 @@ export async function untilSteady(game, read, what, frames = 10) {
     last = now;
     return same;
   }, what);
+}
+
+// Waits until the browser has drawn `frames` more animation frames of the page, whether or not
+// the game ran in any of them: time passing at the display's beat, for a check that nothing
+// moved meanwhile. Polled on a timer, so that it is not one of the frames it counts.
+export async function browserFramesPass(page, frames) {
+  await page.evaluate((n) => {
+    window.browserFramesLeft = n;
+    const draw = () => --window.browserFramesLeft > 0 && requestAnimationFrame(draw);
+    requestAnimationFrame(draw);
+  }, frames);
+  await page.waitForFunction(() => window.browserFramesLeft <= 0, {polling: 50, timeout: waitSeconds * 1000});
+}
+
+// Waits until the level's end dialog shown after the mark `from` has ended its show animation:
+// it logs "False" (no hide asked meanwhile) and its buttons take presses from then on.
+export async function dialogShown(game, from) {
+  await game.waitFor('Log', {text: 'False'}, from);
+}
+
+// Waits until the menu that `loaded` (its MenuLoadedEvent or SceneLoaded line) announced takes
+// taps where it shows them: its fade-in's second of game time has passed (the fader takes every
+// touch meanwhile), the islands have come up and the camera is at rest.
+export async function menuAtRest(game, loaded) {
+  await untilGameTime(game, loaded.t + 1.1);
+  await untilSteady(game, () => [Module.aqueductTest.camera(), Module.aqueductTest.pointOf({object: 'LevelButton_0_0'})],
+    'the menu at rest');
+}
+
+// Waits until the panel that holds the named object is open, or (with `open` false) closed.
+export async function panelOpen(game, object, open = true) {
+  await game.waitUntil(async () => !!(await shownAt(game, {object})) === open,
+    `${object} ${open ? 'shown' : 'gone'}`);
 }
 
 // Where the page would take a tap on the target now: null while it is not shown.

@@ -8,7 +8,7 @@ import {readFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 
-import {GamePage, check, pageQuery, sleep} from './game-page.mjs';
+import {GamePage, check, dialogShown, framesPass, menuAtRest, pageQuery, panelOpen} from './game-page.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const english = JSON.parse(readFileSync(join(here, '..', '..', 'content', 'Localization', 'en.json'), 'utf8'));
@@ -57,13 +57,13 @@ async function asksOnceThereIsProgress(browser, url, options, row) {
   const after = await page.evaluate(async () => [window.persistRequests, await navigator.storage.persisted()]);
   check(before[0] === 0 && before[1] === !!row.permission && after[0] === row.asked && after[1] === row.kept,
     `${row.what}: nothing asked before there is progress, then ${row.asked ? 'once' : 'nothing (it keeps the data already)'} (asked, kept: ${JSON.stringify(before)} -> ${JSON.stringify(after)})`);
-  await sleep(3000);  // the dialog flies in
+  await dialogShown(game, beforeClick);
   const beforeMenu = game.mark();
   await game.click({object: 'ContinueButton'});
-  await game.waitFor('MenuLoadedEvent', {}, beforeMenu);
-  await sleep(3000);  // the islands come up
+  await menuAtRest(game, await game.waitFor('MenuLoadedEvent', {}, beforeMenu));
   await game.click({object: 'SettingsButton'});
-  await sleep(1000);
+  await panelOpen(game, 'SettingsCloseButton');
+  await framesPass(game, 1);  // the notice writes its line on each frame it is shown
   const notice = await page.evaluate(() => Module.aqueductTest.text('StorageNotice'));
   check(notice === english[row.notice] && (await page.evaluate(() => window.persistRequests)) === row.asked,
     `the settings say so: "${notice}"`);
@@ -72,11 +72,13 @@ async function asksOnceThereIsProgress(browser, url, options, row) {
 
 async function noQuit(game) {
   await game.page.keyboard.press('Escape');  // closes the settings
-  await sleep(500);
+  await panelOpen(game, 'SettingsCloseButton', false);
   const before = game.mark();
   const frames = await game.hooks('frames');
   await game.page.keyboard.press('Escape');
-  await sleep(500);
+  // Enter comes in a later frame than Esc, as a player's would: a question Esc raised would be
+  // up by then, and Enter would answer it.
+  await framesPass(game, 2);
   await game.page.keyboard.press('Enter');
   await game.waitUntil(async () => (await game.hooks('frames')) > frames + 60, 'frames after Esc and Enter');
   const stopped = await game.page.evaluate(() => document.body.classList.contains('stopped'));

@@ -19,19 +19,21 @@ namespace {
 
 const glm::vec4 kPill{1.0f, 1.0f, 1.0f, 0.82f};
 
-// A white pill in the upper left corner, as the quick play button is.
+// A white pill in the upper right corner, under the menu's corner buttons; the two stand a
+// fingertip apart on the smallest screens (104 reference pixels make 46 CSS pixels on a phone
+// held sideways, the page's landscape canvas).
 engine::ScreenButton& CornerPill(engine::GameObject& screen, const std::string& name,
                                  const std::string& key, float y) {
     engine::GameObject& object = ScreenParts::Child(name, screen);
-    auto& rect = ScreenParts::Place(object, {176.0f, y}, {312.0f, 52.0f});
-    rect.anchorMin = rect.anchorMax = {0.0f, 1.0f};
+    auto& rect = ScreenParts::Place(object, {-122.0f, y}, {224.0f, 56.0f});
+    rect.anchorMin = rect.anchorMax = {1.0f, 1.0f};
     auto& image = object.AddComponent<engine::Image>();
     image.color = kPill;
     image.cornerRadius = 24.0f;
     ScreenButtonPress::Add(object, {0.75f, 0.87f, 1.0f, 1.0f}, image.cornerRadius);
     engine::GameObject& label = ScreenParts::Child("Title", object);
     ScreenParts::Stretch(label);
-    ScreenParts::Line(label, key, 28.0f, {0.1f, 0.3f, 0.5f, 1.0f}).bold = true;
+    ScreenParts::Line(label, key, 24.0f, {0.1f, 0.3f, 0.5f, 1.0f}).bold = true;
     return object.AddComponent<engine::ScreenButton>();
 }
 
@@ -80,15 +82,17 @@ CodeEntryPanel& AddCodePanel(engine::GameObject& screen) {
 
 }  // namespace
 
-// The panel comes last, so that it covers the buttons while it is open.
-void MakerEntriesBuilder::Build(engine::GameObject& screen) {
-    engine::ScreenButton& make = CornerPill(screen, "MakePuzzleButton", "Make a puzzle", -194.0f);
+engine::ScreenButton& MakerEntriesBuilder::Build(engine::GameObject& screen) {
+    engine::ScreenButton& make = CornerPill(screen, "MakePuzzleButton", "Make a puzzle", -158.0f);
     make.onClick.Add(&make, [] {
         LevelLoader* loader = LevelLoader::Instance.get();
         if (loader && !loader->SwitchUnderWay())
             loader->OpenScene(Tags::SCENE_EDITOR);
     });
-    engine::ScreenButton& enter = CornerPill(screen, "EnterCodeButton", "Enter a code", -254.0f);
+    return CornerPill(screen, "EnterCodeButton", "Enter a code", -262.0f);
+}
+
+void MakerEntriesBuilder::BuildPanel(engine::GameObject& screen, engine::ScreenButton& enter) {
     CodeEntryPanel& panel = AddCodePanel(screen);
     enter.onClick.Add(&panel, &CodeEntryPanel::Open);
 }

@@ -30,10 +30,10 @@ using P = ScreenParts;
 // Rows a fingertip apart on the smallest phone (90 reference pixels make 45 CSS pixels there).
 constexpr float kRowHeight = 90.0f;
 constexpr float kCardWidth = 620.0f;
-// With the progress rows the card takes 694 reference pixels: it fits a landscape screen (720)
+// With the progress rows the card takes 704 reference pixels: it fits a landscape screen (720)
 // whole, so its rows stay a fingertip apart.
-constexpr float kTitleBand = 90.0f;
-constexpr float kBottomPadding = 20.0f;
+constexpr float kTitleBand = 80.0f;
+constexpr float kBottomPadding = 12.0f;
 
 // A panel over the whole menu: a dimmed cover that takes the taps meant for what lies below.
 engine::GameObject& Cover(const std::string& name, engine::GameObject& screen) {
@@ -87,7 +87,7 @@ engine::GameObject& AddSettingsPanel(engine::GameObject& screen, engine::ScreenB
     const float top = height * 0.5f;
     engine::GameObject& card = P::Card("Card", cover, {0.0f, 0.0f}, {kCardWidth, height});
     engine::GameObject& title = P::Child("Title", card);
-    P::Place(title, {0.0f, top - 45.0f}, {440.0f, 56.0f});
+    P::Place(title, {0.0f, top - 42.0f}, {440.0f, 56.0f});
     P::Line(title, "Settings", 40.0f).bold = true;
     for (std::size_t i = 0; i < panel.entries.size(); ++i)
         AddRow(card, panel, i,

@@ -321,8 +321,10 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     AddRateTitle(AddCornerButtons(scene, arrangement).transform());
     engine::GameObject& screen = AddScreenLayer(scene);
     AddPrivacyButton(screen);
-    PuzzleEntriesBuilder::Build(screen);
-    MakerEntriesBuilder::Build(screen);
+    engine::ScreenButton& quick = PuzzleEntriesBuilder::Build(screen);
+    engine::ScreenButton& enter = MakerEntriesBuilder::Build(screen);
+    PuzzleEntriesBuilder::BuildPanel(screen, quick);
+    MakerEntriesBuilder::BuildPanel(screen, enter);
     MenuPanelsBuilder::Build(scene, screen);
     MenuFocusBuilder::Build(scene, screen, selector);
     world.CreateObjectIn("AnimUtils", scene).AddComponent<AnimUtils>();

@@ -49,14 +49,14 @@ void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObje
     settings.replaceRow->SetActive(false);
     settings.restoreRow->SetActive(false);
     engine::GameObject& line = P::Child("SettingsMessage", card);
-    P::Place(line, {0.0f, top - 200.0f}, {560.0f, 40.0f});
+    P::Place(line, {0.0f, top - 192.0f}, {560.0f, 40.0f});
     auto& message = line.AddComponent<engine::ScreenText>();
     message.fontSize = 22.0f;
     message.color = P::kInk;
     settings.message = &message;
 
     engine::GameObject& notice = P::Child("StorageNotice", card);
-    P::Place(notice, {0.0f, top - 239.0f}, {560.0f, 36.0f});
+    P::Place(notice, {0.0f, top - 230.0f}, {560.0f, 36.0f});
     auto& noticeText = notice.AddComponent<engine::ScreenText>();
     noticeText.fontSize = 22.0f;
     noticeText.color = P::kInk;

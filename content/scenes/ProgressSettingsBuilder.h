@@ -14,7 +14,7 @@ namespace aqueduct {
 class ProgressSettingsBuilder {
   public:
     // The height the rows take on the panel's card.
-    static constexpr float kHeight = 265.0f;
+    static constexpr float kHeight = 252.0f;
 
     // `card`: the settings panel's card, the rows' top at `top`; `open`: the settings button;
     // `screen`: the menu's screen layer.

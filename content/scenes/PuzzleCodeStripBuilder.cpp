@@ -12,23 +12,29 @@
 namespace aqueduct {
 
 void PuzzleCodeStripBuilder::Build(engine::GameObject& dialogContent) {
+    // Under the dialog's 480 reference pixels, a gap of 12 below them.
+    constexpr float kTop = -252.0f;
+    constexpr glm::vec2 kSize{640.0f, 96.0f};
     engine::GameObject& strip =
-        ScreenParts::Card("PuzzleCodeStrip", dialogContent, {0.0f, -300.0f}, {640.0f, 96.0f});
+        ScreenParts::Card("PuzzleCodeStrip", dialogContent, {0.0f, kTop - 0.5f * kSize.y}, kSize);
+    // It stands outside the dialog on purpose; the dialog makes the room for it.
+    strip.GetComponent<engine::ScreenRect>()->keepInside = false;
     // The strip's keeper lives on the dialog, which stays switched on while its content is
     // hidden, so that it hears the win.
     auto& component =
         dialogContent.transform().parent()->gameObject().AddComponent<PuzzleCodeStrip>();
     component.strip = &strip;
+    component.room = -kTop - 240.0f + kSize.y;
     engine::GameObject& code = ScreenParts::Child("Code", strip);
-    ScreenParts::Place(code, {-112.0f, 0.0f}, {390.0f, 80.0f});
+    ScreenParts::Place(code, {-122.0f, 0.0f}, {360.0f, 80.0f});
     auto& text = code.AddComponent<engine::ScreenText>();
     text.fontSize = 22.0f;
     text.color = ScreenParts::kInk;
     component.codeLine = &text;
-    ScreenParts::Button(strip, "CopyCodeButton", {148.0f, 0.0f}, {110.0f, 56.0f}, "Copy")
+    ScreenParts::Button(strip, "CopyCodeButton", {136.0f, 0.0f}, {104.0f, 56.0f}, "Copy")
         .onClick.Add(&component, &PuzzleCodeStrip::OnCopy);
     engine::ScreenButton& share =
-        ScreenParts::Button(strip, "ShareResultButton", {260.0f, 0.0f}, {104.0f, 56.0f}, "Share");
+        ScreenParts::Button(strip, "ShareResultButton", {256.0f, 0.0f}, {104.0f, 56.0f}, "Share");
     share.onClick.Add(&component, &PuzzleCodeStrip::OnShare);
     component.shareButton = &share.gameObject();
 }

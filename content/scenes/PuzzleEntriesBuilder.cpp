@@ -57,18 +57,19 @@ engine::ScreenButton& CornerPill(engine::GameObject& screen, const std::string& 
     return button;
 }
 
+// Compact, so that quick play fits under it a fingertip apart in the corner the menu keeps free.
 void AddDailyButton(engine::GameObject& screen) {
     engine::ScreenButton& button =
-        CornerPill(screen, "DailyPuzzleButton", {176.0f, -91.0f}, {312.0f, 150.0f});
+        CornerPill(screen, "DailyPuzzleButton", {176.0f, -78.0f}, {312.0f, 124.0f});
     engine::GameObject& object = button.gameObject();
-    Text(object, "Title", "Daily puzzle", {0.0f, 50.0f}, {300.0f, 38.0f}, 30.0f).bold = true;
+    Text(object, "Title", "Daily puzzle", {0.0f, 41.0f}, {300.0f, 36.0f}, 30.0f).bold = true;
     auto& daily = object.AddComponent<DailyPuzzleButton>();
     daily.dateAndMode =
-        &Text(object, "DateAndMode", nullptr, {0.0f, 20.0f}, {300.0f, 22.0f}, 18.0f);
+        &Text(object, "DateAndMode", nullptr, {0.0f, 12.0f}, {300.0f, 22.0f}, 18.0f);
     daily.dayAndDifficulty =
-        &Text(object, "DayAndDifficulty", nullptr, {0.0f, -2.0f}, {300.0f, 22.0f}, 18.0f);
+        &Text(object, "DayAndDifficulty", nullptr, {0.0f, -10.0f}, {300.0f, 22.0f}, 18.0f);
     // Two lines: today's stars and the streak.
-    daily.status = &Text(object, "Status", nullptr, {0.0f, -42.0f}, {300.0f, 54.0f}, 20.0f);
+    daily.status = &Text(object, "Status", nullptr, {0.0f, -40.0f}, {300.0f, 42.0f}, 16.0f);
     button.onClick.Add(&daily, &DailyPuzzleButton::OnClick);
 }
 
@@ -133,13 +134,16 @@ QuickPlayPanel& AddQuickPlayPanel(engine::GameObject& screen) {
 
 }  // namespace
 
-// The panel comes last, so that it covers the buttons while it is open.
-void PuzzleEntriesBuilder::Build(engine::GameObject& screen) {
+engine::ScreenButton& PuzzleEntriesBuilder::Build(engine::GameObject& screen) {
     AddDailyButton(screen);
     engine::ScreenButton& quick =
-        CornerPill(screen, "QuickPlayButton", {176.0f, -216.0f}, {312.0f, 64.0f});
-    Text(quick.gameObject(), "Title", "Quick play", {0.0f, 0.0f}, {300.0f, 48.0f}, 28.0f).bold =
+        CornerPill(screen, "QuickPlayButton", {176.0f, -196.0f}, {312.0f, 56.0f});
+    Text(quick.gameObject(), "Title", "Quick play", {0.0f, 0.0f}, {300.0f, 44.0f}, 28.0f).bold =
         true;
+    return quick;
+}
+
+void PuzzleEntriesBuilder::BuildPanel(engine::GameObject& screen, engine::ScreenButton& quick) {
     QuickPlayPanel& panel = AddQuickPlayPanel(screen);
     quick.onClick.Add(&panel, &QuickPlayPanel::Open);
 }

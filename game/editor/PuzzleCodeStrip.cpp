@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/ui/ScreenRect.h"
 #include "game/editor/PuzzleSharing.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
@@ -22,6 +23,10 @@ void PuzzleCodeStrip::OnFirstFrame() {
     code_ = loader ? PuzzleSharing::CodeOfPlay(*loader) : "";
     if (engine::GameObject* shown = strip.get())
         shown->SetActive(!code_.empty());
+    // The dialog keeps clear of the screen's bottom by the strip's room, so that the strip
+    // stands under it and never over its buttons.
+    if (auto* dialog = GetComponent<engine::ScreenRect>(); dialog && !code_.empty())
+        dialog->insets.y += room;
     if (engine::ScreenText* line = codeLine.get())
         line->text = code_;
     if (engine::GameObject* share = shareButton.get())

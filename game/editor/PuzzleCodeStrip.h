@@ -25,6 +25,8 @@ class PuzzleCodeStrip : public engine::Component {
     engine::Ref<engine::GameObject> strip;
     engine::Ref<engine::ScreenText> codeLine;
     engine::Ref<engine::GameObject> shareButton;
+    // What the strip takes under the dialog (its height and the gap), in reference pixels.
+    float room = 0.0f;
 
     const std::string& code() const { return code_; }
     int turns() const { return turns_; }

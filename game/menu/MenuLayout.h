@@ -12,16 +12,18 @@ namespace aqueduct {
 // shows it in rows of three, framed to the screen's width, with the corner buttons at the top,
 // the chapter arrows at the island's sides and the numerals in two rows above the settings
 // button. The screen layer's own corners are kept free: the daily puzzle and quick play at the
-// top left, the settings button at the bottom right.
+// top left, making a puzzle and entering a code at the top right (under the corner buttons), the
+// settings button at the bottom right.
 class MenuLayout {
   public:
     // The portrait view is this wide either side of its middle, and at least this high.
     static constexpr float kPortraitHalfWidth = 5.0f;
     static constexpr float kPortraitLeastHalfHeight = 9.6f;
     // The screen layer's corners, in reference pixels: from the top edge to the bottom of the
-    // daily puzzle and quick play buttons' touch targets, and from the bottom edge (and the
-    // right) to the settings button's far side.
-    static constexpr float kPuzzleEntriesDepth = 224.0f;
+    // touch targets of the buttons in the top corners (the lower of the two columns, the one at
+    // the top right, with a phone's fingertip about its last button), and from the bottom edge
+    // (and the right) to the settings button's far side.
+    static constexpr float kPuzzleEntriesDepth = 314.0f;
     static constexpr float kPuzzleEntriesWidth = 340.0f;
     static constexpr float kSettingsInset = 64.0f;
     static constexpr float kSettingsSize = 88.0f;

@@ -101,9 +101,10 @@ TEST(WholeGame, TheFirstLevelIsWonWithTheArrowKeysAndSpaceAlone) {
 // The menu driven by keys alone, from the first launch to a won level and back: the first
 // level won, the back key to the menu, where the arrows move the focus (shown from the first
 // key on the level to play next), Page Down and "[" change the chapter and back, the arrows
-// reach the settings, whose rows Enter presses and the back key closes, quick play's panel the
-// same (the sound effects switched off on the way), Enter starts the next level, which is won
-// by keys; back in the menu the back key asks and Enter (on "yes") quits.
+// reach the settings, whose rows Enter presses and the back key closes, the way up the right
+// side passes the code's and the editor's buttons, quick play's panel the same (the sound
+// effects switched off on the way), Enter starts the next level, which is won by keys; back in
+// the menu the back key asks and Enter (on "yes") quits.
 TEST(WholeGame, TheMenuIsDrivenByKeysAloneFromLaunchToAWonLevelAndBack) {
     int status = -1;
     const auto lines = PlayScript("menu-by-keys.json", status);
@@ -118,6 +119,7 @@ TEST(WholeGame, TheMenuIsDrivenByKeysAloneFromLaunchToAWonLevelAndBack) {
         "ChapterIndicator_8",    "ChapterIndicator_9",   "ChapterIndicator_10",
         "ChapterIndicator_11",   "SettingsButton",       "Setting_Music",
         "Setting_Sound effects", "SettingsButton",       "NextChapterButton",
+        "EnterCodeButton",       "MakePuzzleButton",     "RateButton",
         "MusicButton",           "RateButton",           "DailyPuzzleButton",
         "QuickPlayButton",       "QuickPlayStartButton", "Difficulty_1",
         "Difficulty_0",          "QuickPlayButton",      "LevelButton_0_0",

@@ -64,6 +64,7 @@ enum class Screen {
     QuickWinDialog,  // a won quick play puzzle's dialog
     Menu,            // the menu of a player half-way through chapter 1, chapter 0 done
     QuickPlayPanel,  // the menu with the quick play panel open
+    CodePanel,       // the menu with the "Enter a code" panel open
     Settings,        // the menu with the settings panel open
     QuitQuestion,    // the menu asking whether to quit (after the back key)
 };
@@ -237,6 +238,10 @@ void ReachMenuScreen(Played& p, const Control& c) {
             ASSERT_TRUE(p.game().TapScreenObject("QuickPlayButton"));
             ASSERT_TRUE(p.Shown("QuickPlayStartButton"));
             break;
+        case Screen::CodePanel:
+            ASSERT_TRUE(p.game().TapScreenObject("EnterCodeButton"));
+            ASSERT_TRUE(p.Shown("CodeOpenButton"));
+            break;
         case Screen::Settings:
             ASSERT_TRUE(p.game().TapScreenObject("SettingsButton"));
             ASSERT_TRUE(p.Shown("SettingsCloseButton"));
@@ -326,6 +331,10 @@ void PlatformAds(engine::World& world, Played&) {
     world.app().adLayer = std::make_shared<SilentAdLayer>();
 }
 
+void ShareTexts(engine::World& world, Played&) {
+    world.app().shareText = [](const std::string&) { return true; };
+}
+
 void CloudFolder(engine::World& world, Played&) {
     world.app().cloudFolder = world.app().persistentDataPath / "cloud";
 }
@@ -343,6 +352,8 @@ const std::vector<Control>& Controls() {
          Event("RestartEvent")},
         {"Undo", "UndoButton", Screen::LevelTurned, "the last turn is taken back",
          Event("RotateStartEvent", {{"cell", 3}, {"type", "Undo"}})},
+        {"ModeCardGotIt", "ModeCardButton", Screen::Level, "the mode card goes",
+         Event("ModeCardClosed")},
         {"Hint", "HintButton", Screen::Level, "the next piece to turn glows",
          Event("HintShown", {{"cell", 1}})},
         {"HintRestart", "HintRestartButton", Screen::HintNoWay, "the level starts again",
@@ -428,6 +439,16 @@ const std::vector<Control>& Controls() {
          }},
         {"QuickClose", "QuickPlayCloseButton", Screen::QuickPlayPanel, "the panel closes",
          Gone("QuickPlayStartButton")},
+        {"QuickWinCopy", "CopyCodeButton", Screen::QuickWinDialog, "the puzzle's code is copied",
+         Event("TextCopied")},
+        {"QuickWinShare", "ShareResultButton", Screen::QuickWinDialog, "the result is shared",
+         Event("TextShared"), ShareTexts},
+        {"MakePuzzle", "MakePuzzleButton", Screen::Menu, "the puzzle editor opens",
+         Event("SceneLoaded", {{"scene", "PuzzleEditor"}})},
+        {"EnterCode", "EnterCodeButton", Screen::Menu, "the code panel opens",
+         [](Played& p) { return p.Shown("CodeOpenButton"); }},
+        {"CodeClose", "CodeCloseButton", Screen::CodePanel, "the code panel closes",
+         Gone("CodeOpenButton")},
         {"Settings", "SettingsButton", Screen::Menu, "the settings panel opens",
          [](Played& p) { return p.Shown("SettingsCloseButton"); }},
         {"SettingsMusic", "Setting_Music", Screen::Settings, "the music goes off",

@@ -29,6 +29,8 @@ struct CommandLine {
     bool daily = false;
     // As if the system asked for less motion (the game follows it until the player chooses).
     bool reducedMotion = false;
+    // The puzzle code to open at start; checked (and refused) once the content is known.
+    std::optional<std::string> puzzle;
     // The level to open at start (zero-based chapter and level); checked against the chapters
     // once the content is known.
     std::optional<LevelAndChapterNum> level;

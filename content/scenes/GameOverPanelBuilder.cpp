@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/PuzzleCodeStripBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/ScreenParts.h"
 #include "content/templates/menu/MenuSprites.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
+#include "game/hud/LevelScreenLayout.h"
 #include "game/localization/LocalizedScreenText.h"
 #include "game/localization/TextRoom.h"
 #include "game/rules/CommercialBreak.h"
@@ -172,8 +174,16 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     const float top = stack.centres[2] + 0.5f * middle;
 
     engine::GameObject& panel = P::Child("GameOverDialog", layer);
-    // Below the middle, so that a loss's panel, raised, stands as far above it.
-    P::Place(panel, {0.0f, -0.5f * GameOverDialog::kLooseRaise}, {kWidth, stack.height});
+    // Below the middle, so that a loss's panel, raised, stands as far above it; whole on the
+    // screen and below the level's buttons and counters (under the top row where the screen is
+    // too narrow for them beside the buttons), so that it never covers them.
+    engine::ScreenRect& placed =
+        P::Place(panel, {0.0f, -0.5f * GameOverDialog::kLooseRaise}, {kWidth, stack.height});
+    placed.keepInside = true;
+    constexpr float kBelowControls =
+        LevelScreenLayout::kButtonInset + 0.5f * LevelScreenLayout::kButtonSize +
+        LevelScreenLayout::kGap + LevelScreenLayout::kCountersSize.y + LevelScreenLayout::kGap;
+    placed.insets = {P::kScreenMargin, P::kScreenMargin, P::kScreenMargin, kBelowControls};
     auto& group = panel.AddComponent<engine::CanvasGroup>();
     group.alpha = 0.0f;
     panel.AddComponent<engine::Animator>().controller = PanelAnimation();
@@ -216,6 +226,7 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     newPuzzle.onClick.Add(&dialog, &GameOverDialog::OnClickNewPuzzle);
     newPuzzle.gameObject().SetActive(false);
     dialog.newPuzzleButton = &newPuzzle.gameObject();
+    PuzzleCodeStripBuilder::Build(content);
     content.SetActive(false);
     dialog.commercialBreak = &AddCommercialBreak(panel);
     return dialog;

@@ -20,6 +20,7 @@
 #include "game/localization/LocalizedAccessibleName.h"
 #include "game/localization/LocalizedScreenText.h"
 #include "game/localization/TextRoom.h"
+#include "game/menu/MenuLayout.h"
 #include "game/menu/QuitConfirm.h"
 #include "game/menu/SettingsEntries.h"
 #include "game/menu/SettingsPanel.h"
@@ -37,6 +38,8 @@ constexpr float kLabelFont = 24.0f;
 constexpr float kValueFont = 22.0f;
 constexpr float kPanelPadding = 18.0f;
 constexpr float kSectionGap = 10.0f;
+// Rows a fingertip apart on the smallest phone (90 reference pixels make 45 CSS pixels there).
+constexpr float kLeastRowPitch = 90.0f;
 
 // A panel over the whole menu: a dimmed cover that takes the taps meant for what lies below.
 engine::GameObject& Cover(const std::string& name, engine::GameObject& screen) {
@@ -51,8 +54,8 @@ engine::ScreenButton& SettingsButton(engine::GameObject& screen) {
     engine::GameObject& object = P::Child("SettingsButton", screen);
     auto& rect = object.AddComponent<engine::ScreenRect>();
     rect.anchorMin = rect.anchorMax = {1.0f, 0.0f};
-    rect.offset = {-64.0f, 64.0f};
-    rect.size = {88.0f, 88.0f};
+    rect.offset = {-MenuLayout::kSettingsInset, MenuLayout::kSettingsInset};
+    rect.size = glm::vec2(MenuLayout::kSettingsSize);
     auto& image = object.AddComponent<engine::Image>();
     image.sprite = MenuSprites::IconPicture(MenuSprites::Icon::Settings, false);
     ScreenButtonPress::Add(object, glm::vec4(1.0f), 0.0f,
@@ -95,7 +98,7 @@ RowLayout RowsFor(const std::vector<std::string>& labels, float width, int colum
         (width - 40.0f - 20.0f * static_cast<float>(columns - 1)) / static_cast<float>(columns);
     rows.button = {
         std::min(rows.cellWidth, std::max(220.0f * P::TextScale(), WidestValue() + 40.0f)),
-        std::max(56.0f, P::TextHeight(kValueFont) + 8.0f)};
+        std::max(64.0f, P::TextHeight(kValueFont) + 8.0f)};
     rows.labelWidth = stacked ? rows.cellWidth : rows.cellWidth - 20.0f - rows.button.x;
     for (const std::string& label : labels)
         rows.labelHeight = std::max(
@@ -103,6 +106,7 @@ RowLayout RowsFor(const std::vector<std::string>& labels, float width, int colum
             TextRoom::Height({label.c_str()}, kLabelFont, false, std::max(rows.labelWidth, 1.0f)));
     rows.height = stacked ? rows.labelHeight + 4.0f + rows.button.y
                           : std::max(rows.labelHeight, rows.button.y);
+    rows.height = std::max(rows.height, kLeastRowPitch - RowLayout::kCellGap);
     return rows;
 }
 
@@ -158,8 +162,28 @@ struct SettingsLayout {
     float width = 0.0f;
     RowLayout rows;
     bool progressInline = false;  // else on a panel of its own, opened from a cell
-    std::vector<float> heights;   // the title, the entries, the progress rows, the close button
+    std::vector<float> heights;   // the title band, the entries, the progress rows
 };
+
+// The cross that closes a card stands in its top right corner, beside the title.
+float CloseSize() {
+    return 60.0f * P::TextScale();
+}
+
+float TitleWidth(float cardWidth, float closeSize) {
+    return cardWidth - 2.0f * (closeSize + 30.0f);
+}
+
+engine::ScreenButton& CloseCross(engine::GameObject& card, const std::string& name,
+                                 glm::vec2 cardSize, float size) {
+    engine::ScreenButton& close = P::Button(
+        card, name,
+        {0.5f * cardSize.x - 20.0f - 0.5f * size, 0.5f * cardSize.y - 15.0f - 0.5f * size},
+        {size, size}, P::kNoCaption);
+    close.transform().GetChild(1)->gameObject().GetComponent<engine::ScreenText>()->text = "✕";
+    close.gameObject().AddComponent<LocalizedAccessibleName>().localizedKey = "Close";
+    return close;
+}
 
 // The first layout that fits the screen's height: one column with each label beside its
 // button, one column with the label above, then two columns of each; where the progress rows
@@ -171,7 +195,7 @@ float CardWidthFor(int columns) {
     return std::min(std::max(620.0f, authored * P::TextScale()), P::ReferenceScreen().x - 40.0f);
 }
 
-SettingsLayout ChooseLayout(const SettingsPanel& panel, glm::vec2 closeSize) {
+SettingsLayout ChooseLayout(const SettingsPanel& panel, float closeSize) {
     SettingsLayout layout;
     const bool files = ProgressTransfer::Offered();
     std::vector<std::string> labels;
@@ -179,12 +203,13 @@ SettingsLayout ChooseLayout(const SettingsPanel& panel, glm::vec2 closeSize) {
         labels.push_back(entry.labelKey);
     const float room = P::ReferenceScreen().y - 20.0f;
     const auto heights = [&](const RowLayout& rows, bool inlined) {
-        const float title = TextRoom::Height({"Settings"}, 40.0f, true, layout.width - 60.0f);
+        const float title = std::max(
+            TextRoom::Height({"Settings"}, 40.0f, true, TitleWidth(layout.width, closeSize)),
+            closeSize);
         const float progress = ProgressSettingsBuilder::Height(layout.width - 140.0f);
         std::vector<float> h{title, rows.BlockHeight(labels.size() + (files && !inlined ? 1 : 0))};
         if (files && inlined)
             h.push_back(progress);
-        h.push_back(closeSize.y);
         return h;
     };
     const auto total = [](const std::vector<float>& h) {
@@ -212,22 +237,24 @@ SettingsLayout ChooseLayout(const SettingsPanel& panel, glm::vec2 closeSize) {
     return layout;
 }
 
-// The progress rows on a panel of their own, over the settings, with a close of their own.
+// The progress rows on a panel of their own, over the settings, with a cross of its own.
 engine::GameObject& AddProgressPanel(engine::GameObject& screen, engine::ScreenButton& open,
-                                     glm::vec2 closeSize) {
+                                     float closeSize) {
     engine::GameObject& cover = Cover("ProgressPanel", screen);
     const float width =
         std::min(std::max(620.0f, 700.0f * P::TextScale()), P::ReferenceScreen().x - 40.0f);
-    const std::vector<float> heights{TextRoom::Height({"Progress"}, 40.0f, true, width - 60.0f),
-                                     ProgressSettingsBuilder::Height(width - 80.0f), closeSize.y};
+    const std::vector<float> heights{
+        std::max(TextRoom::Height({"Progress"}, 40.0f, true, TitleWidth(width, closeSize)),
+                 closeSize),
+        ProgressSettingsBuilder::Height(width - 80.0f)};
     const P::Stack stack = P::StackRows(heights, kPanelPadding, kSectionGap);
     engine::GameObject& card = P::Card("Card", cover, {0.0f, 0.0f}, {width, stack.height});
     engine::GameObject& title = P::Child("Title", card);
-    P::Place(title, {0.0f, stack.centres[0]}, {width - 60.0f, heights[0]});
+    P::Place(title, {0.0f, stack.centres[0]}, {TitleWidth(width, closeSize), heights[0]});
     P::Line(title, "Progress", 40.0f).bold = true;
     ProgressSettingsBuilder::Build(screen, card, {0.0f, stack.centres[1] + 0.5f * heights[1]},
                                    width - 80.0f, open);
-    P::Button(card, "ProgressCloseButton", {0.0f, stack.centres[2]}, closeSize, "Close")
+    CloseCross(card, "ProgressCloseButton", {width, stack.height}, closeSize)
         .onClick.Add(
             &cover, [&cover] { cover.SetActive(false); }, cover.Life());
     open.onClick.Add(
@@ -238,19 +265,20 @@ engine::GameObject& AddProgressPanel(engine::GameObject& screen, engine::ScreenB
 
 // Laid out for the longest label and value in any language at the player's text size, as the
 // first layout that fits the screen allows (ChooseLayout). Where the platform hands files to the
-// player, the progress rows follow the entries, or stand on a panel of their own.
+// player, the progress rows follow the entries, or stand on a panel of their own. The card
+// closes with the cross in its top right corner (and the back key), so that it takes no row for
+// a close button.
 engine::GameObject& AddSettingsPanel(engine::GameObject& screen, engine::ScreenButton& open) {
     engine::GameObject& cover = Cover("SettingsPanel", screen);
     auto& panel = cover.AddComponent<SettingsPanel>();
     panel.entries = SettingsEntries::Standard();
-    const glm::vec2 close{std::max(220.0f, TextRoom::LongestWidth({"Close"}, 28.0f, true) + 40.0f),
-                          std::max(64.0f, P::TextHeight(28.0f) + 8.0f)};
+    const float close = CloseSize();
     const SettingsLayout layout = ChooseLayout(panel, close);
     const std::vector<float>& heights = layout.heights;
     const P::Stack stack = P::StackRows(heights, kPanelPadding, kSectionGap);
     engine::GameObject& card = P::Card("Card", cover, {0.0f, 0.0f}, {layout.width, stack.height});
     engine::GameObject& title = P::Child("Title", card);
-    P::Place(title, {0.0f, stack.centres[0]}, {layout.width - 60.0f, heights[0]});
+    P::Place(title, {0.0f, stack.centres[0]}, {TitleWidth(layout.width, close), heights[0]});
     P::Line(title, "Settings", 40.0f).bold = true;
     const float top = stack.centres[1] + 0.5f * heights[1];
     for (std::size_t i = 0; i < panel.entries.size(); ++i)
@@ -264,7 +292,7 @@ engine::GameObject& AddSettingsPanel(engine::GameObject& screen, engine::ScreenB
                     CellAt(panel.entries.size(), top, layout.rows), layout.rows);
         AddProgressPanel(screen, more, close);
     }
-    P::Button(card, "SettingsCloseButton", {0.0f, stack.centres.back()}, close, "Close")
+    CloseCross(card, "SettingsCloseButton", {layout.width, stack.height}, close)
         .onClick.Add(&panel, &SettingsPanel::Close);
     cover.SetActive(SettingsPanel::TakeOpenAtStart());
     return cover;
@@ -303,7 +331,12 @@ void MenuPanelsBuilder::Build(engine::Scene& scene, engine::GameObject& screen) 
     auto& question =
         engine::World::Current().CreateObjectIn("QuitConfirm", scene).AddComponent<QuitConfirm>();
     question.panel = &AddQuitPanel(screen, question);
+    // The progress panel stands over the settings: the back key closes it first.
     question.closeFirst = {&settings};
+    if (engine::Transform* progress = screen.transform().Find("ProgressPanel"))
+        question.closeFirst.insert(question.closeFirst.begin(), &progress->gameObject());
+    if (engine::Transform* quick = screen.transform().Find("QuickPlayPanel/Content"))
+        question.closeFirst.emplace_back(&quick->gameObject());
 }
 
 }  // namespace aqueduct

@@ -11,6 +11,7 @@
 #include "engine/ui/ScreenText.h"
 #include "game/localization/TextRoom.h"
 #include "game/menu/ProgressSettings.h"
+#include "game/menu/StorageNotice.h"
 #include "game/progress/ProgressTransfer.h"
 
 namespace aqueduct {
@@ -20,6 +21,8 @@ using P = ScreenParts;
 namespace {
 
 constexpr float kRowGap = 16.0f;
+// Between the two lines of text under the rows.
+constexpr float kLineGap = 6.0f;
 
 // The two rows side by side where both captions, in any language, fit on a line of half the
 // width; else one above the other.
@@ -51,11 +54,17 @@ float MessageHeight(float width) {
         22.0f, false, width);
 }
 
+float NoticeHeight(float width) {
+    return TextRoom::Height({"This browser keeps the progress",
+                             "The browser may clear the progress if space runs short"},
+                            22.0f, false, width);
+}
+
 }  // namespace
 
 float ProgressSettingsBuilder::Height(float width) {
     const float rows = SideBySide(width) ? RowSize(width).y : 2.0f * RowSize(width).y + kRowGap;
-    return rows + kRowGap + MessageHeight(width);
+    return rows + kRowGap + MessageHeight(width) + kLineGap + NoticeHeight(width);
 }
 
 // The transfer sits on an object of its own, which stays on while the panel comes and goes: a
@@ -95,13 +104,22 @@ void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObje
     settings.replaceRow->SetActive(false);
     settings.restoreRow->SetActive(false);
     engine::GameObject& line = P::Child("SettingsMessage", card);
-    P::Place(line,
-             glm::vec2(top.x, second.y - 0.5f * size.y - kRowGap - 0.5f * MessageHeight(width)),
+    const float messageTop = second.y - 0.5f * size.y - kRowGap;
+    P::Place(line, glm::vec2(top.x, messageTop - 0.5f * MessageHeight(width)),
              {width, MessageHeight(width)});
     auto& message = line.AddComponent<engine::ScreenText>();
     message.fontSize = 22.0f;
     message.color = P::kInk;
     settings.message = &message;
+
+    engine::GameObject& notice = P::Child("StorageNotice", card);
+    const float noticeTop = messageTop - MessageHeight(width) - kLineGap;
+    P::Place(notice, glm::vec2(top.x, noticeTop - 0.5f * NoticeHeight(width)),
+             {width, NoticeHeight(width)});
+    auto& noticeText = notice.AddComponent<engine::ScreenText>();
+    noticeText.fontSize = 22.0f;
+    noticeText.color = P::kInk;
+    notice.AddComponent<StorageNotice>().line = &noticeText;
 }
 
 }  // namespace aqueduct

@@ -13,6 +13,7 @@
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
+#include "game/localization/LocalizedAccessibleName.h"
 #include "game/localization/LocalizedScreenText.h"
 #include "game/localization/TextRoom.h"
 #include "game/menu/DailyPuzzleButton.h"
@@ -60,59 +61,75 @@ engine::ScreenButton& CornerPill(engine::GameObject& screen, const std::string& 
     return button;
 }
 
-// The pills stand in the top left corner, the daily one over quick play's. At a larger text
-// size the daily one grows wider (into the band the menu's camera leaves above the island, which
-// it frames smaller then) so as to keep its lines few, and quick play moves to the lower left
-// corner.
+// The pills stand in the top left corner, the daily one over quick play's. At the authored text
+// size they keep the corner the menu keeps free for them (MenuLayout), compact, so that quick
+// play fits under the daily one a fingertip apart. At a larger text size the daily one grows
+// wider (into the band the menu's camera leaves above the island, which it frames smaller then)
+// so as to keep its lines few, and quick play moves to the lower left corner.
 constexpr float kCornerMargin = 20.0f;
-
-// At the authored text size the pills keep their first place and rows, a little wider, so that
-// quick play's stays clear of the island's first level: every language's lines stand on one line
-// there (the text-fit test holds them to it).
-constexpr float kAuthoredPillWidth = 340.0f;
-const std::vector<float> kAuthoredRows{34.0f, 22.0f, 22.0f, 22.0f};
 
 bool LargerText() {
     return ScreenParts::TextScale() > 1.0f;
 }
 
 float PillWidth() {
-    if (!LargerText())
-        return kAuthoredPillWidth;
     return std::min(312.0f * 1.15f * ScreenParts::TextScale(),
                     ScreenParts::ReferenceScreen().x * 0.42f);
 }
 
-float AddDailyButton(engine::GameObject& screen) {
-    const float width = PillWidth(), inner = width - 12.0f;
+// The rows of the daily button at a larger text size: the title, the date and mode, the day and
+// difficulty, today's stars over the streak.
+std::vector<float> LargerDailyRows(float inner) {
     const float dateAndMode =
         TextRoom::Width("2027-03-13 · ", 18.0f, false) +
         TextRoom::LongestWidth({"No limits", "Limited turns", "Limited water"}, 18.0f, false);
-    const std::vector<float> rows =
-        !LargerText() ? kAuthoredRows
-                      : std::vector<float>{
-                            TextRoom::Height({"Daily puzzle"}, 28.0f, true, inner),
-                            ScreenParts::TextHeight(18.0f, TextRoom::LinesOf(dateAndMode, inner)),
-                            TextRoom::Height({"{day}: difficulty {d} of {n}"}, 18.0f, false, inner),
-                            TextRoom::Height({"Solved today", "days in a row", "day in a row"},
-                                             18.0f, false, inner)};
-    const ScreenParts::Stack stack = ScreenParts::StackRows(rows, LargerText() ? 6.0f : 2.0f, 0.0f);
+    return {TextRoom::Height({"Daily puzzle"}, 30.0f, true, inner),
+            ScreenParts::TextHeight(18.0f, TextRoom::LinesOf(dateAndMode, inner)),
+            TextRoom::Height({"{day}: difficulty {d} of {n}"}, 18.0f, false, inner),
+            ScreenParts::TextHeight(16.0f) +
+                TextRoom::Height({"Solved today", "days in a row", "day in a row"}, 16.0f, false,
+                                 inner)};
+}
+
+struct DailyPlace {
+    glm::vec2 offset, size;
+    std::vector<float> rows, centres;
+    float inner = 300.0f;
+};
+
+DailyPlace DailyButtonPlace() {
+    if (!LargerText())
+        return {{176.0f, -78.0f},
+                {312.0f, 124.0f},
+                {36.0f, 22.0f, 22.0f, 42.0f},
+                {41.0f, 12.0f, -10.0f, -40.0f},
+                300.0f};
+    const float width = PillWidth(), inner = width - 12.0f;
+    const std::vector<float> rows = LargerDailyRows(inner);
+    const ScreenParts::Stack stack = ScreenParts::StackRows(rows, 6.0f, 0.0f);
+    return {{kCornerMargin + 0.5f * width, -kCornerMargin + 4.0f - 0.5f * stack.height},
+            {width, stack.height},
+            rows,
+            stack.centres,
+            inner};
+}
+
+void AddDailyButton(engine::GameObject& screen) {
+    const DailyPlace place = DailyButtonPlace();
     engine::ScreenButton& button =
-        CornerPill(screen, "DailyPuzzleButton",
-                   {kCornerMargin + 0.5f * width, -kCornerMargin + 4.0f - 0.5f * stack.height},
-                   {width, stack.height});
+        CornerPill(screen, "DailyPuzzleButton", place.offset, place.size);
     engine::GameObject& object = button.gameObject();
-    Text(object, "Title", "Daily puzzle", {0.0f, stack.centres[0]}, {inner, rows[0]}, 28.0f).bold =
-        true;
+    const auto row = [&](const char* name, const char* key, int i, float fontSize) -> auto& {
+        return Text(object, name, key, {0.0f, place.centres[i]}, {place.inner, place.rows[i]},
+                    fontSize);
+    };
+    row("Title", "Daily puzzle", 0, 30.0f).bold = true;
     auto& daily = object.AddComponent<DailyPuzzleButton>();
-    daily.dateAndMode =
-        &Text(object, "DateAndMode", nullptr, {0.0f, stack.centres[1]}, {inner, rows[1]}, 18.0f);
-    daily.dayAndDifficulty = &Text(object, "DayAndDifficulty", nullptr, {0.0f, stack.centres[2]},
-                                   {inner, rows[2]}, 18.0f);
-    daily.status =
-        &Text(object, "Status", nullptr, {0.0f, stack.centres[3]}, {inner, rows[3]}, 18.0f);
+    daily.dateAndMode = &row("DateAndMode", nullptr, 1, 18.0f);
+    daily.dayAndDifficulty = &row("DayAndDifficulty", nullptr, 2, 18.0f);
+    // Two lines: today's stars and the streak.
+    daily.status = &row("Status", nullptr, 3, 16.0f);
     button.onClick.Add(&daily, &DailyPuzzleButton::OnClick);
-    return stack.height;
 }
 
 // Three choices in a row, each as wide as the longest of them needs in any language.
@@ -120,7 +137,7 @@ glm::vec2 ChoiceSize() {
     const float widest = TextRoom::LongestWidth(
         {"Small", "Medium", "Large", "Easy", "Normal", "Hard"}, 28.0f, false);
     return {std::max(156.0f * ScreenParts::TextScale(), widest + 24.0f),
-            64.0f * ScreenParts::TextScale()};
+            68.0f * ScreenParts::TextScale()};
 }
 
 void AddChoices(engine::GameObject& card, QuickPlayPanel& panel, QuickPlayPanel::Group group,
@@ -172,13 +189,14 @@ QuickPlayPanel& AddQuickPlayPanel(engine::GameObject& screen) {
     const float width = std::max(580.0f, 3.0f * choice.x + 2.0f * 14.0f + 60.0f);
     const glm::vec2 play{std::max(220.0f * ScreenParts::TextScale(),
                                   TextRoom::LongestWidth({"Play"}, 30.0f, false) + 40.0f),
-                         72.0f * ScreenParts::TextScale()};
+                         76.0f * ScreenParts::TextScale()};
     const std::vector<float> rows{TextRoom::Height({"Quick play"}, 40.0f, true, width - 140.0f),
                                   choice.y, choice.y, play.y};
-    const ScreenParts::Stack stack = ScreenParts::StackRows(rows, 24.0f, 20.0f);
-    engine::GameObject& card = ScreenParts::Child("Card", content);
-    ScreenParts::Place(card, {0.0f, 0.0f}, {width, stack.height});
-    auto& background = card.AddComponent<engine::Image>();
+    // Rows a fingertip apart on the smallest phone (90 reference pixels make 45 CSS pixels).
+    const ScreenParts::Stack stack = ScreenParts::StackRows(rows, 24.0f, 24.0f);
+    engine::GameObject& card =
+        ScreenParts::Card("Card", content, {0.0f, 0.0f}, {width, stack.height});
+    auto& background = *card.GetComponent<engine::Image>();
     background.color = {0.97f, 0.96f, 0.92f, 1.0f};
     background.cornerRadius = 32.0f;
     Text(card, "Title", "Quick play", {0.0f, stack.centres[0]}, {width - 140.0f, rows[0]}, 40.0f)
@@ -188,38 +206,41 @@ QuickPlayPanel& AddQuickPlayPanel(engine::GameObject& screen) {
     PanelButton(card, "QuickPlayStartButton", "Play", "", {0.0f, stack.centres[3]}, play)
         .onClick.Add(&panel, &QuickPlayPanel::Play);
     const float close = 60.0f * ScreenParts::TextScale();
-    PanelButton(card, "QuickPlayCloseButton", nullptr, "✕",
-                {0.5f * width - 14.0f - 0.5f * close, 0.5f * stack.height - 14.0f - 0.5f * close},
-                {close, close})
-        .onClick.Add(&panel, &QuickPlayPanel::Close);
+    engine::ScreenButton& cross = PanelButton(
+        card, "QuickPlayCloseButton", nullptr, "✕",
+        {0.5f * width - 14.0f - 0.5f * close, 0.5f * stack.height - 14.0f - 0.5f * close},
+        {close, close});
+    cross.onClick.Add(&panel, &QuickPlayPanel::Close);
+    cross.gameObject().AddComponent<LocalizedAccessibleName>().localizedKey = "Close";
     panel.content = &content;
     return panel;
 }
 
 }  // namespace
 
-// The panel comes last, so that it covers the buttons while it is open.
-void PuzzleEntriesBuilder::Build(engine::GameObject& screen) {
-    const float daily = AddDailyButton(screen);
-    const float width = PillWidth();
-    const float height = LargerText()
-                             ? TextRoom::Height({"Quick play"}, 28.0f, true,
-                                                312.0f * ScreenParts::TextScale() - 12.0f) +
-                                   10.0f
-                             : 52.0f;
-    const float quickWidth = LargerText() ? 312.0f * ScreenParts::TextScale() : width;
-    const glm::vec2 below{kCornerMargin + 0.5f * width,
-                          -kCornerMargin + 4.0f - daily - 8.0f - 0.5f * height};
-    const glm::vec2 lowerCorner{kCornerMargin + 0.5f * quickWidth, kCornerMargin + 0.5f * height};
-    engine::ScreenButton& quick = CornerPill(
-        screen, "QuickPlayButton", LargerText() ? lowerCorner : below, {quickWidth, height});
-    if (LargerText()) {
-        auto* rect = quick.gameObject().GetComponent<engine::ScreenRect>();
-        rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
+engine::ScreenButton& PuzzleEntriesBuilder::Build(engine::GameObject& screen) {
+    AddDailyButton(screen);
+    if (!LargerText()) {
+        engine::ScreenButton& quick =
+            CornerPill(screen, "QuickPlayButton", {176.0f, -196.0f}, {312.0f, 56.0f});
+        Text(quick.gameObject(), "Title", "Quick play", {0.0f, 0.0f}, {300.0f, 44.0f}, 28.0f).bold =
+            true;
+        return quick;
     }
-    Text(quick.gameObject(), "Title", "Quick play", {0.0f, 0.0f},
-         {quickWidth - 12.0f, height - 4.0f}, 28.0f)
+    const float width = 312.0f * ScreenParts::TextScale();
+    const float height = TextRoom::Height({"Quick play"}, 28.0f, true, width - 12.0f) + 10.0f;
+    engine::ScreenButton& quick =
+        CornerPill(screen, "QuickPlayButton",
+                   {kCornerMargin + 0.5f * width, kCornerMargin + 0.5f * height}, {width, height});
+    auto* rect = quick.gameObject().GetComponent<engine::ScreenRect>();
+    rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
+    Text(quick.gameObject(), "Title", "Quick play", {0.0f, 0.0f}, {width - 12.0f, height - 4.0f},
+         28.0f)
         .bold = true;
+    return quick;
+}
+
+void PuzzleEntriesBuilder::BuildPanel(engine::GameObject& screen, engine::ScreenButton& quick) {
     QuickPlayPanel& panel = AddQuickPlayPanel(screen);
     quick.onClick.Add(&panel, &QuickPlayPanel::Open);
 }

@@ -12,7 +12,9 @@ namespace engine {
 
 int ScreenText::PixelSize() const {
     const float textScale = World::Current().app().display.textScale;
-    return static_cast<int>(std::lround(fontSize * ScreenRect::Scale() * textScale));
+    const auto* rect = GetComponent<ScreenRect>();
+    const float scale = rect ? rect->PlacedScale() : ScreenRect::Scale();
+    return static_cast<int>(std::lround(fontSize * scale * textScale));
 }
 
 }  // namespace engine

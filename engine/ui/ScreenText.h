@@ -21,8 +21,9 @@ class ScreenText final : public Component {
     TextAlign align = TextAlign::Center;
     bool bold = false;
 
-    // The size the text is drawn at on the screen now, in pixels: the screen's scale and the
-    // player's text size applied.
+    // The size the text is drawn at on the screen now, in pixels: the scale its element is
+    // placed at (the screen's, less where a card was shrunk to keep inside) and the player's
+    // text size applied.
     int PixelSize() const;
     bool WantsFrames() const override { return false; }
 };

@@ -85,11 +85,11 @@ void ScreenLayerRenderer::DrawImage(engine::GameObject& element, float alpha) {
     color.a *= alpha;
     if (color.a <= 0.0f)
         return;
-    const auto rect = element.GetComponent<engine::ScreenRect>()->ScreenRectangle();
-    const float scale = engine::ScreenRect::Scale();
-    const float radius = image->cornerRadius * scale;
+    const auto placed = element.GetComponent<engine::ScreenRect>()->Placed();
+    const auto& rect = placed.rect;
+    const float radius = image->cornerRadius * placed.scale;
     if (display_.highContrast && plain && radius > 0.0f && color.a >= 0.99f) {
-        const float edge = kEdgeWidth * scale;
+        const float edge = kEdgeWidth * placed.scale;
         AddRect(batch_, sprites_.White().id(), rect.min - edge, rect.max + edge,
                 kEdge * glm::vec4(1.0f, 1.0f, 1.0f, alpha), radius + edge);
     }

@@ -145,7 +145,8 @@ void GameManager::ShowWinDialog() {
 
 // Stored with the rating the dialog was given: the counters do not change after the verdict. A
 // chapter's level goes into the progress (and to the cloud); the daily puzzle into its own
-// record; a quick play puzzle is kept nowhere.
+// record; a quick play puzzle, a board from a code and the editor's board under test are kept
+// nowhere.
 void GameManager::SaveResult() {
     const GameModeManager* referee = gameModeManager.get();
     const LevelStateEnum stars = referee ? referee->GetLevelState() : LevelStateEnum::Passed;
@@ -155,7 +156,7 @@ void GameManager::SaveResult() {
         DailyRecord(engine::World::Current().prefs()).RecordWin(loader->dailyDate(), stars);
         return;
     }
-    if (kind == LevelLoader::PlayKind::Quick)
+    if (kind != LevelLoader::PlayKind::Chapter)
         return;
     if (SaveManager* progress = SaveManager::Instance.get())
         progress->SaveCurrentLevel(stars);

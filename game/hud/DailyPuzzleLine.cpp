@@ -2,6 +2,7 @@
 
 #include "game/hud/DailyPuzzleLine.h"
 
+#include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
 #include "game/hud/ModeCard.h"
 #include "game/localization/LanguageManager.h"
@@ -19,8 +20,31 @@ void DailyPuzzleLine::OnFirstFrame() {
             line->text = title + " " + DailyPuzzleInfo::DateAndMode(date);
         if (engine::ScreenText* line = second.get())
             line->text = DailyPuzzleInfo::DayAndRisingDifficulty(date);
+        Subscribe(true);
     }
     OnFrame();
+}
+
+void DailyPuzzleLine::OnDestroy() {
+    Subscribe(false);
+}
+
+void DailyPuzzleLine::Subscribe(bool subscribe) {
+    if (subscribe)
+        game_ = GameManager::Instance.get();
+    GameManager* game = game_.get();
+    if (!game)
+        return;
+    if (subscribe) {
+        game->GameWinEvent.Add(this, &DailyPuzzleLine::OnLevelOver);
+        game->GameLooseEvent.Add(this, &DailyPuzzleLine::OnLevelOver);
+        game->RestartEvent.Add(this, &DailyPuzzleLine::OnRestart);
+    } else {
+        game->GameWinEvent.Remove(this, &DailyPuzzleLine::OnLevelOver);
+        game->GameLooseEvent.Remove(this, &DailyPuzzleLine::OnLevelOver);
+        game->RestartEvent.Remove(this, &DailyPuzzleLine::OnRestart);
+        game_.reset();
+    }
 }
 
 void DailyPuzzleLine::OnFrame() {
@@ -28,7 +52,7 @@ void DailyPuzzleLine::OnFrame() {
     if (!object)
         return;
     const ModeCard* other = modeCard.get();
-    const bool shown = daily_ && !(other && other->shown());
+    const bool shown = daily_ && !over_ && !(other && other->shown());
     if (object->activeSelf() != shown)
         object->SetActive(shown);
 }

@@ -7,11 +7,13 @@
 
 namespace aqueduct {
 
+class GameManager;
 class ModeCard;
 
 // While the daily puzzle is played, a slim card low on the level screen says which it is: its
 // date and mode, and its weekday with the difficulty the weekday sets (it rises from Monday to
-// Sunday). It makes way for the mode card while that is shown.
+// Sunday). It makes way for the mode card while that is shown, and for the level's end (the
+// dialog and the code strip under it) until a restart.
 class DailyPuzzleLine : public engine::Component {
   public:
     engine::Ref<engine::GameObject> card;
@@ -21,9 +23,16 @@ class DailyPuzzleLine : public engine::Component {
 
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
   private:
+    void Subscribe(bool subscribe);
+    void OnLevelOver() { over_ = true; }
+    void OnRestart() { over_ = false; }
+
     bool daily_ = false;
+    bool over_ = false;
+    engine::Ref<GameManager> game_;
 };
 
 }  // namespace aqueduct

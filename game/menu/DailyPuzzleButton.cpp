@@ -35,7 +35,8 @@ std::string DailyPuzzleButton::StatusText(std::optional<LevelStateEnum> today, i
         const std::string days =
             Replaced(texts.GetTextValue(streak == 1 ? "day in a row" : "days in a row"), "{n}",
                      std::to_string(streak));
-        line += (line.empty() ? "" : " · ") + days;
+        // On a line of its own: the pair is too wide for the button on one.
+        line += (line.empty() ? "" : "\n") + days;
     }
     return line;
 }

@@ -21,7 +21,7 @@ class DailyPuzzleButton : public engine::Component {
     bool clickable = true;
 
     void OnClick();
-    // "★★ · 3 days in a row"; empty before the first win.
+    // "★★" and "3 days in a row" on two lines; empty before the first win.
     static std::string StatusText(std::optional<LevelStateEnum> today, int streak);
 
     void OnFirstFrame() override;

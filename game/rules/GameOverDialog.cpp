@@ -104,6 +104,9 @@ std::string GameOverDialog::LevelLineText(std::int32_t chapter, std::int32_t lev
     if (kind == LevelLoader::PlayKind::Quick)
         return texts.GetTextValue("Quick play") + " - " +
                texts.GetTextValue(QuickPlay::SizeKey(loader->quickChoice().size));
+    if (kind == LevelLoader::PlayKind::Code || kind == LevelLoader::PlayKind::Test)
+        return texts.GetTextValue(kind == LevelLoader::PlayKind::Code ? "Puzzle code"
+                                                                      : "Your puzzle");
     return ChapterAndLevelText(chapter, level);
 }
 

@@ -83,8 +83,8 @@ class GameOverDialog : public engine::Component {
 
     // The chapter-and-level line: "II - Level 5" for chapter index 1 and level index 4.
     static std::string ChapterAndLevelText(std::int32_t chapter, std::int32_t level);
-    // That line for the level being played: a chapter's, or "Daily puzzle 2027-01-01", or
-    // "Quick play - Medium".
+    // That line for the level being played: a chapter's, "Daily puzzle 2027-01-01",
+    // "Quick play - Medium", "Puzzle code" (a board a code opened) or "Your puzzle" (the editor's).
     static std::string LevelLineText(std::int32_t chapter, std::int32_t level);
     // Seconds before the panel shows: three times the style's delay after a chapter's last level.
     static float DelayBeforeShowing();

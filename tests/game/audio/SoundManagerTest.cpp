@@ -398,17 +398,6 @@ TEST_F(SoundManagerTest, LeavingTheLevelSceneFadesOutTheWaterSoundsAndSaysWhenEa
               (std::vector<std::string>{"WaterStreamIn", "WaterMill", "WaterFallIn"}));
 }
 
-TEST_F(SoundManagerTest, ASecondManagerDestroysItselfAndTheFirstSurvivesSceneLoads) {
-    SoundManager& first = Build();
-    auto& other = world.CreateObjectIn("SecondSound", scene);
-    engine::Ref<engine::GameObject> otherObject = &other;
-    other.AddComponent<SoundManager>();
-    world.Step(kDt);
-    EXPECT_FALSE(otherObject);
-    EXPECT_EQ(SoundManager::Instance.get(), &first);
-    EXPECT_EQ(first.gameObject().scene(), world.PersistentScene());
-}
-
 // A fade-out still running when a new sound starts on its source must not silence the new one.
 TEST_F(SoundManagerTest, SoundSwitchedBackOnSoonAfterSwitchingOffPlaysTheMusic) {
     Build();

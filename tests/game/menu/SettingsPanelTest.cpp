@@ -77,6 +77,25 @@ TEST_F(SettingsPanelTest, MusicSoundEffectsAndFullScreenAreTurnedOverAndKept) {
     EXPECT_EQ(Prefs().GetInt(Tags::FULL_SCREEN, -1), 0);
 }
 
+// Where the platform leaves the whole screen by itself (the browser's Esc) or refuses it, the
+// front end says so and the row and the preference follow, also for a start with the setting on.
+TEST_F(SettingsPanelTest, TheFullScreenRowFollowsThePlatformLeavingTheWholeScreen) {
+    ASSERT_TRUE(game_->TapScreenObject("Setting_Full screen"));
+    ASSERT_EQ(Value(*game_, "Full screen"), "On");
+    game_->world().app().fullScreen = false;
+    game_->Step();
+    EXPECT_EQ(Value(*game_, "Full screen"), "Off");
+    EXPECT_EQ(Prefs().GetInt(Tags::FULL_SCREEN, -1), 0);
+
+    Prefs().SetInt(Tags::FULL_SCREEN, 1);
+    Start();
+    EXPECT_TRUE(game_->world().app().fullScreen) << "the setting is applied at start";
+    game_->world().app().fullScreen = false;
+    game_->Step();
+    EXPECT_EQ(Value(*game_, "Full screen"), "Off");
+    EXPECT_EQ(Prefs().GetInt(Tags::FULL_SCREEN, -1), 0);
+}
+
 // The language row moves on to the next language: every text of the menu follows at once, and
 // the choice outlives the run, whatever the device's language.
 TEST_F(SettingsPanelTest, TheLanguageChosenChangesTheMenuAtOnceAndIsKeptForTheNextStart) {

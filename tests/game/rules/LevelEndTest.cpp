@@ -210,6 +210,9 @@ TEST(LevelEnd, TheBackKeyDuringARestartIsRefusedAndWorksOnceTheRestartIsOver) {
     EXPECT_EQ(SaveManager::Instance->CurrentChapterNum(), 1);
 }
 
+// The first star pops in while the panel still flies in, when its buttons take no presses yet;
+// a restart tapped once they do, with the other stars still to come, stops them and hides the
+// ones shown.
 TEST(LevelEnd, RestartWhileTheStarsPopInStopsThemAndHidesTheOnesShown) {
     LevelRun run("restart-stars", SteppedLevel());
     ASSERT_TRUE(run.StartPlay());
@@ -223,9 +226,15 @@ TEST(LevelEnd, RestartWhileTheStarsPopInStopsThemAndHidesTheOnesShown) {
             .GetComponent<engine::Image>();
     };
     ASSERT_TRUE(run.game().RunUntil([&] { return starImage(0)->enabled(); }, 10.0));
-    dialog.OnClickRestart();
+    EXPECT_FALSE(ButtonsReady(dialog)) << "the panel is still flying in";
+    ASSERT_TRUE(run.AwaitDialogButtons());
+    ASSERT_EQ(dialog.starsCount, 3);
+    ASSERT_TRUE(dialog.starsShowing());
+    ASSERT_FALSE(starImage(2)->enabled()) << "the third star is still to come";
+    const std::size_t before = run.game().LineCount();
+    ASSERT_TRUE(run.TapScreenObject("RestartButton"));
     EXPECT_FALSE(dialog.starsShowing());
-    run.game().RunFor(1.0);
+    EXPECT_TRUE(run.game().RunUntilEvent("RestartEvent", {}, 5.0, before));
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(starImage(i)->enabled()) << "star " << i;
     EXPECT_EQ(dialog.animator->currentState(), "hide");

@@ -36,7 +36,7 @@ using P = ScreenParts;
 // one line of a landscape screen at the largest text size.
 constexpr float kLabelFont = 24.0f;
 constexpr float kValueFont = 22.0f;
-constexpr float kPanelPadding = 18.0f;
+constexpr float kPanelPadding = 12.0f;
 constexpr float kSectionGap = 10.0f;
 // Rows a fingertip apart on the smallest phone (90 reference pixels make 45 CSS pixels there).
 constexpr float kLeastRowPitch = 90.0f;

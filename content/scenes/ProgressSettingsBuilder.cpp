@@ -20,28 +20,15 @@ using P = ScreenParts;
 
 namespace {
 
-constexpr float kRowGap = 16.0f;
+// Rows a fingertip apart on the smallest phone (64 + 26 = 90 reference pixels, 45 CSS pixels).
+constexpr float kRowGap = 26.0f;
 // Between the two lines of text under the rows.
 constexpr float kLineGap = 6.0f;
 
-// The two rows side by side where both captions, in any language, fit on a line of half the
-// width; else one above the other.
-bool SideBySide(float width) {
-    const float caption =
-        TextRoom::LongestWidth({"Export progress", "Import progress", "Keep the best of both",
-                                "Replace with the file", "Put back the earlier progress"},
-                               28.0f, true);
-    return 0.5f * (width - kRowGap) >= caption + 40.0f;
-}
-
-// As tall as the longest of the rows' captions, in any language, needs.
-glm::vec2 RowSize(float width) {
-    const float across = SideBySide(width) ? 0.5f * (width - kRowGap) : width;
-    const float caption =
-        TextRoom::Height({"Export progress", "Import progress", "Keep the best of both",
-                          "Replace with the file", "Put back the earlier progress"},
-                         28.0f, true, across - 20.0f);
-    return {across, std::max(64.0f, caption + 8.0f)};
+float LongestCaption() {
+    return TextRoom::LongestWidth({"Export progress", "Import progress", "Keep the best of both",
+                                   "Replace with the file", "Put back the earlier progress"},
+                                  28.0f, true);
 }
 
 float MessageHeight(float width) {
@@ -60,11 +47,53 @@ float NoticeHeight(float width) {
                             22.0f, false, width);
 }
 
+// Where the rows and the two lines go in a band `width` wide: the rows side by side where both
+// captions, in any language, fit on a line of half the width, the lines under them; else the
+// rows one above the other, with the lines beside them on a wide band or under them on a
+// narrow one.
+struct Arrangement {
+    glm::vec2 row{0.0f};                  // a row's size
+    glm::vec2 first{0.0f}, second{0.0f};  // the rows' middles, from the band's top middle
+    glm::vec2 lines{0.0f};                // the lines' top middle, from the band's top middle
+    float linesWidth = 0.0f;
+    float height = 0.0f;
+};
+
+Arrangement Arrange(float width) {
+    Arrangement a;
+    const float half = 0.5f * (width - kRowGap);
+    const bool rowsBeside = half >= LongestCaption() + 40.0f;
+    const bool linesBeside = !rowsBeside && width >= 800.0f;
+    const float across = rowsBeside || linesBeside ? half : width;
+    const float caption =
+        TextRoom::Height({"Export progress", "Import progress", "Keep the best of both",
+                          "Replace with the file", "Put back the earlier progress"},
+                         28.0f, true, across - 20.0f);
+    a.row = {across, std::max(64.0f, caption + 8.0f)};
+    const float rowsX = linesBeside ? -0.5f * (half + kRowGap) : 0.0f;
+    a.first = {rowsBeside ? -0.5f * (half + kRowGap) : rowsX, -0.5f * a.row.y};
+    a.second = rowsBeside ? a.first + glm::vec2(half + kRowGap, 0.0f)
+                          : a.first - glm::vec2(0.0f, a.row.y + kRowGap);
+    const float rows = rowsBeside ? a.row.y : 2.0f * a.row.y + kRowGap;
+    a.linesWidth = linesBeside ? half : width;
+    const float lines = MessageHeight(a.linesWidth) + kLineGap + NoticeHeight(a.linesWidth);
+    a.height = linesBeside ? std::max(rows, lines) : rows + kRowGap + lines;
+    if (linesBeside) {
+        // Side by side, the shorter of the two stands in the middle of the taller's height.
+        const float rowsDrop = 0.5f * (a.height - rows);
+        a.first.y -= rowsDrop;
+        a.second.y -= rowsDrop;
+        a.lines = {0.5f * (half + kRowGap), -0.5f * (a.height - lines)};
+    } else {
+        a.lines = {0.0f, -rows - kRowGap};
+    }
+    return a;
+}
+
 }  // namespace
 
 float ProgressSettingsBuilder::Height(float width) {
-    const float rows = SideBySide(width) ? RowSize(width).y : 2.0f * RowSize(width).y + kRowGap;
-    return rows + kRowGap + MessageHeight(width) + kLineGap + NoticeHeight(width);
+    return Arrange(width).height;
 }
 
 // The transfer sits on an object of its own, which stays on while the panel comes and goes: a
@@ -76,15 +105,11 @@ void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObje
     settings.transfer = &holder.AddComponent<ProgressTransfer>();
     open.onClick.Add(&settings, &ProgressSettings::OnPanelOpened);
 
-    const glm::vec2 size = RowSize(width);
-    const bool beside = SideBySide(width);
-    const glm::vec2 first =
-        top - glm::vec2(beside ? 0.5f * (size.x + kRowGap) : 0.0f, 0.5f * size.y);
-    const glm::vec2 second = beside ? first + glm::vec2(size.x + kRowGap, 0.0f)
-                                    : first - glm::vec2(0.0f, size.y + kRowGap);
+    const Arrangement a = Arrange(width);
+    const glm::vec2 first = top + a.first, second = top + a.second;
     const auto row = [&](const char* name, glm::vec2 at, const char* caption,
                          void (ProgressSettings::*press)(), const glm::vec4& colour) {
-        engine::ScreenButton& button = P::Button(card, name, at, size, caption, colour);
+        engine::ScreenButton& button = P::Button(card, name, at, a.row, caption, colour);
         button.onClick.Add(&settings, press);
         return engine::Ref<engine::GameObject>(&button.gameObject());
     };
@@ -103,19 +128,20 @@ void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObje
     settings.mergeRow->SetActive(false);
     settings.replaceRow->SetActive(false);
     settings.restoreRow->SetActive(false);
+
+    const glm::vec2 lines = top + a.lines;
+    const float messageHeight = MessageHeight(a.linesWidth);
     engine::GameObject& line = P::Child("SettingsMessage", card);
-    const float messageTop = second.y - 0.5f * size.y - kRowGap;
-    P::Place(line, glm::vec2(top.x, messageTop - 0.5f * MessageHeight(width)),
-             {width, MessageHeight(width)});
+    P::Place(line, lines - glm::vec2(0.0f, 0.5f * messageHeight), {a.linesWidth, messageHeight});
     auto& message = line.AddComponent<engine::ScreenText>();
     message.fontSize = 22.0f;
     message.color = P::kInk;
     settings.message = &message;
 
+    const float noticeHeight = NoticeHeight(a.linesWidth);
     engine::GameObject& notice = P::Child("StorageNotice", card);
-    const float noticeTop = messageTop - MessageHeight(width) - kLineGap;
-    P::Place(notice, glm::vec2(top.x, noticeTop - 0.5f * NoticeHeight(width)),
-             {width, NoticeHeight(width)});
+    P::Place(notice, lines - glm::vec2(0.0f, messageHeight + kLineGap + 0.5f * noticeHeight),
+             {a.linesWidth, noticeHeight});
     auto& noticeText = notice.AddComponent<engine::ScreenText>();
     noticeText.fontSize = 22.0f;
     noticeText.color = P::kInk;

@@ -226,7 +226,7 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     newPuzzle.onClick.Add(&dialog, &GameOverDialog::OnClickNewPuzzle);
     newPuzzle.gameObject().SetActive(false);
     dialog.newPuzzleButton = &newPuzzle.gameObject();
-    PuzzleCodeStripBuilder::Build(content);
+    PuzzleCodeStripBuilder::Build(content, {kWidth, stack.height});
     content.SetActive(false);
     dialog.commercialBreak = &AddCommercialBreak(panel);
     return dialog;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 namespace engine {
 class GameObject;
 }
@@ -10,8 +12,9 @@ namespace aqueduct {
 // "CopyCodeButton" and, after a daily or quick play win, "ShareResultButton").
 class PuzzleCodeStripBuilder {
   public:
-    // `dialogContent` is the dialog's content, a child of the dialog.
-    static void Build(engine::GameObject& dialogContent);
+    // `dialogContent` is the dialog's content, a child of the dialog, which is `dialogSize`
+    // reference pixels large.
+    static void Build(engine::GameObject& dialogContent, glm::vec2 dialogSize);
 };
 
 }  // namespace aqueduct

@@ -101,10 +101,11 @@ TEST(WholeGame, TheFirstLevelIsWonWithTheArrowKeysAndSpaceAlone) {
 // The menu driven by keys alone, from the first launch to a won level and back: the first
 // level won, the back key to the menu, where the arrows move the focus (shown from the first
 // key on the level to play next), Page Down and "[" change the chapter and back, the arrows
-// reach the settings, whose rows Enter presses and the back key closes, the way up the right
-// side passes the code's and the editor's buttons, quick play's panel the same (the sound
-// effects switched off on the way), Enter starts the next level, which is won by keys; back in
-// the menu the back key asks and Enter (on "yes") quits.
+// reach the settings (two columns of rows on a 1280 x 720 window), whose rows Enter presses and
+// the back key closes, the way up the right side passes the code's and the editor's buttons,
+// quick play's panel the same (the sound effects switched off on the way), Enter starts the
+// next level, which is won by keys; back in the menu the back key asks and Enter (on "yes")
+// quits.
 TEST(WholeGame, TheMenuIsDrivenByKeysAloneFromLaunchToAWonLevelAndBack) {
     int status = -1;
     const auto lines = PlayScript("menu-by-keys.json", status);

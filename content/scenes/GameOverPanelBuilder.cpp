@@ -151,7 +151,6 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     // Laid out for the longest texts in any language at the player's text size: the title, the
     // chapter and level, then either the stars and the next level's button (a win) or the reason
     // and what to try (a loss) in the same place, then restart and the menu.
-    const float kWidth = P::CardWidth(640.0f), kInner = kWidth - 40.0f;
     const float scale = P::TextScale();
     const glm::vec2 next{
         std::max(300.0f * scale,
@@ -160,6 +159,10 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     const glm::vec2 small{
         std::max(220.0f * scale, TextRoom::LongestWidth({"Restart", "Menu"}, 32.0f, true) + 40.0f),
         70.0f * scale};
+    // Wide enough for restart and the menu side by side where the screen allows.
+    const float kWidth = std::min(std::max(P::CardWidth(640.0f), 2.0f * small.x + 80.0f),
+                                  P::ReferenceScreen().x - 40.0f);
+    const float kInner = kWidth - 40.0f;
     const P::Pair pair = P::ButtonPair(small, 40.0f, kInner);
     const float titleHeight = TextRoom::Height({"Well done!", "Level failed"}, 52.0f, true, kInner);
     const float levelHeight = TextRoom::Height({"Level"}, 34.0f, false, kInner - 180.0f);
@@ -167,7 +170,9 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
         TextRoom::Height({"Out of turns", "The water ran out"}, 40.0f, true, kInner);
     const float adviceHeight = TextRoom::Height(
         {"Restart to try again, or ask the light bulb for a hint"}, 26.0f, false, kInner);
-    const float won = 110.0f + 12.0f + next.y, lost = reasonHeight + 8.0f + adviceHeight;
+    // The next level's button stands a fingertip (92 reference pixels, middle to middle) above
+    // restart's.
+    const float won = 110.0f + 12.0f + next.y + 16.0f, lost = reasonHeight + 8.0f + adviceHeight;
     const float middle = std::max(won, lost);
     const P::Stack stack =
         P::StackRows({titleHeight, levelHeight, middle, pair.height}, 22.0f, 10.0f);

@@ -36,8 +36,8 @@ using P = ScreenParts;
 // one line of a landscape screen at the largest text size.
 constexpr float kLabelFont = 24.0f;
 constexpr float kValueFont = 22.0f;
-constexpr float kPanelPadding = 12.0f;
-constexpr float kSectionGap = 10.0f;
+constexpr float kPanelPadding = 8.0f;
+constexpr float kSectionGap = 6.0f;
 // Rows a fingertip apart on the smallest phone (90 reference pixels make 45 CSS pixels there).
 constexpr float kLeastRowPitch = 90.0f;
 
@@ -203,9 +203,10 @@ SettingsLayout ChooseLayout(const SettingsPanel& panel, float closeSize) {
         labels.push_back(entry.labelKey);
     const float room = P::ReferenceScreen().y - 20.0f;
     const auto heights = [&](const RowLayout& rows, bool inlined) {
+        // The first row's buttons a fingertip below the cross.
         const float title = std::max(
             TextRoom::Height({"Settings"}, 40.0f, true, TitleWidth(layout.width, closeSize)),
-            closeSize);
+            closeSize + 20.0f);
         const float progress = ProgressSettingsBuilder::Height(layout.width - 140.0f);
         std::vector<float> h{title, rows.BlockHeight(labels.size() + (files && !inlined ? 1 : 0))};
         if (files && inlined)
@@ -245,7 +246,7 @@ engine::GameObject& AddProgressPanel(engine::GameObject& screen, engine::ScreenB
         std::min(std::max(620.0f, 700.0f * P::TextScale()), P::ReferenceScreen().x - 40.0f);
     const std::vector<float> heights{
         std::max(TextRoom::Height({"Progress"}, 40.0f, true, TitleWidth(width, closeSize)),
-                 closeSize),
+                 closeSize + 20.0f),
         ProgressSettingsBuilder::Height(width - 80.0f)};
     const P::Stack stack = P::StackRows(heights, kPanelPadding, kSectionGap);
     engine::GameObject& card = P::Card("Card", cover, {0.0f, 0.0f}, {width, stack.height});

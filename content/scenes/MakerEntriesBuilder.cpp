@@ -2,6 +2,8 @@
 
 #include "content/scenes/MakerEntriesBuilder.h"
 
+#include <algorithm>
+
 #include "content/scenes/KeyPadBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/ScreenParts.h"
@@ -14,6 +16,7 @@
 #include "game/editor/CodeEntryPanel.h"
 #include "game/flow/LevelLoader.h"
 #include "game/localization/LocalizedAccessibleName.h"
+#include "game/localization/TextRoom.h"
 
 namespace aqueduct {
 namespace {
@@ -23,10 +26,23 @@ const glm::vec4 kPill{1.0f, 1.0f, 1.0f, 0.82f};
 // A white pill in the upper right corner, under the menu's corner buttons; the two stand a
 // fingertip apart on the smallest screens (104 reference pixels make 46 CSS pixels on a phone
 // held sideways, the page's landscape canvas).
+// As wide and tall as the longer caption needs in any language at the player's text size (a
+// third of the screen at most, on two lines then).
+glm::vec2 PillSize() {
+    const float width = std::min(
+        std::max(224.0f,
+                 TextRoom::LongestWidth({"Make a puzzle", "Enter a code"}, 24.0f, true) + 24.0f),
+        ScreenParts::ReferenceScreen().x / 3.0f);
+    return {width, std::max(56.0f, TextRoom::Height({"Make a puzzle", "Enter a code"}, 24.0f, true,
+                                                    width - 16.0f) +
+                                       8.0f)};
+}
+
 engine::ScreenButton& CornerPill(engine::GameObject& screen, const std::string& name,
-                                 const std::string& key, float y) {
+                                 const std::string& key, float top) {
     engine::GameObject& object = ScreenParts::Child(name, screen);
-    auto& rect = ScreenParts::Place(object, {-122.0f, y}, {224.0f, 56.0f});
+    const glm::vec2 size = PillSize();
+    auto& rect = ScreenParts::Place(object, {-10.0f - 0.5f * size.x, top - 0.5f * size.y}, size);
     rect.anchorMin = rect.anchorMax = {1.0f, 1.0f};
     auto& image = object.AddComponent<engine::Image>();
     image.color = kPill;
@@ -80,13 +96,15 @@ CodeEntryPanel& AddCodePanel(engine::GameObject& screen) {
 }  // namespace
 
 engine::ScreenButton& MakerEntriesBuilder::Build(engine::GameObject& screen) {
-    engine::ScreenButton& make = CornerPill(screen, "MakePuzzleButton", "Make a puzzle", -158.0f);
+    // The first under the corner buttons, the second a fingertip below it.
+    const float first = -130.0f, second = first - std::max(104.0f, PillSize().y + 48.0f);
+    engine::ScreenButton& make = CornerPill(screen, "MakePuzzleButton", "Make a puzzle", first);
     make.onClick.Add(&make, [] {
         LevelLoader* loader = LevelLoader::Instance.get();
         if (loader && !loader->SwitchUnderWay())
             loader->OpenScene(Tags::SCENE_EDITOR);
     });
-    return CornerPill(screen, "EnterCodeButton", "Enter a code", -262.0f);
+    return CornerPill(screen, "EnterCodeButton", "Enter a code", second);
 }
 
 void MakerEntriesBuilder::BuildPanel(engine::GameObject& screen, engine::ScreenButton& enter) {

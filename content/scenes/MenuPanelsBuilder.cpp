@@ -170,8 +170,13 @@ float CloseSize() {
     return 60.0f * P::TextScale();
 }
 
+// The title's box: from the card's left to the cross, the title in its middle.
 float TitleWidth(float cardWidth, float closeSize) {
-    return cardWidth - 2.0f * (closeSize + 30.0f);
+    return cardWidth - 50.0f - closeSize;
+}
+
+glm::vec2 TitleAt(float y, float closeSize) {
+    return {-0.5f * (closeSize + 10.0f), y};
 }
 
 engine::ScreenButton& CloseCross(engine::GameObject& card, const std::string& name,
@@ -251,7 +256,8 @@ engine::GameObject& AddProgressPanel(engine::GameObject& screen, engine::ScreenB
     const P::Stack stack = P::StackRows(heights, kPanelPadding, kSectionGap);
     engine::GameObject& card = P::Card("Card", cover, {0.0f, 0.0f}, {width, stack.height});
     engine::GameObject& title = P::Child("Title", card);
-    P::Place(title, {0.0f, stack.centres[0]}, {TitleWidth(width, closeSize), heights[0]});
+    P::Place(title, TitleAt(stack.centres[0], closeSize),
+             {TitleWidth(width, closeSize), heights[0]});
     P::Line(title, "Progress", 40.0f).bold = true;
     ProgressSettingsBuilder::Build(screen, card, {0.0f, stack.centres[1] + 0.5f * heights[1]},
                                    width - 80.0f, open);
@@ -279,7 +285,8 @@ engine::GameObject& AddSettingsPanel(engine::GameObject& screen, engine::ScreenB
     const P::Stack stack = P::StackRows(heights, kPanelPadding, kSectionGap);
     engine::GameObject& card = P::Card("Card", cover, {0.0f, 0.0f}, {layout.width, stack.height});
     engine::GameObject& title = P::Child("Title", card);
-    P::Place(title, {0.0f, stack.centres[0]}, {TitleWidth(layout.width, close), heights[0]});
+    P::Place(title, TitleAt(stack.centres[0], close),
+             {TitleWidth(layout.width, close), heights[0]});
     P::Line(title, "Settings", 40.0f).bold = true;
     const float top = stack.centres[1] + 0.5f * heights[1];
     for (std::size_t i = 0; i < panel.entries.size(); ++i)

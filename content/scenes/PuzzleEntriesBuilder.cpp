@@ -74,7 +74,7 @@ bool LargerText() {
 
 float PillWidth() {
     return std::min(312.0f * 1.15f * ScreenParts::TextScale(),
-                    ScreenParts::ReferenceScreen().x * 0.42f);
+                    ScreenParts::ReferenceScreen().x * 0.46f);
 }
 
 // The rows of the daily button at a larger text size: the title, the date and mode, the day and

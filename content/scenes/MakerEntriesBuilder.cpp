@@ -26,9 +26,12 @@ const glm::vec4 kPill{1.0f, 1.0f, 1.0f, 0.82f};
 // A white pill in the upper right corner, under the menu's corner buttons; the two stand a
 // fingertip apart on the smallest screens (104 reference pixels make 46 CSS pixels on a phone
 // held sideways, the page's landscape canvas).
-// As wide and tall as the longer caption needs in any language at the player's text size (a
-// third of the screen at most, on two lines then).
+// At the authored text size as the corner the menu keeps free allows; at a larger one as wide
+// and tall as the longer caption needs in any language (a third of the screen at most, on two
+// lines then), the menu's view standing further out to make the room.
 glm::vec2 PillSize() {
+    if (ScreenParts::TextScale() <= 1.0f)
+        return {224.0f, 56.0f};
     const float width = std::min(
         std::max(224.0f,
                  TextRoom::LongestWidth({"Make a puzzle", "Enter a code"}, 24.0f, true) + 24.0f),

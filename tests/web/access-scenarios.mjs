@@ -4,7 +4,7 @@
 // with Enter or Space, the board is played with the arrows and Space, and the menu's levels are
 // offered by name. Then a browser that asks for less motion: the game follows it and the first
 // level is playable sooner.
-import {GamePage, check, pageQuery, sleep} from './game-page.mjs';
+import {GamePage, check, framesPass, pageQuery} from './game-page.mjs';
 
 // The page's controls as a screen reader finds them: name, state and box (CSS pixels, page).
 function controls(page) {
@@ -91,9 +91,9 @@ async function firstLevelByScreenReaderAndKeyboard(browser, url) {
   await game.page.evaluate(() => document.activeElement && document.activeElement.blur());
   const beforeKeys = game.mark();
   await game.page.keyboard.press('ArrowRight');
-  await sleep(100);
+  await framesPass(game, 2);
   await game.page.keyboard.press('ArrowRight');
-  await sleep(100);
+  await framesPass(game, 2);
   await game.page.keyboard.press('Space');
   check((await game.waitFor('RotateStartEvent', {}, beforeKeys)).cell === 2, 'the arrows and Space turn the piece of cell 2');
   await game.waitFor('WinGameEvent', {}, beforeKeys);

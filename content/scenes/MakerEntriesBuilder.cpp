@@ -21,14 +21,9 @@
 namespace aqueduct {
 namespace {
 
-const glm::vec4 kPill{1.0f, 1.0f, 1.0f, 0.82f};
-
-// A white pill in the upper right corner, under the menu's corner buttons; the two stand a
-// fingertip apart on the smallest screens (104 reference pixels make 46 CSS pixels on a phone
-// held sideways, the page's landscape canvas).
-// At the authored text size as the corner the menu keeps free allows; at a larger one as wide
-// and tall as the longer caption needs in any language (a third of the screen at most, on two
-// lines then), the menu's view standing further out to make the room.
+// The pills' size: at the authored text size as the corner the menu keeps free allows; at a
+// larger one as wide and tall as the longer caption needs in any language (a third of the screen
+// at most, on two lines then), the menu's view standing further out to make the room.
 glm::vec2 PillSize() {
     if (ScreenParts::TextScale() <= 1.0f)
         return {224.0f, 56.0f};
@@ -41,20 +36,18 @@ glm::vec2 PillSize() {
                                        8.0f)};
 }
 
+// A white pill in the upper right corner, under the menu's corner buttons; the two stand a
+// fingertip apart on the smallest screens (104 reference pixels make 46 CSS pixels on a phone
+// held sideways, the page's landscape canvas).
 engine::ScreenButton& CornerPill(engine::GameObject& screen, const std::string& name,
                                  const std::string& key, float top) {
-    engine::GameObject& object = ScreenParts::Child(name, screen);
     const glm::vec2 size = PillSize();
-    auto& rect = ScreenParts::Place(object, {-10.0f - 0.5f * size.x, top - 0.5f * size.y}, size);
-    rect.anchorMin = rect.anchorMax = {1.0f, 1.0f};
-    auto& image = object.AddComponent<engine::Image>();
-    image.color = kPill;
-    image.cornerRadius = 24.0f;
-    ScreenButtonPress::Add(object, {0.75f, 0.87f, 1.0f, 1.0f}, image.cornerRadius);
-    engine::GameObject& label = ScreenParts::Child("Title", object);
+    engine::ScreenButton& button = ScreenParts::Pill(
+        screen, name, {-10.0f - 0.5f * size.x, top - 0.5f * size.y}, size, {1.0f, 1.0f});
+    engine::GameObject& label = ScreenParts::Child("Title", button.gameObject());
     ScreenParts::Stretch(label);
     ScreenParts::Line(label, key, 24.0f, {0.1f, 0.3f, 0.5f, 1.0f}).bold = true;
-    return object.AddComponent<engine::ScreenButton>();
+    return button;
 }
 
 engine::ScreenText& TextLine(engine::GameObject& card, const std::string& name, glm::vec2 at,

@@ -25,7 +25,6 @@ namespace aqueduct {
 namespace {
 
 const glm::vec4 kInk{0.1f, 0.3f, 0.5f, 1.0f};
-const glm::vec4 kPill{1.0f, 1.0f, 1.0f, 0.82f};
 
 // A line of text in the given part of its parent, shown in the player's language.
 engine::ScreenText& Text(engine::GameObject& parent, const std::string& name, const char* key,
@@ -41,24 +40,9 @@ engine::ScreenText& Text(engine::GameObject& parent, const std::string& name, co
     return text;
 }
 
-// A rounded button with the press feel.
-engine::ScreenButton& Pill(engine::GameObject& parent, const std::string& name,
-                           engine::ScreenRect*& rect, glm::vec2 offset, glm::vec2 size) {
-    engine::GameObject& button = ScreenParts::Child(name, parent);
-    rect = &ScreenParts::Place(button, offset, size);
-    auto& image = button.AddComponent<engine::Image>();
-    image.color = kPill;
-    image.cornerRadius = 24.0f;
-    ScreenButtonPress::Add(button, {0.75f, 0.87f, 1.0f, 1.0f}, image.cornerRadius);
-    return button.AddComponent<engine::ScreenButton>();
-}
-
 engine::ScreenButton& CornerPill(engine::GameObject& screen, const std::string& name,
                                  glm::vec2 offset, glm::vec2 size) {
-    engine::ScreenRect* rect = nullptr;
-    engine::ScreenButton& button = Pill(screen, name, rect, offset, size);
-    rect->anchorMin = rect->anchorMax = {0.0f, 1.0f};
-    return button;
+    return ScreenParts::Pill(screen, name, offset, size, {0.0f, 1.0f});
 }
 
 // The pills stand in the top left corner, the daily one over quick play's. At the authored text
@@ -168,8 +152,7 @@ void AddChoices(engine::GameObject& card, QuickPlayPanel& panel, QuickPlayPanel:
 engine::ScreenButton& PanelButton(engine::GameObject& card, const std::string& name,
                                   const char* key, const std::string& caption, glm::vec2 offset,
                                   glm::vec2 size) {
-    engine::ScreenRect* rect = nullptr;
-    engine::ScreenButton& button = Pill(card, name, rect, offset, size);
+    engine::ScreenButton& button = ScreenParts::Pill(card, name, offset, size);
     button.gameObject().GetComponent<engine::Image>()->color = QuickPlayPanel::kChosen;
     Text(button.gameObject(), "Label", key, {0.0f, 0.0f}, size, 30.0f).color = glm::vec4(1.0f);
     if (!key)

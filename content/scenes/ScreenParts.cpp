@@ -20,6 +20,7 @@ const glm::vec4 ScreenParts::kInk{0.22f, 0.3f, 0.42f, 1.0f};
 const glm::vec4 ScreenParts::kCard{0.97f, 0.96f, 0.92f, 0.97f};
 const glm::vec4 ScreenParts::kBlue{0.36f, 0.62f, 0.86f, 1.0f};
 const glm::vec4 ScreenParts::kGrey{0.62f, 0.64f, 0.68f, 1.0f};
+const glm::vec4 ScreenParts::kPill{1.0f, 1.0f, 1.0f, 0.82f};
 
 float ScreenParts::TextScale() {
     return TextRoom::TextScale();
@@ -119,6 +120,18 @@ engine::ScreenButton& ScreenParts::Button(engine::GameObject& parent, const std:
     } else {
         Line(caption, captionKey, 28.0f, glm::vec4(1.0f)).bold = true;
     }
+    return object.AddComponent<engine::ScreenButton>();
+}
+
+engine::ScreenButton& ScreenParts::Pill(engine::GameObject& parent, const std::string& name,
+                                        glm::vec2 offset, glm::vec2 size, glm::vec2 anchor) {
+    engine::GameObject& object = Child(name, parent);
+    engine::ScreenRect& rect = Place(object, offset, size);
+    rect.anchorMin = rect.anchorMax = anchor;
+    auto& image = object.AddComponent<engine::Image>();
+    image.color = kPill;
+    image.cornerRadius = 24.0f;
+    ScreenButtonPress::Add(object, {0.75f, 0.87f, 1.0f, 1.0f}, image.cornerRadius);
     return object.AddComponent<engine::ScreenButton>();
 }
 

@@ -22,6 +22,7 @@ class ScreenParts {
     static const glm::vec4 kCard;
     static const glm::vec4 kBlue;
     static const glm::vec4 kGrey;
+    static const glm::vec4 kPill;
     // A button caption the code sets itself rather than a key of the tables.
     static constexpr const char* kNoCaption = "";
 
@@ -69,6 +70,11 @@ class ScreenParts {
                                         glm::vec2 offset, glm::vec2 size,
                                         const std::string& captionKey,
                                         const glm::vec4& colour = kBlue);
+    // A white rounded button with the press feel and no caption, fixed at `anchor` of its
+    // parent (the menu's entries in its corners, the quick play panel's choices).
+    static engine::ScreenButton& Pill(engine::GameObject& parent, const std::string& name,
+                                      glm::vec2 offset, glm::vec2 size,
+                                      glm::vec2 anchor = glm::vec2(0.5f));
 };
 
 }  // namespace aqueduct

@@ -2,7 +2,7 @@
 // arrows and Space, the back key to the menu, where the arrows move the focus, Page Down and "["
 // change the chapter and back, and Enter starts the next level, which is won by keys too; then
 // back to the menu.
-import {GamePage, check, dialogShown, framesPass, menuAtRest, pageQuery, untilGameTime} from './game-page.mjs';
+import {GamePage, check, dialogShown, framesPass, menuAtRest, pageQuery, untilGameTime, untilSteady} from './game-page.mjs';
 
 // Each key in a game frame of its own, as a player's keys come.
 async function keys(game, ...names) {
@@ -52,6 +52,8 @@ export async function keyboardScenarios(browser, url, options) {
   const next = await chapterChosen(game, 'PageDown', beforeChapters);
   const back = await chapterChosen(game, 'BracketLeft', game.lines.indexOf(next) + 1);
   check(next.chapter === 1 && back.chapter === 0, `Page Down and "[" change the chapter and back (${next.chapter}, ${back.chapter})`);
+  await untilSteady(game, () => [Module.aqueductTest.camera(), Module.aqueductTest.pointOf({object: 'LevelButton_0_1'})],
+    'the first chapter at rest');
 
   const beforeLevel = game.mark();
   await keys(game, 'Enter');

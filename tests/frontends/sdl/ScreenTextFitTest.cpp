@@ -1,8 +1,10 @@
-// Every text of every screen fits its box, in both languages, at four window shapes: each text
-// is drawn with the window's own fonts at the size the screen layer asks for and measured
-// against its rectangle and the button or card it stands on. Every panel's card lies whole on
-// the screen, the level-end dialog clear of the level's controls and counters; and on the level
-// screen no piece of scenery stands over a control or a counter.
+// Every text of every screen fits its box, in two languages, at several window shapes, through
+// one run from the menu to a level lost and won: each text is drawn with the window's own fonts
+// at the size and on the lines the screen layer draws it and measured against its rectangle and
+// the button or card it stands on. Every panel's card lies whole on the screen, the level-end
+// dialog clear of the level's controls and counters; and on the level screen no piece of scenery
+// stands over a control or a counter. (Every language at every text size over every screen is
+// ScreenTextsFitTest's.)
 
 #include <gtest/gtest.h>
 
@@ -113,13 +115,14 @@ class ScreenTextFit : public testing::TestWithParam<Case> {
             if (!object->activeInHierarchy() || !text || !text->enabled() || !rect ||
                 text->text.empty())
                 continue;
-            // At the size the screen layer draws it: its card may be shrunk to fit the screen.
-            const auto image = fonts.Rasterise(
-                text->text, static_cast<int>(std::lround(text->fontSize * rect->PlacedScale())),
-                text->bold);
+            // At the size and on the lines the screen layer draws it: its card may be shrunk to
+            // fit the screen, and a text wider than its box is broken at the box's width.
+            const Rect box = rect->ScreenRectangle();
+            const std::string lines = fonts.Fitted(text->text, text->PixelSize(), text->bold,
+                                                   static_cast<int>(box.max.x - box.min.x));
+            const auto image = fonts.Rasterise(lines, text->PixelSize(), text->bold);
             ASSERT_FALSE(image.empty()) << text->text;
             ++measured;
-            const Rect box = rect->ScreenRectangle();
             const glm::vec2 size(static_cast<float>(image.width), static_cast<float>(image.height));
             const std::string what = screen + ": \"" + text->text + "\" (" + object->name + ")";
             if (size.x > box.max.x - box.min.x + 0.5f || size.y > box.max.y - box.min.y + 0.5f)

@@ -155,9 +155,13 @@ void Renderer::Render(engine::World& world, glm::ivec2 size, GLuint framebuffer)
     texts_.Sweep();
 }
 
+// A target of another size replaces the old one, which goes first: made before it went, the new
+// one would stand beside it, the two a full frame's colour and depth each.
 const Renderer::Target& Renderer::Offscreen(std::unique_ptr<Target>& target, glm::ivec2 size) {
-    if (!target || target->size != size)
+    if (!target || target->size != size) {
+        target.reset();
         target = std::make_unique<Target>(size);
+    }
     return *target;
 }
 
@@ -450,8 +454,7 @@ void Renderer::DrawScreenLayer(glm::ivec2 size) {
 }
 
 RgbaImage Renderer::RenderToPixels(engine::World& world, glm::ivec2 size) {
-    if (!target_ || target_->size != size)
-        target_ = std::make_unique<Target>(size);
+    Offscreen(target_, size);
     Render(world, size, target_->framebuffer);
     RgbaImage image;
     image.width = size.x;

@@ -24,16 +24,6 @@ glm::u8vec4 Bytes(const glm::vec4& v) {
     return glm::u8vec4(glm::round(glm::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// Waits until everything handed in so far is drawn (see Draw). The page's WebGL draws in the
-// browser's own process, where a finish is a round trip and nothing piles up, so it flushes.
-void WaitForTheDrawing() {
-#ifdef __EMSCRIPTEN__
-    glFlush();
-#else
-    glFinish();
-#endif
-}
-
 }  // namespace
 
 MeshBatch::MeshBatch() {

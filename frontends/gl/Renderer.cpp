@@ -119,6 +119,8 @@ Renderer::Renderer(TextRasteriser& texts)
     // The full-screen triangle is made in the vertex shader; the core profile still wants a
     // vertex array bound.
     glGenVertexArrays(1, &screenVao_);
+    // Every program of the renderer is built by now.
+    ShaderProgram::ReleaseCompiler();
 }
 
 Renderer::~Renderer() {
@@ -243,6 +245,9 @@ Renderer::Shadows Renderer::PrepareShadows(engine::World& world) {
 }
 
 void Renderer::DrawShadowPass(ShadowMap& map, const ShadowMap* keep, const MeshBatch& casters) {
+    // The still shadows are drawn seldom and whole: see DrawStillLayer.
+    if (!keep)
+        WaitForTheDrawing();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -281,6 +286,10 @@ void Renderer::DrawStillLayer(const engine::Camera& camera, const Lighting& ligh
     stillKey_ = std::move(key);
     stillLayerValid_ = true;
     stillShadowsChanged_ = false;
+    // Drawn once and kept, the layer must not leave its triangles behind in the software
+    // renderer for long: handed in while that still draws the work before it, they would go to
+    // a pile of their own, kept (a whole board's worth) until that pile is needed again.
+    WaitForTheDrawing();
     glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
     glViewport(0, 0, size.x, size.y);
     glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.0f);

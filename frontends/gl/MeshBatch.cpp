@@ -65,6 +65,13 @@ void MeshBatch::Add(const DrawList::MeshItem& item) {
     meshes_.push_back(item.mesh);
 }
 
+bool MeshBatch::Shrinks() const {
+    std::size_t vertices = 0;
+    for (const Item& item : items_)
+        vertices += item.share.vertexCount;
+    return vertices < vertexCount_;
+}
+
 bool MeshBatch::End() {
     bool sameLayout = items_.size() == previous_.size();
     for (std::size_t i = 0; sameLayout && i < items_.size(); ++i)

@@ -3,6 +3,7 @@
 #include "frontends/gl/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -200,9 +201,17 @@ void Renderer::SortOpaque() {
             (moving ? movingCasters_ : stillCasters_).Add(item);
     }
     motion_.EndFrame();
-    stillChanged_ = stillCasters_.End();
-    movingCasters_.End();
-    others_.End();
+    // Batches that shrink give their buffers up before those that grow make new ones: when a
+    // whole board settles at once (or starts to move), the still and the moving batch would
+    // otherwise hold it side by side.
+    std::array<MeshBatch*, 3> batches{&movingCasters_, &others_, &stillCasters_};
+    std::stable_partition(batches.begin(), batches.end(),
+                          [](const MeshBatch* batch) { return batch->Shrinks(); });
+    for (MeshBatch* batch : batches) {
+        const bool changed = batch->End();
+        if (batch == &stillCasters_)
+            stillChanged_ = changed;
+    }
 }
 
 // The still casters' shadows are drawn again only when they change or the sun's view of the

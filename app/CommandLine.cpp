@@ -91,6 +91,7 @@ const char* CommandLine::Usage() {
            "  --size WxH            window size (default 1280x720)\n"
            "  --daily               start today's daily puzzle (the date of --date or the clock)\n"
            "  --level C:L           start that level (chapter and level, zero-based)\n"
+           "  --puzzle CODE         start the board a puzzle code encodes (refused if it is bad)\n"
            "  --help, -h            print these options and exit\n";
 }
 
@@ -138,7 +139,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--hold") {
             cl.hold = true;
         } else if (a == "--data-dir" || a == "--content" || a == "--script" || a == "--lang" ||
-                   a == "--screenshot" || a == "--cloud-dir") {
+                   a == "--screenshot" || a == "--cloud-dir" || a == "--puzzle") {
             if (!value(v))
                 return std::nullopt;
             if (v.empty()) {
@@ -159,6 +160,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 cl.screenshot = v;
             if (a == "--cloud-dir")
                 cl.cloudDir = v;
+            if (a == "--puzzle")
+                cl.puzzle = v;
         } else if (a == "--seconds" || a == "--dt" || a == "--at") {
             if (!value(v))
                 return std::nullopt;

@@ -27,6 +27,8 @@ struct CommandLine {
     bool hold = false;  // the screenshot's frame stays on screen instead of the game ending
     bool stats = false;
     bool daily = false;
+    // The puzzle code to open at start; checked (and refused) once the content is known.
+    std::optional<std::string> puzzle;
     // The level to open at start (zero-based chapter and level); checked against the chapters
     // once the content is known.
     std::optional<LevelAndChapterNum> level;

@@ -6,7 +6,7 @@
 namespace aqueduct {
 namespace {
 
-constexpr std::array<std::string_view, 3> kPageOptions{"events", "lang", "date"};
+constexpr std::array<std::string_view, 5> kPageOptions{"events", "lang", "date", "daily", "puzzle"};
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')

@@ -11,7 +11,8 @@ namespace aqueduct {
 // parsed and checked by the same code. Only the options that mean something in a page pass.
 class PageQuery {
   public:
-    static constexpr const char* kOptions = "events, lang=CODE and date=YYYY-MM-DD";
+    static constexpr const char* kOptions =
+        "events, lang=CODE, date=YYYY-MM-DD, daily and puzzle=CODE";
 
     // The arguments, or nothing (and the reason in `error`) for a field the page does not take.
     static std::vector<std::string> Arguments(std::string_view query, std::string& error);

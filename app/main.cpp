@@ -26,6 +26,8 @@
 #include "game/board/BoardManager.h"
 #include "game/board/ChaptersAsset.h"
 #include "game/board/Tags.h"
+#include "game/codes/PuzzleCode.h"
+#include "game/editor/MyPuzzles.h"
 #include "game/progress/SaveGameSystem.h"
 #ifdef AQ_HAVE_DESKTOP
 #include "frontends/sdl/DesktopRunner.h"
@@ -53,7 +55,7 @@ void UseDataFolder(engine::Application& app) {
     }
     engine::AtomicFile::RemoveLeftovers(
         folder, {aqueduct::SaveGameSystem::FileName(aqueduct::Tags::SAVE_NAME),
-                 engine::Preferences::kFileName});
+                 engine::Preferences::kFileName, aqueduct::MyPuzzles::kFileName});
 }
 
 void Configure(engine::World& world, const aqueduct::CommandLine& cl) {
@@ -138,6 +140,14 @@ int RunGame(const aqueduct::CommandLine& cl, aqueduct::HeadlessOptions headless)
             return 2;
         }
         world.app().launchOptions["level"] = cl.level->ToText();
+    }
+    if (cl.puzzle) {
+        std::string error;
+        if (!aqueduct::PuzzleCode::Open(*cl.puzzle, error)) {
+            std::cerr << "aqueduct: --puzzle " << *cl.puzzle << ": " << error << "\n";
+            return 2;
+        }
+        world.app().launchOptions["puzzle"] = *cl.puzzle;
     }
     world.scenes().LoadSceneAsync("MainScene");
     headless.seconds = cl.seconds;

@@ -17,12 +17,11 @@ endfunction()
 aq_system_headers(nlohmann_json::nlohmann_json nlohmann)
 aq_system_headers(glm::glm glm)
 
-# Wasm exceptions (the asset readers catch what nlohmann-json throws) and wasm tail calls, which
-# the frame tasks' symmetric transfer needs: a task that ends hands control straight to the one
-# that awaited it. Both are in every browser that runs the page (Chrome 112, Firefox 121,
-# Safari 18.2 and later).
-add_compile_options(-fwasm-exceptions -mtail-call)
-add_link_options(-fwasm-exceptions -mtail-call)
+# Wasm exceptions (the asset readers catch what nlohmann-json throws): in every browser since
+# Chrome 95, Firefox 100 and Safari 15.2. No wasm tail calls (which older browsers refuse to
+# compile): the frame tasks hand over through their scheduler instead.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # This compiler finds the coroutine traits under std::experimental (engine/tasks/Coroutine.h)
 # and warns about it at every co_await.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "content/audio/SoundLibrary.h"
+#include "content/scenes/EditorSceneBuilder.h"
 #include "content/scenes/LevelSceneBuilder.h"
 #include "content/scenes/MainSceneBuilder.h"
 #include "content/scenes/MenuSceneBuilder.h"
@@ -102,6 +103,7 @@ void ContentRegistry::Register(engine::World& world,
     world.scenes().Register(Tags::SCENE_MAIN, MainSceneBuilder::Build);
     world.scenes().Register(Tags::SCENE_MENU, MenuSceneBuilder::Build);
     world.scenes().Register(Tags::SCENE_GAME, LevelSceneBuilder::Build);
+    world.scenes().Register(Tags::SCENE_EDITOR, EditorSceneBuilder::Build);
 }
 
 }  // namespace aqueduct

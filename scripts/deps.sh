@@ -27,10 +27,11 @@ if [ "${1:-}" = "--package" ]; then
 fi
 if [ "${1:-}" = "--web" ]; then
   # The build tools and header-only libraries, Emscripten (with clang 14 and Debian's node),
-  # its JavaScript optimiser's parser, the browser that the page's test drives with the fonts
+  # its JavaScript optimiser's parser, Binaryen (Emscripten's own, named because the build
+  # checks the module with its wasm-opt), the browser that the page's test drives with the fonts
   # its texts need, and npm for that test's puppeteer-core unless a node of another origin
   # brings its own npm.
-  packages=(cmake ninja-build libglm-dev nlohmann-json3-dev emscripten node-acorn
+  packages=(cmake ninja-build libglm-dev nlohmann-json3-dev emscripten node-acorn binaryen
             chromium fonts-dejavu-core fonts-wqy-microhei)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the game as a browser page: a static site in build/web/ (index.html, aqueduct.js,
-# aqueduct.wasm, aqueduct.data), after installing what that needs (Emscripten, Chromium and the
-# browser test's puppeteer-core, pinned in tests/web/package-lock.json).
+# Builds the game as a browser page: a static site in build/web/, ready to publish on any static
+# host (index.html, the game's files under content names such as aqueduct.<hash>.wasm, the
+# service worker, manifest and icons, and a compressed .br and .gz beside each file), after
+# installing what that needs (Emscripten, Chromium and the browser test's puppeteer-core,
+# pinned in tests/web/package-lock.json).
 #   scripts/web.sh                       build the page
-#   scripts/web.sh --serve               build it and serve it on http://127.0.0.1:8080/
+#   scripts/web.sh --serve               build it and serve it on http://127.0.0.1:8080/ as a
+#                                        host should (media types, compressed copies, caching)
 #   scripts/web.sh --test [--aqueduct BIN]
 #                                        build it and run the browser test (tests/web/), which
 #                                        also compares save files with the desktop game's (BIN, or

@@ -11,6 +11,7 @@
 #include "frontends/web/PageAdChannel.h"
 #include "frontends/web/PageFiles.h"
 #include "frontends/web/PageServices.h"
+#include "frontends/web/PersistentStorage.h"
 #include "game/board/Tags.h"
 #include "game/progress/SaveGameSystem.h"
 #include "game/progress/SaveManager.h"
@@ -31,15 +32,25 @@ PageGame::PageGame(const CommandLine& options) : runner_(world_) {
 void PageGame::Configure(const CommandLine& options) {
     engine::Application& app = world_.app();
     app.persistentDataPath = kDataDir;
+    app.platform = engine::Platform::Web;
     if (options.date)
         app.localDate = *options.date;
+    if (options.daily)
+        app.launchLink = Tags::LINK_DAILY;
+    if (options.puzzle)
+        app.launchOptions["puzzle"] = *options.puzzle;
     const auto locale = DeviceLocale::Parse(web::PageServices::Language());
     app.language = options.lang.value_or(locale.language);
     app.region = locale.region;
     app.openUrl = &web::PageServices::OpenUrl;
+    app.copyText = &web::PageServices::Copy;
+    app.shareText = &web::PageServices::Share;
+    app.pageAddress = web::PageServices::Address();
     app.offerFile = &web::PageFiles::Offer;
     app.pickFile = &web::PageFiles::Pick;
     app.adLayer = std::make_shared<web::PageAdChannel>();
+    app.canQuit = false;  // the player leaves a page with the browser's tab or back
+    web::PersistentStorage::Attach(app);
     world_.prefs().Open(app.persistentDataPath);
 }
 

@@ -1,7 +1,7 @@
 // What the page's browser test asks of the running game: where to click, how many frames ran
 // and how much game time passed, what the camera shows, where the screen buttons take touches,
-// the progress held, a switch request to a server of the test's own, and the frame held on the
-// canvas with its read-back.
+// what a screen text says, how far every control's touches reach, the progress held, a switch
+// request to a server of the test's own, and the frame held on the canvas with its read-back.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -10,12 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/TouchReach.h"
 #include "app/web/PageGame.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/ScreenText.h"
 #include "frontends/headless/ScriptPlayer.h"
 #include "game/board/AbstractCell.h"
 #include "game/board/BoardManager.h"
@@ -133,6 +135,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_board() {
     return Answer(cells);
 }
 
+// Every control a player could press now (screen buttons and 3D buttons; an open panel's own
+// only) with its middle and the side of the largest square about it, up to `enough`, whose
+// touches all land on it, in CSS pixels: [{"name", "x", "y", "reach"}].
+extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_touch_reach(double enough) {
+    aqueduct::PageGame* game = aqueduct::PageGame::Running();
+    nlohmann::json controls = nlohmann::json::array();
+    if (!game)
+        return Answer(controls);
+    const auto& runner = game->runner();
+    const float perCss =
+        1.0f / (runner.PagePoint({1.0f, 0.0f}).x - runner.PagePoint({0.0f, 0.0f}).x);
+    engine::World& world = game->world();
+    for (const aqueduct::TouchReach::Control& control :
+         aqueduct::TouchReach::PressableControls(world)) {
+        const float reach = aqueduct::TouchReach::ReachOf(
+            world, control, static_cast<float>(enough) * perCss, 2.0f * perCss);
+        const glm::vec2 at = runner.PagePoint(control.centre);
+        controls.push_back(
+            {{"name", control.object->name}, {"x", at.x}, {"y", at.y}, {"reach", reach / perCss}});
+    }
+    return Answer(controls);
+}
+
 // Every screen button shown, with the rectangle it is drawn in and the one it takes touches in,
 // in CSS pixels: [{"name", "drawn": {..}, "touch": {..}}].
 extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_screen_buttons() {
@@ -151,6 +176,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_screen_buttons() {
                            {"touch", PageRect(*game, touch.min, touch.max)}});
     }
     return Answer(buttons);
+}
+
+// What the screen text on the named object, or the first one under it, says; "null" without one.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* aq_test_text(const char* name) {
+    aqueduct::PageGame* game = aqueduct::PageGame::Running();
+    const engine::GameObject* object = game ? game->world().Find(name) : nullptr;
+    const auto* text = object ? object->GetComponentInChildren<engine::ScreenText>() : nullptr;
+    return text ? Answer(text->text) : Answer(nullptr);
 }
 
 // The progress the store holds, as the cloud text writes it; "null" while it holds none.

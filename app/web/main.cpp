@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "frontends/web/PageServices.h"
 #include "frontends/web/PageStorage.h"
+#include "game/codes/PuzzleCode.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ aqueduct::CommandLine PageOptions() {
     std::string error;
     const auto arguments = aqueduct::PageQuery::Arguments(web::PageServices::Query(), error);
     auto options = error.empty() ? aqueduct::CommandLine::Parse(arguments, error) : std::nullopt;
+    // A puzzle code the game cannot open is told as the command tells it; the page then opens
+    // as usual.
+    if (options && options->puzzle && !aqueduct::PuzzleCode::Open(*options->puzzle, error)) {
+        std::cerr << "aqueduct: --puzzle " << *options->puzzle << ": " << error << "\n";
+        options->puzzle.reset();
+    }
     if (options)
         return *options;
     std::cerr << "aqueduct: " << error << "; the page starts without options\n";

@@ -11,8 +11,21 @@
 
 namespace aqueduct {
 
-// Which set of scenery a land dresses its levels with.
-enum class SceneryTheme { Meadow, MillStream, Quarry, Terraces, Valley };
+// Which set of scenery a land dresses its levels (and its menu island) with.
+enum class SceneryTheme {
+    Meadow,
+    MillStream,
+    Quarry,
+    Terraces,
+    Valley,
+    Orchard,
+    RiverBend,
+    StoneBridges,
+    HighPastures,
+    LakeShore,
+    RedCanyon,
+    GreatAqueduct,
+};
 
 // How one chapter's land looks, in the menu and in its levels alike: the menu's sky, the land
 // (the island's top, earth and rock, and the ground under a level's board), the board's ground
@@ -31,11 +44,11 @@ struct ChapterLook {
     engine::Color light{1.0f};
 };
 
-// The looks of the chapters: five lands for the five chapters, and further chapters take them
-// again in turn.
+// The looks of the chapters: a land for each of the twelve chapters, named as the chapter is;
+// further chapters (a designer's content) take them again in turn.
 class ChapterLooks {
   public:
-    static constexpr std::size_t kCount = 5;
+    static constexpr std::size_t kCount = 12;
 
     static const std::array<ChapterLook, kCount>& All();
     static std::size_t IndexOf(int chapter);

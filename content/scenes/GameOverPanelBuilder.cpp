@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/PuzzleCodeStripBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/ScreenParts.h"
 #include "content/templates/menu/MenuSprites.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
+#include "game/hud/LevelScreenLayout.h"
 #include "game/localization/LocalizedScreenText.h"
 #include "game/rules/CommercialBreak.h"
 #include "game/rules/GameOverDialog.h"
@@ -145,7 +147,14 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     P::Stretch(layer);
 
     engine::GameObject& panel = P::Child("GameOverDialog", layer);
-    P::Place(panel, {0.0f, 0.0f}, {640.0f, 480.0f});
+    // Whole on the screen and below the level's buttons and counters (under the top row where the
+    // screen is too narrow for them beside the buttons), so that it never covers them.
+    engine::ScreenRect& placed = P::Place(panel, {0.0f, 0.0f}, {640.0f, 480.0f});
+    placed.keepInside = true;
+    constexpr float kBelowControls =
+        LevelScreenLayout::kButtonInset + 0.5f * LevelScreenLayout::kButtonSize +
+        LevelScreenLayout::kGap + LevelScreenLayout::kCountersSize.y + LevelScreenLayout::kGap;
+    placed.insets = {P::kScreenMargin, P::kScreenMargin, P::kScreenMargin, kBelowControls};
     auto& group = panel.AddComponent<engine::CanvasGroup>();
     group.alpha = 0.0f;
     panel.AddComponent<engine::Animator>().controller = PanelAnimation();
@@ -162,6 +171,15 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     engine::GameObject& line = P::Child("ChapterAndLevel", content);
     P::Place(line, {0.0f, 128.0f}, {600.0f, 44.0f});
     dialog.chapterAndLevel = &Text(line, 34.0f, false);
+    // The loss variant stands higher, so that these take the place of the stars and the next
+    // level's button.
+    engine::GameObject& reason = P::Child("Reason", content);
+    P::Place(reason, {0.0f, 58.0f}, {600.0f, 48.0f});
+    dialog.reason = &Text(reason, 40.0f, true);
+    dialog.reason->color = {0.78f, 0.32f, 0.22f, 1.0f};
+    engine::GameObject& advice = P::Child("Advice", content);
+    P::Place(advice, {0.0f, -14.0f}, {600.0f, 80.0f});
+    dialog.advice = &Text(advice, 26.0f, false);
     dialog.starsBg = &AddStars(content);
     // After a win the next level is the big choice; restart and the menu stand below it.
     engine::ScreenButton& next =
@@ -178,6 +196,7 @@ GameOverDialog& GameOverPanelBuilder::Build(engine::Scene& scene) {
     newPuzzle.onClick.Add(&dialog, &GameOverDialog::OnClickNewPuzzle);
     newPuzzle.gameObject().SetActive(false);
     dialog.newPuzzleButton = &newPuzzle.gameObject();
+    PuzzleCodeStripBuilder::Build(content);
     content.SetActive(false);
     dialog.commercialBreak = &AddCommercialBreak(panel);
     return dialog;

@@ -49,6 +49,8 @@ engine::ScreenButton& ToolButton(engine::GameObject& screen, const char* name,
     return object.AddComponent<engine::ScreenButton>();
 }
 
+engine::GameObject& AddHintCaption(engine::GameObject& button);
+
 void AddTools(engine::GameObject& screen, LevelControls& controls) {
     engine::ScreenButton& restart = ToolButton(
         screen, "RestartLevelButton", LevelScreenLayout::Area::Restart, MenuSprites::Icon::Restart);
@@ -62,6 +64,28 @@ void AddTools(engine::GameObject& screen, LevelControls& controls) {
     controls.restartButton = &restart;
     controls.undoButton = &undo;
     controls.hintButton = &hint;
+    controls.hintCaption = &AddHintCaption(screen);
+}
+
+// A small card just under the hint button, in its area of the layout: what a hint costs.
+engine::GameObject& AddHintCaption(engine::GameObject& screen) {
+    engine::GameObject& caption = P::Child("HintCaption", screen);
+    const engine::Application& app = engine::World::Current().app();
+    const LevelScreenLayout::Placement place = LevelScreenLayout::PlacementOf(
+        LevelScreenLayout::Area::HintCaption, app.screenWidth, app.screenHeight);
+    auto& rect = caption.AddComponent<engine::ScreenRect>();
+    rect.anchorMin = rect.anchorMax = place.anchor;
+    rect.offset = place.offset;
+    rect.size = place.size;
+    auto& background = caption.AddComponent<engine::Image>();
+    background.color = {0.97f, 0.96f, 0.92f, 0.92f};
+    background.cornerRadius = 17.0f;
+    background.touchTarget = false;
+    engine::GameObject& line = P::Child("Line", caption);
+    P::Stretch(line);
+    P::Line(line, LevelControls::kHintCaptionKey, 19.0f).bold = true;
+    caption.SetActive(false);
+    return caption;
 }
 
 // A card in the middle of the screen: the reason, a restart and a close.
@@ -135,6 +159,7 @@ void LevelControlsBuilder::Build(engine::Scene& scene, engine::GameObject& scree
     hint.referee = &referee;
     auto& controls = holder.AddComponent<LevelControls>();
     controls.gameManager = &game;
+    controls.referee = &referee;
     controls.hint = &hint;
     AddTools(screen, controls);
     hint.bulb = controls.hintButton->gameObject().GetComponent<engine::Image>();

@@ -6,9 +6,11 @@
 #include "content/scenes/GameOverPanelBuilder.h"
 #include "content/scenes/LevelControlsBuilder.h"
 #include "content/scenes/LevelCountersBuilder.h"
+#include "content/scenes/ModeCardBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
 #include "content/scenes/SeasonalSceneParts.h"
 #include "content/templates/BoardTemplate.h"
+#include "content/templates/ExitFlagTemplate.h"
 #include "content/templates/TemplateLibrary.h"
 #include "content/templates/menu/MenuSprites.h"
 #include "engine/app/Application.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "game/board/BoardBatching.h"
 #include "game/board/BoardManager.h"
+#include "game/board/ExitMarker.h"
 #include "game/flow/GameManager.h"
 #include "game/hud/BackButton.h"
 #include "game/hud/GameUI.h"
@@ -75,6 +78,9 @@ BoardManager& AddBoard(engine::Scene& scene) {
     auto& batching = object.AddComponent<BoardBatching>();
     batching.boardManager = &board;
     batching.groundTiles = BoardTemplate::GroundTiles();
+    auto& exit = object.AddComponent<ExitMarker>();
+    exit.board = &board;
+    exit.flagTemplate = ExitFlagTemplate::Make();
     return board;
 }
 
@@ -112,7 +118,8 @@ AfterRotateDust& AddDust(engine::Scene& scene) {
 // - the snow and the tutorial (with its hint effect): the tutorial reads the board's cells and
 //   subscribes to the connection manager on its first frame;
 // - the level screen's controls after them: the hint, like the tutorial, subscribes to the
-//   connection manager, and the controls place the tutorial's lines; the offer of extra turns
+//   connection manager, and the controls place the tutorial's lines; the mode card after them,
+//   after the game-mode manager, whose mode and allowance it shows; the offer of extra turns
 //   is the screen's last child, so that it covers every other control.
 void LevelSceneBuilder::Build(engine::Scene& scene) {
     engine::World& world = engine::World::Current();
@@ -127,10 +134,11 @@ void LevelSceneBuilder::Build(engine::Scene& scene) {
     GameOverDialog& dialog = GameOverPanelBuilder::Build(scene);
     dialog.gameManager = &game;
     game.gameOverDialog = &dialog;
-    LevelCountersBuilder::Build(scene);
+    LevelCountersBuilder::Build(scene, referee);
     engine::GameObject& screen = AddLevelScreen(scene);
     TutorialManager& tutorial = SeasonalSceneParts::AddToLevelScene(scene);
     LevelControlsBuilder::Build(scene, screen, game, referee, tutorial);
+    ModeCardBuilder::Build(screen, game, referee);
     referee.videoPanel = &ExtraStepsPanelBuilder::Build(screen, referee);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
 #include "game/localization/LocalizedScreenText.h"
+#include "game/menu/MenuLayout.h"
 #include "game/menu/QuitConfirm.h"
 #include "game/menu/SettingsEntries.h"
 #include "game/menu/SettingsPanel.h"
@@ -26,8 +27,13 @@ namespace {
 using menu::MenuSprites;
 using P = ScreenParts;
 
-constexpr float kRowHeight = 84.0f;
+// Rows a fingertip apart on the smallest phone (90 reference pixels make 45 CSS pixels there).
+constexpr float kRowHeight = 90.0f;
 constexpr float kCardWidth = 620.0f;
+// With the progress rows the card takes 704 reference pixels: it fits a landscape screen (720)
+// whole, so its rows stay a fingertip apart.
+constexpr float kTitleBand = 80.0f;
+constexpr float kBottomPadding = 12.0f;
 
 // A panel over the whole menu: a dimmed cover that takes the taps meant for what lies below.
 engine::GameObject& Cover(const std::string& name, engine::GameObject& screen) {
@@ -42,8 +48,8 @@ engine::ScreenButton& SettingsButton(engine::GameObject& screen) {
     engine::GameObject& object = P::Child("SettingsButton", screen);
     auto& rect = object.AddComponent<engine::ScreenRect>();
     rect.anchorMin = rect.anchorMax = {1.0f, 0.0f};
-    rect.offset = {-64.0f, 64.0f};
-    rect.size = {88.0f, 88.0f};
+    rect.offset = {-MenuLayout::kSettingsInset, MenuLayout::kSettingsInset};
+    rect.size = glm::vec2(MenuLayout::kSettingsSize);
     auto& image = object.AddComponent<engine::Image>();
     image.sprite = MenuSprites::IconPicture(MenuSprites::Icon::Settings, false);
     ScreenButtonPress::Add(object, glm::vec4(1.0f), 0.0f,
@@ -67,26 +73,32 @@ void AddRow(engine::GameObject& card, SettingsPanel& panel, std::size_t index, f
         {label.GetComponent<LocalizedScreenText>(), caption.GetComponent<engine::ScreenText>()});
 }
 
-// Where the platform hands files to the player, the progress rows follow the entries.
+// Where the platform hands files to the player, the progress rows follow the entries. The card
+// closes with the cross in its top right corner (and the back key), so that with the progress
+// rows it still fits a landscape phone's height.
 engine::GameObject& AddSettingsPanel(engine::GameObject& screen, engine::ScreenButton& open) {
     engine::GameObject& cover = Cover("SettingsPanel", screen);
     auto& panel = cover.AddComponent<SettingsPanel>();
     panel.entries = SettingsEntries::Standard();
     const float rows = static_cast<float>(panel.entries.size());
     const bool files = ProgressTransfer::Offered();
-    const float height =
-        200.0f + rows * kRowHeight + (files ? ProgressSettingsBuilder::kHeight : 0.0f);
+    const float height = kTitleBand + rows * kRowHeight +
+                         (files ? ProgressSettingsBuilder::kHeight : 0.0f) + kBottomPadding;
+    const float top = height * 0.5f;
     engine::GameObject& card = P::Card("Card", cover, {0.0f, 0.0f}, {kCardWidth, height});
     engine::GameObject& title = P::Child("Title", card);
-    P::Place(title, {0.0f, height * 0.5f - 50.0f}, {560.0f, 56.0f});
+    P::Place(title, {0.0f, top - 42.0f}, {440.0f, 56.0f});
     P::Line(title, "Settings", 40.0f).bold = true;
     for (std::size_t i = 0; i < panel.entries.size(); ++i)
-        AddRow(card, panel, i, height * 0.5f - 120.0f - kRowHeight * static_cast<float>(i));
+        AddRow(card, panel, i,
+               top - kTitleBand - 0.5f * kRowHeight - kRowHeight * static_cast<float>(i));
     if (files)
-        ProgressSettingsBuilder::Build(screen, card, height * 0.5f - 80.0f - kRowHeight * rows,
-                                       open);
-    P::Button(card, "SettingsCloseButton", {0.0f, -height * 0.5f + 50.0f}, {220.0f, 64.0f}, "Close")
-        .onClick.Add(&panel, &SettingsPanel::Close);
+        ProgressSettingsBuilder::Build(screen, card, top - kTitleBand - kRowHeight * rows, open);
+    engine::ScreenButton& close =
+        P::Button(card, "SettingsCloseButton", {0.5f * kCardWidth - 50.0f, top - 45.0f},
+                  {60.0f, 60.0f}, P::kNoCaption);
+    close.transform().GetChild(1)->gameObject().GetComponent<engine::ScreenText>()->text = "✕";
+    close.onClick.Add(&panel, &SettingsPanel::Close);
     cover.SetActive(false);
     return cover;
 }
@@ -116,6 +128,8 @@ void MenuPanelsBuilder::Build(engine::Scene& scene, engine::GameObject& screen) 
         engine::World::Current().CreateObjectIn("QuitConfirm", scene).AddComponent<QuitConfirm>();
     question.panel = &AddQuitPanel(screen, question);
     question.closeFirst = {&settings};
+    if (engine::Transform* quick = screen.transform().Find("QuickPlayPanel/Content"))
+        question.closeFirst.emplace_back(&quick->gameObject());
 }
 
 }  // namespace aqueduct

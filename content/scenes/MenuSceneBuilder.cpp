@@ -8,6 +8,8 @@
 
 #include "content/looks/ChapterLooks.h"
 #include "content/meshes/FlatMeshes.h"
+#include "content/scenes/MakerEntriesBuilder.h"
+#include "content/scenes/MenuFocusBuilder.h"
 #include "content/scenes/MenuPanelsBuilder.h"
 #include "content/scenes/PuzzleEntriesBuilder.h"
 #include "content/scenes/ScreenButtonPress.h"
@@ -40,8 +42,11 @@
 #include "game/menu/ChapterSelector.h"
 #include "game/menu/Chapters.h"
 #include "game/menu/CloudSavesButton.h"
+#include "game/menu/MenuArrangement.h"
 #include "game/menu/MenuButtons.h"
+#include "game/menu/MenuLayout.h"
 #include "game/menu/MusicButton.h"
+#include "game/menu/OrientedPoses.h"
 #include "game/menu/RateButton.h"
 #include "game/menu/RateGameTitle.h"
 #include "game/rules/Romanizer.h"
@@ -55,7 +60,7 @@ using menu::SpriteButtonBuilder;
 
 // Chapter n stands at x = n * kChapterSpacing on the strip.
 constexpr float kChapterSpacing = 25.0f;
-constexpr float kIndicatorSpacing = 1.3f;
+
 // Chapters whose first visit invites the player to rate the game.
 const std::vector<std::int32_t> kRateChapters{2, 4};
 
@@ -69,8 +74,12 @@ std::shared_ptr<engine::Sprite> IconPicture(MenuSprites::Icon icon, bool pressed
 
 engine::GameObject& IconButton(const std::string& name, engine::Transform& parent,
                                const glm::vec3& position, MenuSprites::Icon icon) {
-    return SpriteButtonBuilder::Build(name, parent, position, IconPicture(icon, false),
-                                      IconPicture(icon, true), MenuSprites::kIconSize);
+    engine::GameObject& button =
+        SpriteButtonBuilder::Build(name, parent, position, IconPicture(icon, false),
+                                   IconPicture(icon, true), MenuSprites::kIconSize);
+    button.GetComponent<engine::Collider>()->size = {MenuLayout::kIconTouch, MenuLayout::kIconTouch,
+                                                     0.3f};
+    return button;
 }
 
 std::vector<GradientPalette> Skies(std::size_t chapters) {
@@ -104,13 +113,16 @@ void AddBackdropColours(engine::GameObject& backdrop, ChapterSelector& selector,
     gradient.chapterSelector = &selector;
 }
 
-void AddIslands(engine::Transform& strip, const ChaptersAsset* chapters) {
+void AddIslands(engine::Transform& strip, const ChaptersAsset* chapters,
+                MenuArrangement& arrangement) {
     if (!chapters)
         return;
     for (std::size_t i = 0; i < chapters->Chapters.size(); ++i) {
         const ChapterStruct& chapter = chapters->Chapters[i];
-        menu::ChapterIslandTemplate::Build(strip, static_cast<std::int32_t>(i), chapter.name,
-                                           chapter.levelsCount, kChapterSpacing);
+        engine::GameObject& island =
+            menu::ChapterIslandTemplate::Build(strip, static_cast<std::int32_t>(i), chapter.name,
+                                               chapter.levelsCount, kChapterSpacing);
+        arrangement.islands.emplace_back(island.GetComponent<OrientedPoses>());
     }
 }
 
@@ -120,13 +132,15 @@ engine::TextLabel& IndicatorLabel(engine::GameObject& indicator, const char* nam
         engine::World::Current().CreateObject(name, &indicator.transform());
     auto& label = object.AddComponent<engine::TextLabel>();
     label.text = text;
-    label.characterSize = 0.55f;
+    label.characterSize = 0.65f;
     label.bold = bold;
     label.color = ChapterIndicators::kTransparent;
     return label;
 }
 
-void AddIndicators(engine::Transform& selector, std::size_t chapters) {
+// The numerals stand still: the arrangement lays them all out on the screen.
+void AddIndicators(engine::Transform& selector, std::size_t chapters,
+                   MenuArrangement& arrangement) {
     engine::World& world = engine::World::Current();
     engine::GameObject& row = world.CreateObject("ChapterIndicators", &selector);
     row.transform().localPosition = {0.0f, 0.5f, -5.9f};
@@ -134,23 +148,26 @@ void AddIndicators(engine::Transform& selector, std::size_t chapters) {
     for (std::size_t i = 0; i < chapters; ++i) {
         engine::GameObject& indicator =
             world.CreateObject("ChapterIndicator_" + std::to_string(i), &row.transform());
-        indicator.transform().localPosition = {kIndicatorSpacing * static_cast<float>(i), 0.0f,
-                                               0.0f};
+        indicator.transform().localPosition = {
+            MenuLayout::kIndicatorSpacing * static_cast<float>(i), 0.0f, 0.0f};
         SpriteButtonBuilder::FaceCamera(indicator);
         // Chapters are numbered as the level titles number them.
         const std::string number = Romanizer::Romanize(static_cast<std::int32_t>(i));
         IndicatorLabel(indicator, "Normal", number, false);
         IndicatorLabel(indicator, "Selected", number, true);
-        indicator.AddComponent<engine::Collider>().size = {0.9f, 0.9f, 0.3f};
+        indicator.AddComponent<engine::Collider>().size = {MenuLayout::kNumeralTouch, 0.3f};
         indicator.AddComponent<ChapterIndicatorClick>().chapterNumber =
             static_cast<std::int32_t>(i);
         indicators.emplace_back(&indicator.transform());
     }
+    arrangement.indicators = indicators;
     auto& component = row.AddComponent<ChapterIndicators>();
     component.indicators = std::move(indicators);
+    component.slides = false;
 }
 
-void AddChangeChapterButtons(engine::Transform& selector, ChapterSelector& owner) {
+void AddChangeChapterButtons(engine::Transform& selector, ChapterSelector& owner,
+                             MenuArrangement& arrangement) {
     struct Side {
         const char* name;
         float x;
@@ -167,23 +184,43 @@ void AddChangeChapterButtons(engine::Transform& selector, ChapterSelector& owner
         auto& button = object.AddComponent<ChangeChapterButton>();
         button.buttonType = side.type;
         button.chapterSelector = &owner;
+        (side.type == ChangeChapterButtonType::Prev ? arrangement.prevArrow
+                                                    : arrangement.nextArrow) = &object.transform();
     }
 }
 
-engine::GameObject& AddCornerButtons(engine::Scene& scene) {
+// A small caption under a corner button, saying what it does.
+void AddButtonLabel(engine::GameObject& button, const char* key) {
+    engine::GameObject& object =
+        engine::World::Current().CreateObject("Label", &button.transform());
+    object.transform().localPosition = {0.0f, -0.64f, -0.02f};
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.characterSize = 0.24f;
+    label.bold = true;
+    label.color = {1.0f, 0.97f, 0.88f, 1.0f};
+    object.AddComponent<LocalizedTextMesh>().localizedKey = key;
+}
+
+// Right to left from the top right corner, where the arrangement puts the first of them.
+engine::GameObject& AddCornerButtons(engine::Scene& scene, MenuArrangement& arrangement) {
     engine::World& world = engine::World::Current();
     engine::GameObject& holder = world.CreateObjectIn("MenuButtons", scene);
-    const float y = 0.6f, z = 5.6f;
+    const float y = 0.6f, z = 5.6f, x = 8.5f, step = MenuLayout::kCornerSpacing;
     engine::GameObject& music =
-        IconButton("MusicButton", holder.transform(), {8.5f, y, z}, MenuSprites::Icon::MusicOn);
+        IconButton("MusicButton", holder.transform(), {x, y, z}, MenuSprites::Icon::MusicOn);
+    arrangement.cornerButtons = &holder.transform();
+    arrangement.firstCornerButton = &music.transform();
     auto& musicButton = music.AddComponent<MusicButton>();
     musicButton.sprites = {IconPicture(MenuSprites::Icon::MusicOn, false),
                            IconPicture(MenuSprites::Icon::MusicOn, true),
                            IconPicture(MenuSprites::Icon::MusicOff, false),
                            IconPicture(MenuSprites::Icon::MusicOff, true)};
-    IconButton("RateButton", holder.transform(), {7.1f, y, z}, MenuSprites::Icon::Rate)
-        .AddComponent<RateButton>();
-    IconButton("CloudSavesButton", holder.transform(), {5.7f, y, z}, MenuSprites::Icon::Cloud)
+    engine::GameObject& rate =
+        IconButton("RateButton", holder.transform(), {x - step, y, z}, MenuSprites::Icon::Rate);
+    rate.AddComponent<RateButton>();
+    AddButtonLabel(rate, "Rate Aqueduct");
+    IconButton("CloudSavesButton", holder.transform(), {x - 2.0f * step, y, z},
+               MenuSprites::Icon::Cloud)
         .AddComponent<CloudSavesButton>();
     holder.AddComponent<MenuButtons>().sound = &music;
     return holder;
@@ -203,7 +240,7 @@ std::shared_ptr<engine::AnimationClip> TitlePulse() {
 
 void AddRateTitle(engine::Transform& buttons) {
     engine::GameObject& title = engine::World::Current().CreateObject("RateGameTitle", &buttons);
-    title.transform().localPosition = {7.1f, 0.6f, 4.35f};
+    title.transform().localPosition = {8.5f - MenuLayout::kCornerSpacing, 0.6f, 4.35f};
     SpriteButtonBuilder::FaceCamera(title);
     auto& label = title.AddComponent<engine::TextLabel>();
     label.characterSize = 0.34f;
@@ -232,7 +269,8 @@ void AddPrivacyButton(engine::GameObject& screen) {
     engine::GameObject& button = world.CreateObject("PrivacyButton", &screen.transform());
     auto& rect = button.AddComponent<engine::ScreenRect>();
     rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
-    rect.offset = {96.0f, 44.0f};
+    // As high as the settings button in the other corner: a fingertip's target stays on the screen.
+    rect.offset = {96.0f, MenuLayout::kSettingsInset};
     rect.size = {160.0f, 48.0f};
     auto& image = button.AddComponent<engine::Image>();
     image.color = {1.0f, 1.0f, 1.0f, 0.75f};
@@ -266,11 +304,13 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
 
     engine::GameObject& backdrop = AddBackdrop(scene);
     engine::GameObject& root = world.CreateObjectIn("ChapterSelector", scene);
+    // Before the selector, whose first frame sees the menu laid out for the screen.
+    auto& arrangement = root.AddComponent<MenuArrangement>();
     engine::GameObject& strip = world.CreateObject("Scrollable", &root.transform());
-    AddIslands(strip.transform(), chapters.get());
-    AddIndicators(root.transform(), count);
+    AddIslands(strip.transform(), chapters.get(), arrangement);
+    AddIndicators(root.transform(), count, arrangement);
     auto& selector = root.AddComponent<ChapterSelector>();
-    AddChangeChapterButtons(root.transform(), selector);
+    AddChangeChapterButtons(root.transform(), selector, arrangement);
     root.AddComponent<Chapters>();
     selector.scrollable = &strip.transform();
     selector.stickingDist = kChapterSpacing;
@@ -278,11 +318,15 @@ void MenuSceneBuilder::Build(engine::Scene& scene) {
     selector.scrollSpeed = 1.4f;
     AddBackdropColours(backdrop, selector, count);
 
-    AddRateTitle(AddCornerButtons(scene).transform());
+    AddRateTitle(AddCornerButtons(scene, arrangement).transform());
     engine::GameObject& screen = AddScreenLayer(scene);
     AddPrivacyButton(screen);
-    PuzzleEntriesBuilder::Build(screen);
+    engine::ScreenButton& quick = PuzzleEntriesBuilder::Build(screen);
+    engine::ScreenButton& enter = MakerEntriesBuilder::Build(screen);
+    PuzzleEntriesBuilder::BuildPanel(screen, quick);
+    MakerEntriesBuilder::BuildPanel(screen, enter);
     MenuPanelsBuilder::Build(scene, screen);
+    MenuFocusBuilder::Build(scene, screen, selector);
     world.CreateObjectIn("AnimUtils", scene).AddComponent<AnimUtils>();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenText.h"
 #include "game/menu/ProgressSettings.h"
+#include "game/menu/StorageNotice.h"
 #include "game/progress/ProgressTransfer.h"
 
 namespace aqueduct {
@@ -24,8 +25,8 @@ void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObje
     open.onClick.Add(&settings, &ProgressSettings::OnPanelOpened);
 
     const glm::vec2 size{480.0f, 64.0f};
-    const glm::vec2 first{0.0f, top - 40.0f};
-    const glm::vec2 second{0.0f, top - 120.0f};
+    const glm::vec2 first{0.0f, top - 45.0f};
+    const glm::vec2 second{0.0f, top - 135.0f};
     const auto row = [&](const char* name, glm::vec2 at, const char* caption,
                          void (ProgressSettings::*press)(), const glm::vec4& colour) {
         engine::ScreenButton& button = P::Button(card, name, at, size, caption, colour);
@@ -48,11 +49,18 @@ void ProgressSettingsBuilder::Build(engine::GameObject& screen, engine::GameObje
     settings.replaceRow->SetActive(false);
     settings.restoreRow->SetActive(false);
     engine::GameObject& line = P::Child("SettingsMessage", card);
-    P::Place(line, {0.0f, top - 185.0f}, {560.0f, 40.0f});
+    P::Place(line, {0.0f, top - 192.0f}, {560.0f, 40.0f});
     auto& message = line.AddComponent<engine::ScreenText>();
     message.fontSize = 22.0f;
     message.color = P::kInk;
     settings.message = &message;
+
+    engine::GameObject& notice = P::Child("StorageNotice", card);
+    P::Place(notice, {0.0f, top - 230.0f}, {560.0f, 36.0f});
+    auto& noticeText = notice.AddComponent<engine::ScreenText>();
+    noticeText.fontSize = 22.0f;
+    noticeText.color = P::kInk;
+    notice.AddComponent<StorageNotice>().line = &noticeText;
 }
 
 }  // namespace aqueduct

@@ -57,13 +57,19 @@ engine::ScreenButton& CornerPill(engine::GameObject& screen, const std::string& 
     return button;
 }
 
+// Compact, so that quick play fits under it a fingertip apart in the corner the menu keeps free.
 void AddDailyButton(engine::GameObject& screen) {
     engine::ScreenButton& button =
-        CornerPill(screen, "DailyPuzzleButton", {176.0f, -58.0f}, {312.0f, 84.0f});
+        CornerPill(screen, "DailyPuzzleButton", {176.0f, -78.0f}, {312.0f, 124.0f});
     engine::GameObject& object = button.gameObject();
-    Text(object, "Title", "Daily puzzle", {0.0f, 14.0f}, {300.0f, 38.0f}, 30.0f).bold = true;
+    Text(object, "Title", "Daily puzzle", {0.0f, 41.0f}, {300.0f, 36.0f}, 30.0f).bold = true;
     auto& daily = object.AddComponent<DailyPuzzleButton>();
-    daily.status = &Text(object, "Status", nullptr, {0.0f, -20.0f}, {300.0f, 28.0f}, 22.0f);
+    daily.dateAndMode =
+        &Text(object, "DateAndMode", nullptr, {0.0f, 12.0f}, {300.0f, 22.0f}, 18.0f);
+    daily.dayAndDifficulty =
+        &Text(object, "DayAndDifficulty", nullptr, {0.0f, -10.0f}, {300.0f, 22.0f}, 18.0f);
+    // Two lines: today's stars and the streak.
+    daily.status = &Text(object, "Status", nullptr, {0.0f, -40.0f}, {300.0f, 42.0f}, 16.0f);
     button.onClick.Add(&daily, &DailyPuzzleButton::OnClick);
 }
 
@@ -73,7 +79,7 @@ void AddChoices(engine::GameObject& card, QuickPlayPanel& panel, QuickPlayPanel:
     for (int i = 0; i < 3; ++i) {
         const std::string name = (size ? "Size_" : "Difficulty_") + std::to_string(i);
         engine::GameObject& option = ScreenParts::Child(name, card);
-        ScreenParts::Place(option, {(static_cast<float>(i) - 1.0f) * 170.0f, y}, {156.0f, 64.0f});
+        ScreenParts::Place(option, {(static_cast<float>(i) - 1.0f) * 170.0f, y}, {156.0f, 68.0f});
         auto& image = option.AddComponent<engine::Image>();
         image.cornerRadius = 18.0f;
         ScreenButtonPress::Add(option, {0.24f, 0.45f, 0.68f, 1.0f}, image.cornerRadius);
@@ -110,17 +116,17 @@ QuickPlayPanel& AddQuickPlayPanel(engine::GameObject& screen) {
     ScreenParts::Stretch(content);
     // The dimmed cover takes the taps meant for the menu behind it.
     content.AddComponent<engine::Image>().color = {0.1f, 0.14f, 0.2f, 0.45f};
-    engine::GameObject& card = ScreenParts::Child("Card", content);
-    ScreenParts::Place(card, {0.0f, 0.0f}, {580.0f, 400.0f});
-    auto& background = card.AddComponent<engine::Image>();
+    engine::GameObject& card = ScreenParts::Card("Card", content, {0.0f, 0.0f}, {580.0f, 440.0f});
+    auto& background = *card.GetComponent<engine::Image>();
     background.color = {0.97f, 0.96f, 0.92f, 1.0f};
     background.cornerRadius = 32.0f;
-    Text(card, "Title", "Quick play", {0.0f, 150.0f}, {500.0f, 56.0f}, 40.0f).bold = true;
-    AddChoices(card, panel, QuickPlayPanel::kSize, 60.0f);
-    AddChoices(card, panel, QuickPlayPanel::kDifficulty, -24.0f);
-    PanelButton(card, "QuickPlayStartButton", "Play", "", {0.0f, -128.0f}, {220.0f, 72.0f})
+    // Rows a fingertip apart on the smallest phone (90 reference pixels make 45 CSS pixels).
+    Text(card, "Title", "Quick play", {0.0f, 170.0f}, {440.0f, 56.0f}, 40.0f).bold = true;
+    AddChoices(card, panel, QuickPlayPanel::kSize, 70.0f);
+    AddChoices(card, panel, QuickPlayPanel::kDifficulty, -20.0f);
+    PanelButton(card, "QuickPlayStartButton", "Play", "", {0.0f, -126.0f}, {220.0f, 76.0f})
         .onClick.Add(&panel, &QuickPlayPanel::Play);
-    PanelButton(card, "QuickPlayCloseButton", nullptr, "✕", {246.0f, 156.0f}, {60.0f, 60.0f})
+    PanelButton(card, "QuickPlayCloseButton", nullptr, "✕", {246.0f, 176.0f}, {60.0f, 60.0f})
         .onClick.Add(&panel, &QuickPlayPanel::Close);
     panel.content = &content;
     return panel;
@@ -128,13 +134,16 @@ QuickPlayPanel& AddQuickPlayPanel(engine::GameObject& screen) {
 
 }  // namespace
 
-// The panel comes last, so that it covers the buttons while it is open.
-void PuzzleEntriesBuilder::Build(engine::GameObject& screen) {
+engine::ScreenButton& PuzzleEntriesBuilder::Build(engine::GameObject& screen) {
     AddDailyButton(screen);
     engine::ScreenButton& quick =
-        CornerPill(screen, "QuickPlayButton", {176.0f, -134.0f}, {312.0f, 52.0f});
-    Text(quick.gameObject(), "Title", "Quick play", {0.0f, 0.0f}, {300.0f, 48.0f}, 28.0f).bold =
+        CornerPill(screen, "QuickPlayButton", {176.0f, -196.0f}, {312.0f, 56.0f});
+    Text(quick.gameObject(), "Title", "Quick play", {0.0f, 0.0f}, {300.0f, 44.0f}, 28.0f).bold =
         true;
+    return quick;
+}
+
+void PuzzleEntriesBuilder::BuildPanel(engine::GameObject& screen, engine::ScreenButton& quick) {
     QuickPlayPanel& panel = AddQuickPlayPanel(screen);
     quick.onClick.Add(&panel, &QuickPlayPanel::Open);
 }

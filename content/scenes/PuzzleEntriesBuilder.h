@@ -2,7 +2,8 @@
 
 namespace engine {
 class GameObject;
-}
+class ScreenButton;
+}  // namespace engine
 
 namespace aqueduct {
 
@@ -12,7 +13,10 @@ namespace aqueduct {
 // "Size_<n>", "Difficulty_<n>", "QuickPlayStartButton", "QuickPlayCloseButton").
 class PuzzleEntriesBuilder {
   public:
-    static void Build(engine::GameObject& screen);
+    // The buttons; the quick play button is returned for its panel.
+    static engine::ScreenButton& Build(engine::GameObject& screen);
+    // The panel, after every button of the screen layer, so that it covers them all while open.
+    static void BuildPanel(engine::GameObject& screen, engine::ScreenButton& quick);
 };
 
 }  // namespace aqueduct

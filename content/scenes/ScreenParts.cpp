@@ -39,7 +39,9 @@ engine::ScreenRect& ScreenParts::Stretch(engine::GameObject& object) {
 engine::GameObject& ScreenParts::Card(const std::string& name, engine::GameObject& parent,
                                       glm::vec2 offset, glm::vec2 size) {
     engine::GameObject& card = Child(name, parent);
-    Place(card, offset, size);
+    engine::ScreenRect& rect = Place(card, offset, size);
+    rect.keepInside = true;
+    rect.insets = glm::vec4(kScreenMargin);
     auto& background = card.AddComponent<engine::Image>();
     background.color = kCard;
     background.cornerRadius = 28.0f;

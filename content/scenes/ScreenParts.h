@@ -27,9 +27,11 @@ class ScreenParts {
     static engine::GameObject& Child(const std::string& name, engine::GameObject& parent);
     static engine::ScreenRect& Place(engine::GameObject& object, glm::vec2 offset, glm::vec2 size);
     static engine::ScreenRect& Stretch(engine::GameObject& object);
-    // A rounded card of the panel colour.
+    // A rounded card of the panel colour, kept whole on the screen (shrunk where the screen is
+    // too small for it), a margin in from its edges.
     static engine::GameObject& Card(const std::string& name, engine::GameObject& parent,
                                     glm::vec2 offset, glm::vec2 size);
+    static constexpr float kScreenMargin = 12.0f;
     // A text of the text tables, by key, that follows the language.
     static engine::ScreenText& Line(engine::GameObject& object, const std::string& key,
                                     float fontSize, const glm::vec4& colour = kInk);

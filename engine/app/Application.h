@@ -23,6 +23,9 @@ struct CalendarDate {
 
 enum class ShadowQuality { Disable, HardOnly, All };
 
+// What the game runs on: a desktop window (or headless), a browser page, or a phone's app.
+enum class Platform { Desktop, Web, Phone };
+
 // Application services as the game sees them: the data directory, the target frame rate,
 // quitting and pausing, opening a link, files for the player, the device's date, language and
 // region, the screen size, the shadow quality and the channel to the platform's advertising
@@ -35,6 +38,7 @@ class Application {
     // Where the desktop game service keeps the player's cloud saved games; empty: no cloud.
     std::filesystem::path cloudFolder;
     int targetFrameRate = 60;
+    Platform platform = Platform::Desktop;
     int screenWidth = 1280;
     int screenHeight = 720;
     CalendarDate localDate = TodayFromSystem();
@@ -46,7 +50,9 @@ class Application {
     std::string launchLink;
     // What the command line asks of the game when it starts, by name ("level" -> "2:3").
     std::map<std::string, std::string, std::less<>> launchOptions;
-    // Whether the game wants the whole screen; the window front end follows it.
+    // Whether the game wants the whole screen; the window front end follows it. Where the
+    // platform may leave the whole screen by itself (the browser's Esc), the front end sets it
+    // back, and the game's setting follows.
     bool fullScreen = false;
     // The publisher's advertising layer, where the platform brings one (the browser page's ad
     // hook); none in the desktop and headless builds, where the game stands in for it.
@@ -62,6 +68,21 @@ class Application {
     // menu). Where it does not, a platform with a back of its own (the browser's history)
     // lets that have it.
     bool gameTakesBackKey = false;
+    // Whether the game may end itself (the menu's back key asks and quits). A page has no quit:
+    // the player leaves it with the browser's tab or back.
+    bool canQuit = true;
+
+    // Asks the platform to keep the player's data where it might otherwise clear it to make
+    // room (the browser's persistent storage); the game asks once it holds progress. Empty
+    // where files stay anyway.
+    std::function<void()> keepData;
+    void KeepData() const {
+        if (keepData)
+            keepData();
+    }
+    // What the platform says about keeping the data: none where it says nothing (files on a
+    // disk), true when the browser keeps it, false while it may clear it.
+    std::optional<bool> dataKept;
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -85,6 +106,16 @@ class Application {
     // Asks the player for a file of at most `maxBytes`; its bytes (or none and the reason) come
     // later, between frames, or never if the player chooses none. False when it cannot ask.
     std::function<bool(std::size_t maxBytes, PickedFile picked)> pickFile;
+
+    // Puts a text on the platform's clipboard (the desktop's, the browser's); false where there
+    // is none.
+    std::function<bool(const std::string& text)> copyText;
+    // Offers a text to the platform's share sheet (a phone's browser); false where there is
+    // none, and the game copies it instead.
+    std::function<bool(const std::string& text)> shareText;
+    // The address of the page the game runs in, for the links a player shares; empty outside a
+    // browser.
+    std::string pageAddress;
 
     static CalendarDate TodayFromSystem();
 

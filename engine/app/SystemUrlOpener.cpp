@@ -92,11 +92,15 @@ bool SystemUrlOpener::operator()(const std::string& url) const {
 
 bool SystemUrlOpener::Claim() const {
     std::lock_guard lock(state_->mutex);
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = clock_();
     const bool cooling = state_->lastStart != std::chrono::steady_clock::time_point{} &&
                          now - state_->lastStart < coolDown_;
-    if (state_->running || cooling) {
+    if (state_->running) {
         Log::Info("A link is already being opened; the tap is ignored");
+        return false;
+    }
+    if (cooling) {
+        Log::Info("A link was opened a moment ago; the tap is ignored");
         return false;
     }
     state_->running = true;

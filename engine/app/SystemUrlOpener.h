@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,10 +20,16 @@ namespace engine {
 class SystemUrlOpener {
   public:
     static constexpr std::chrono::milliseconds kCoolDown{2000};
+    // What the cool-down is measured by: the steady clock, unless a test brings its own.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     explicit SystemUrlOpener(std::string program = "xdg-open",
-                             std::chrono::milliseconds coolDown = kCoolDown)
-        : program_(std::move(program)), coolDown_(coolDown), state_(std::make_shared<State>()) {}
+                             std::chrono::milliseconds coolDown = kCoolDown,
+                             Clock clock = std::chrono::steady_clock::now)
+        : program_(std::move(program)),
+          coolDown_(coolDown),
+          clock_(std::move(clock)),
+          state_(std::make_shared<State>()) {}
 
     // Application::openUrl: true when the opener was started; false for a refused link, an
     // opener that could not start, or one still running or within the cool-down.
@@ -45,6 +52,7 @@ class SystemUrlOpener {
 
     std::string program_;
     std::chrono::milliseconds coolDown_;
+    Clock clock_;
     std::shared_ptr<State> state_;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <istream>
+#include <iterator>
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -17,23 +19,48 @@ class ShallowJson {
   public:
     static constexpr std::size_t kMaxDepth = 64;
 
-    // The value of `input` (a string or a stream), or a discarded value when it is not JSON or
-    // nests too deeply; `tooDeep` tells which. With `exceptions`, text that is not JSON throws
-    // the library's parse_error instead, as Json::parse does.
-    template <class Json = nlohmann::json, class Input>
-    static Json Parse(Input&& input, bool& tooDeep, bool exceptions = false) {
-        tooDeep = false;
-        // The parser hands every value to this callback with the number of arrays and objects
-        // around it; past the limit everything is dropped, so nothing deep is ever built.
-        auto bound = [&tooDeep](int depth, typename Json::parse_event_t event, Json&) {
-            const bool opens = event == Json::parse_event_t::object_start ||
-                               event == Json::parse_event_t::array_start;
-            if (opens && static_cast<std::size_t>(depth) >= kMaxDepth)
-                tooDeep = true;
-            return !tooDeep;
-        };
-        Json json = Json::parse(std::forward<Input>(input), bound, exceptions);
-        return tooDeep ? Json(Json::value_t::discarded) : json;
+    // The value of `text`, or a discarded value when it is not JSON or nests too deeply;
+    // `tooDeep` tells which. With `exceptions`, text that is not JSON throws the library's
+    // parse_error instead, as Json::parse does. The depth is found by one pass over the text
+    // before the parser sees it: the library's parser with a call-back would bound it too, but
+    // it looks through the whole of an array each time an object in it ends, which makes a long
+    // array of objects (a cloud text of 120,000 chapters) take quadratic time.
+    template <class Json = nlohmann::json>
+    static Json Parse(std::string_view text, bool& tooDeep, bool exceptions = false) {
+        tooDeep = NestsTooDeep(text);
+        if (tooDeep)
+            return Json(Json::value_t::discarded);
+        return Json::parse(text.begin(), text.end(), nullptr, exceptions);
+    }
+
+    // The same for a stream, read whole first (the game's files are small).
+    template <class Json = nlohmann::json>
+    static Json Parse(std::istream& in, bool& tooDeep, bool exceptions = false) {
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        return Parse<Json>(text, tooDeep, exceptions);
+    }
+
+    // Whether arrays and objects nest deeper than kMaxDepth anywhere outside strings.
+    static bool NestsTooDeep(std::string_view text) {
+        std::size_t depth = 0;
+        bool inString = false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (inString) {
+                if (c == '\\')
+                    ++i;  // the escaped character is never a quote that ends the string
+                else if (c == '"')
+                    inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '[' || c == '{') {
+                if (++depth > kMaxDepth)
+                    return true;
+            } else if ((c == ']' || c == '}') && depth > 0) {
+                --depth;
+            }
+        }
+        return false;
     }
 
     // What a caller says of text refused as too deep.

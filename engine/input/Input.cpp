@@ -37,32 +37,43 @@ bool IsTouchTarget(const GameObject& o) {
     return image && image->enabled() && image->touchTarget;
 }
 
-void CollectHits(GameObject& o, glm::vec2 p, GameObject*& top) {
+// The hits of a point in drawing order: each element visited counts one, so a later count is
+// drawn above an earlier one.
+struct Hit {
+    GameObject* element = nullptr;
+    int order = -1;
+};
+
+void CollectHits(GameObject& o, glm::vec2 p, Hit& top, int& order) {
     if (!o.activeInHierarchy())
         return;
+    ++order;
     if (auto* rect = o.GetComponent<ScreenRect>())
         if (IsTouchTarget(o) && rect->ScreenRectangle().Contains(p) && !TouchesPassThrough(o))
-            top = &o;
+            top = {&o, order};
     for (Transform* child : o.transform().children())
-        CollectHits(child->gameObject(), p, top);
+        CollectHits(child->gameObject(), p, top, order);
 }
 
-// A touch that hits no element exactly goes to the button drawn smaller than a finger whose
-// widened target holds it, the nearest one if several do.
-void CollectNearHits(GameObject& o, glm::vec2 p, GameObject*& nearest, float& distance) {
+// A touch that hits no button exactly goes to the button drawn smaller than a finger whose
+// widened target holds it, the nearest one if several do, of the buttons drawn above the
+// element it hit (a panel's card, not a cover that hides the button).
+void CollectNearHits(GameObject& o, glm::vec2 p, int above, Hit& nearest, float& distance,
+                     int& order) {
     if (!o.activeInHierarchy())
         return;
+    ++order;
     if (auto* rect = o.GetComponent<ScreenRect>();
-        rect && o.GetComponent<ScreenButton>() && !TouchesPassThrough(o)) {
+        rect && order > above && o.GetComponent<ScreenButton>() && !TouchesPassThrough(o)) {
         const ScreenRect::Rect target = Input::TouchRectOf(*rect);
         const float away = glm::distance(target.Center(), p);
         if (target.Contains(p) && away < distance) {
-            nearest = &o;
+            nearest = {&o, order};
             distance = away;
         }
     }
     for (Transform* child : o.transform().children())
-        CollectNearHits(child->gameObject(), p, nearest, distance);
+        CollectNearHits(child->gameObject(), p, above, nearest, distance, order);
 }
 
 GameObject* HandlerOf(GameObject* element) {
@@ -109,6 +120,10 @@ void Input::KeyUp(Key key, bool control) {
     raw_.push_back({RawEvent::Kind::KeyUp, 0, {}, key, control});
 }
 
+void Input::TypeText(const std::string& text) {
+    rawTyped_ += text;
+}
+
 bool Input::GetKeyUp(Key key) const {
     return std::any_of(keysUp_.begin(), keysUp_.end(),
                        [key](const KeyRelease& k) { return k.key == key; });
@@ -125,12 +140,15 @@ void Input::ApplyRaw() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = glm::vec2(0.0f);
     }
+    typed_ = std::move(rawTyped_);
+    rawTyped_.clear();
     while (!raw_.empty()) {
         const RawEvent e = raw_.front();
         auto touch = std::find_if(touches_.begin(), touches_.end(),
                                   [&](const Touch& t) { return t.fingerId == e.id; });
         if (e.kind == RawEvent::Kind::KeyUp) {
             keysUp_.push_back({e.key, e.control});
+
         } else if (e.kind == RawEvent::Kind::Down) {
             if (touch != touches_.end())
                 break;  // the earlier touch with this id ends first
@@ -164,15 +182,18 @@ GameObject* Input::ScreenElementAt(World& world, glm::vec2 position) const {
             canvases.emplace_back(canvas->sortingOrder, o);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    GameObject* top = nullptr;
-    for (auto& [order, canvas] : canvases)
-        CollectHits(*canvas, position, top);
-    if (top || world.app().minTouchTarget <= 0.0f)
-        return top;
+    Hit top;
+    int order = 0;
+    for (auto& [sorting, canvas] : canvases)
+        CollectHits(*canvas, position, top, order);
+    if ((top.element && HandlerOf(top.element)) || world.app().minTouchTarget <= 0.0f)
+        return top.element;
+    Hit near;
     float distance = std::numeric_limits<float>::max();
-    for (auto& [order, canvas] : canvases)
-        CollectNearHits(*canvas, position, top, distance);
-    return top;
+    order = 0;
+    for (auto& [sorting, canvas] : canvases)
+        CollectNearHits(*canvas, position, top.order, near, distance, order);
+    return near.element ? near.element : top.element;
 }
 
 ScreenRect::Rect Input::TouchRectOf(const ScreenRect& rect) {
@@ -193,6 +214,13 @@ Collider* Input::ColliderAt(World& world, glm::vec2 position) const {
         return nullptr;
     auto hit = world.physics().Raycast(camera->ScreenPointToRay(position));
     return hit ? hit->collider : nullptr;
+}
+
+GameObject* Input::PressTargetAt(World& world, glm::vec2 position) const {
+    if (GameObject* element = ScreenElementAt(world, position))
+        return HandlerOf(element);
+    Collider* collider = ColliderAt(world, position);
+    return collider ? &collider->gameObject() : nullptr;
 }
 
 void Input::PressAt(World& world, const Touch& touch) {
@@ -270,6 +298,7 @@ void Input::BeginFrame(World& world) {
 
 void Input::EndFrame() {
     keysUp_.clear();
+    typed_.clear();
 }
 
 }  // namespace engine

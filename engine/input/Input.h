@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -26,8 +27,26 @@ struct Touch {
     bool canceled = false;
 };
 
-// The keys the game answers to. Escape is also the phone's back key.
-enum class Key { Escape, U, Z, R, H, N, Space, Enter, Left, Right, Up, Down, F11 };
+// The keys the game answers to. Escape is also the phone's back key; Page Up and Page Down are
+// also the bracket keys "[" and "]".
+enum class Key {
+    Escape,
+    U,
+    Z,
+    R,
+    H,
+    N,
+    Space,
+    Enter,
+    Left,
+    Right,
+    Up,
+    Down,
+    F11,
+    PageUp,
+    PageDown,
+    Backspace
+};
 
 // Touches and keys. Front ends (and scripts) report raw pointer and key events; the input phase
 // of the next frame turns them into this frame's touches and delivers the first touch as a
@@ -40,6 +59,8 @@ class Input {
     void PointerUp(int id, glm::vec2 position);
     // A key released; `control` when a Control key was held with it.
     void KeyUp(Key key, bool control = false);
+    // Text the player typed (or pasted), in UTF-8; it reaches the game as this frame's text.
+    void TypeText(const std::string& text);
     // The platform took the pointer away: it ends where it was, and what it pressed is
     // released without a tap.
     void PointerCancel(int id);
@@ -49,12 +70,17 @@ class Input {
     const std::vector<Touch>& touches() const { return touches_; }
     // Whether the key was released this frame (with or without Control).
     bool GetKeyUp(Key key) const;
+    // What was typed this frame (empty when nothing was).
+    const std::string& typedText() const { return typed_; }
     // Whether the key was released this frame with Control held.
     bool GetKeyUpWithControl(Key key) const;
     // The collider under a screen point, as a tap would find it (none if the screen layer
     // takes the point first).
     Collider* ColliderAt(World& world, glm::vec2 position) const;
     GameObject* ScreenElementAt(World& world, glm::vec2 position) const;
+    // What a finger put down at a screen point would press: the screen control that takes it
+    // or else the object of the collider under it; none where it meets nothing.
+    GameObject* PressTargetAt(World& world, glm::vec2 position) const;
     // Where a screen button takes touches: its rectangle, widened about its centre to the
     // application's smallest touch target where it is drawn smaller.
     static ScreenRect::Rect TouchRectOf(const ScreenRect& rect);
@@ -82,6 +108,8 @@ class Input {
     std::deque<RawEvent> raw_;
     std::vector<Touch> touches_;
     std::vector<KeyRelease> keysUp_;
+    std::string rawTyped_;  // typed since the last input phase
+    std::string typed_;
     std::optional<int> primary_;
     Ref<GameObject> pressedElement_;
     bool pressedElementInside_ = false;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
@@ -29,6 +32,14 @@ class MeshRenderer final : public Renderer {};
 class SkinnedMeshRenderer final : public Renderer {
   public:
     std::shared_ptr<Mesh> sharedMesh;
+};
+
+// One mesh drawn as many copies, each placed by its own world matrix (the object's own placement
+// is not used). Front ends draw every copy as they draw a mesh renderer's mesh.
+class InstancedMeshRenderer final : public Renderer {
+  public:
+    std::shared_ptr<Mesh> sharedMesh;
+    std::vector<glm::mat4> matrices;
 };
 
 }  // namespace engine

@@ -9,17 +9,20 @@
 
 namespace engine {
 
-std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
+// A nested task that ends hands control back to the task that awaited it through the
+// scheduler's loop (Resume); a started task that ends is done.
+void Task::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     auto& promise = h.promise();
+    TaskRecord* record = promise.record;
+    if (!record)
+        return;
     if (promise.continuation) {
-        if (promise.record)
-            promise.record->current = promise.continuation;
-        return promise.continuation;
+        record->current = promise.continuation;
+        record->handOver = true;
+        return;
     }
-    if (promise.record)
-        promise.record->done = true;
-    return std::noop_coroutine();
+    record->done = true;
 }
 
 void Task::promise_type::unhandled_exception() {
@@ -32,13 +35,19 @@ void Task::promise_type::unhandled_exception() {
     }
 }
 
-std::coroutine_handle<> Task::NestedAwaiter::await_suspend(Handle parent) noexcept {
+// The awaiting task suspends and the scheduler's loop starts the nested one. A task that no
+// scheduler runs (it has no record) runs the nested one here, and goes on at once if that ended.
+bool Task::NestedAwaiter::await_suspend(Handle parent) noexcept {
     TaskRecord* record = parent.promise().record;
     child.promise().record = record;
     child.promise().continuation = parent;
-    if (record)
-        record->current = child;
-    return child;
+    if (!record) {
+        child.resume();
+        return !child.done();
+    }
+    record->current = child;
+    record->handOver = true;
+    return true;
 }
 
 void NextFrame::await_suspend(Task::Handle h) const noexcept {
@@ -111,7 +120,10 @@ void Scheduler::Resume(const std::shared_ptr<TaskRecord>& record) {
     record->wait = TaskRecord::Wait::None;
     record->awaited.reset();
     ++record->running;
-    record->current.resume();
+    do {
+        record->handOver = false;
+        record->current.resume();
+    } while (record->handOver);
     --record->running;
     if (record->running > 0)
         return;

@@ -12,6 +12,10 @@ struct TaskRecord;
 // A frame task: a C++20 coroutine that the scheduler steps once per frame. It is created
 // suspended; starting it (Component::StartTask) runs its first step at once, up to its first
 // wait. Awaiting a Task from inside another task runs it nested, as part of the awaiting task.
+// A nested task that begins or ends hands control over through the scheduler (it suspends, and
+// the scheduler resumes the next frame of the task in the same step) rather than resuming that
+// frame itself: the stack stays as deep however long a chain of awaits runs in one step, without
+// the tail calls that a direct hand-over needs (which some WebAssembly engines lack).
 class [[nodiscard]] Task {
   public:
     struct promise_type {
@@ -24,7 +28,7 @@ class [[nodiscard]] Task {
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_suspend(std::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -52,7 +56,7 @@ class [[nodiscard]] Task {
     struct NestedAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child; }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        bool await_suspend(Handle parent) noexcept;
         void await_resume() const noexcept {}
         ~NestedAwaiter() {
             if (child)

@@ -23,6 +23,9 @@ struct TaskRecord : std::enable_shared_from_this<TaskRecord> {
     std::uint64_t waitFrame = 0;  // the frame in which the current wait began
     std::shared_ptr<TaskRecord> awaited;
     int running = 0;  // > 0 while one of its steps executes
+    // Set when the step hands control to another frame of the task (a nested task begins or
+    // ends): the scheduler resumes `current` at once, within the same step.
+    bool handOver = false;
     bool done = false;
     bool stopped = false;
 

@@ -36,17 +36,36 @@ ScreenRect::Rect ScreenRect::Place(glm::vec2 anchorMin, glm::vec2 anchorMax, glm
     return r;
 }
 
-ScreenRect::Rect ScreenRect::ScreenRectangle() const {
-    Rect parent;
+ScreenRect::Placement ScreenRect::Placed() const {
+    Placement parent;
     const Transform* p = transform().parent();
     const ScreenRect* parentRect = p ? p->gameObject().GetComponent<ScreenRect>() : nullptr;
     if (parentRect) {
-        parent = parentRect->ScreenRectangle();
+        parent = parentRect->Placed();
     } else {
         const Application& app = World::Current().app();
-        parent.max = {static_cast<float>(app.screenWidth), static_cast<float>(app.screenHeight)};
+        parent.rect.max = {static_cast<float>(app.screenWidth),
+                           static_cast<float>(app.screenHeight)};
+        parent.scale = Scale();
     }
-    return Place(anchorMin, anchorMax, offset, size, pivot, parent, Scale());
+    Placement placed{Place(anchorMin, anchorMax, offset, size, pivot, parent.rect, parent.scale),
+                     parent.scale};
+    if (keepInside && anchorMin == anchorMax)
+        placed = KeptInside(placed, parent);
+    return placed;
+}
+
+ScreenRect::Placement ScreenRect::KeptInside(Placement placed, const Placement& parent) const {
+    const Rect room{parent.rect.min + glm::vec2(insets.x, insets.y) * parent.scale,
+                    parent.rect.max - glm::vec2(insets.z, insets.w) * parent.scale};
+    const glm::vec2 roomSize = glm::max(room.max - room.min, glm::vec2(1.0f));
+    const glm::vec2 extent = placed.rect.max - placed.rect.min;
+    const float shrink = std::min(
+        {1.0f, roomSize.x / std::max(extent.x, 1.0f), roomSize.y / std::max(extent.y, 1.0f)});
+    const glm::vec2 half = 0.5f * extent * shrink;
+    glm::vec2 centre = placed.rect.Center();
+    centre = glm::clamp(centre, room.min + half, room.max - half);
+    return {{centre - half, centre + half}, placed.scale * shrink};
 }
 
 }  // namespace engine

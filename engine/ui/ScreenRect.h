@@ -20,6 +20,11 @@ class ScreenRect final : public Component {
     glm::vec2 offset{0.0f};  // from the anchor point, reference pixels
     glm::vec2 size{100.0f};  // reference pixels, for a fixed-size element
     glm::vec2 pivot{0.5f};
+    // A fixed-size element (a panel's card) that keeps inside its parent less these insets
+    // (reference pixels: left, bottom, right, top): shrunk, with everything on it, where it is
+    // larger than that room, and moved in where it would stand out.
+    bool keepInside = false;
+    glm::vec4 insets{0.0f};
 
     struct Rect {
         glm::vec2 min{0.0f}, max{0.0f};
@@ -28,8 +33,16 @@ class ScreenRect final : public Component {
         }
         glm::vec2 Center() const { return (min + max) * 0.5f; }
     };
+    struct Placement {
+        Rect rect;
+        float scale = 1.0f;  // screen pixels per reference pixel for the element and its children
+    };
     // The rectangle on the real screen, in pixels with the origin at the bottom left.
-    Rect ScreenRectangle() const;
+    Rect ScreenRectangle() const { return Placed().rect; }
+    // Screen pixels per reference pixel here: the screen's scale, less where a card keeping
+    // inside its parent was shrunk (its texts and corners shrink with it).
+    float PlacedScale() const { return Placed().scale; }
+    Placement Placed() const;
     static float Scale();
     static float ScaleFor(int screenWidth, int screenHeight);
     // Where an element placed this way lands inside `parent` at that scale.
@@ -37,6 +50,9 @@ class ScreenRect final : public Component {
                       glm::vec2 pivot, const Rect& parent, float scale);
 
     bool WantsFrames() const override { return false; }
+
+  private:
+    Placement KeptInside(Placement placed, const Placement& parent) const;
 };
 
 }  // namespace engine

@@ -24,16 +24,13 @@ bool IsCanvasRoot(const engine::GameObject& object) {
 }
 
 void AddMesh(DrawList& list, const engine::Renderer& renderer,
-             const std::shared_ptr<engine::Mesh>& mesh) {
+             const std::shared_ptr<engine::Mesh>& mesh, const glm::mat4& model,
+             const void* source) {
     if (!mesh || mesh->triangles.empty())
         return;
     const engine::Material* material = renderer.sharedMaterial.get();
-    DrawList::MeshItem item{mesh,
-                            material,
-                            renderer.transform().localToWorldMatrix(),
-                            renderer.castShadows,
-                            renderer.sortingOrder,
-                            &renderer};
+    DrawList::MeshItem item{mesh,  material, model, renderer.castShadows, renderer.sortingOrder,
+                            source};
     if (material && material->shader == "gradient") {
         list.backdrops.push_back(std::move(item));
         return;
@@ -55,9 +52,15 @@ void CollectComponent(DrawList& list, engine::GameObject& object, engine::Compon
         return;
     if (auto* meshRenderer = dynamic_cast<engine::MeshRenderer*>(&c)) {
         if (auto* filter = object.GetComponent<engine::MeshFilter>())
-            AddMesh(list, *meshRenderer, filter->mesh);
+            AddMesh(list, *meshRenderer, filter->mesh, object.transform().localToWorldMatrix(),
+                    meshRenderer);
     } else if (auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(&c)) {
-        AddMesh(list, *skinned, skinned->sharedMesh);
+        AddMesh(list, *skinned, skinned->sharedMesh, object.transform().localToWorldMatrix(),
+                skinned);
+    } else if (auto* instanced = dynamic_cast<engine::InstancedMeshRenderer*>(&c)) {
+        // Each copy is an item of its own, known by its matrix's place in the list.
+        for (const glm::mat4& model : instanced->matrices)
+            AddMesh(list, *instanced, instanced->sharedMesh, model, &model);
     } else if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(&c)) {
         if (sprite->sprite)
             list.sprites.push_back(sprite);

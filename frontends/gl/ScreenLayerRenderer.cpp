@@ -58,9 +58,9 @@ void ScreenLayerRenderer::DrawImage(engine::GameObject& element, float alpha) {
     color.a *= alpha;
     if (color.a <= 0.0f)
         return;
-    const auto rect = element.GetComponent<engine::ScreenRect>()->ScreenRectangle();
-    AddRect(batch_, sprites_.Get(image->sprite).id(), rect.min, rect.max, color,
-            image->cornerRadius * engine::ScreenRect::Scale());
+    const auto placed = element.GetComponent<engine::ScreenRect>()->Placed();
+    AddRect(batch_, sprites_.Get(image->sprite).id(), placed.rect.min, placed.rect.max, color,
+            image->cornerRadius * placed.scale);
 }
 
 void ScreenLayerRenderer::DrawText(engine::GameObject& element, float alpha) {
@@ -69,11 +69,12 @@ void ScreenLayerRenderer::DrawText(engine::GameObject& element, float alpha) {
         return;
     glm::vec4 color = text->color;
     color.a *= alpha;
-    const int pixels = static_cast<int>(std::lround(text->fontSize * engine::ScreenRect::Scale()));
+    const auto placed = element.GetComponent<engine::ScreenRect>()->Placed();
+    const int pixels = static_cast<int>(std::lround(text->fontSize * placed.scale));
     const GlTexture* texture = texts_.Get(text->text, pixels, text->bold);
     if (!texture || color.a <= 0.0f)
         return;
-    const auto rect = element.GetComponent<engine::ScreenRect>()->ScreenRectangle();
+    const auto& rect = placed.rect;
     const glm::vec2 size(texture->size());
     float left = rect.Center().x - size.x * 0.5f;
     if (text->align == engine::TextAlign::Left)

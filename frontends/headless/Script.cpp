@@ -18,14 +18,24 @@ struct NamedKey {
     bool control;
 };
 
-constexpr NamedKey kKeys[] = {
-    {"escape", engine::Key::Escape, false}, {"u", engine::Key::U, false},
-    {"ctrl+z", engine::Key::Z, true},       {"r", engine::Key::R, false},
-    {"h", engine::Key::H, false},           {"n", engine::Key::N, false},
-    {"space", engine::Key::Space, false},   {"enter", engine::Key::Enter, false},
-    {"left", engine::Key::Left, false},     {"right", engine::Key::Right, false},
-    {"up", engine::Key::Up, false},         {"down", engine::Key::Down, false},
-    {"f11", engine::Key::F11, false}};
+constexpr NamedKey kKeys[] = {{"escape", engine::Key::Escape, false},
+                              {"u", engine::Key::U, false},
+                              {"ctrl+z", engine::Key::Z, true},
+                              {"r", engine::Key::R, false},
+                              {"h", engine::Key::H, false},
+                              {"n", engine::Key::N, false},
+                              {"space", engine::Key::Space, false},
+                              {"enter", engine::Key::Enter, false},
+                              {"left", engine::Key::Left, false},
+                              {"right", engine::Key::Right, false},
+                              {"up", engine::Key::Up, false},
+                              {"down", engine::Key::Down, false},
+                              {"f11", engine::Key::F11, false},
+                              {"pageup", engine::Key::PageUp, false},
+                              {"pagedown", engine::Key::PageDown, false},
+                              {"[", engine::Key::PageUp, false},
+                              {"]", engine::Key::PageDown, false},
+                              {"backspace", engine::Key::Backspace, false}};
 
 bool PositiveNumber(const nlohmann::json& v) {
     return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= 0.0;
@@ -122,11 +132,20 @@ bool ParseStep(const nlohmann::json& item, ScriptStep& step, std::string& why) {
         step.control = key->second;
         return true;
     }
+    if (auto it = item.find("type"); it != item.end()) {
+        if (!it->is_string() || it->get<std::string>().empty()) {
+            why = "\"type\" takes the text to type";
+            return false;
+        }
+        step.kind = ScriptStep::Kind::Type;
+        step.typed = it->get<std::string>();
+        return true;
+    }
     if (auto it = item.find("quit"); it != item.end()) {
         step.kind = ScriptStep::Kind::Quit;
         return true;
     }
-    why = "unknown step (expected wait, waitFor, tap, key or quit)";
+    why = "unknown step (expected wait, waitFor, tap, key, type or quit)";
     return false;
 }
 

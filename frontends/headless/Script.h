@@ -15,7 +15,7 @@ namespace aqueduct {
 
 // One step of a scripted run.
 struct ScriptStep {
-    enum class Kind { Wait, WaitFor, Tap, Key, Quit };
+    enum class Kind { Wait, WaitFor, Tap, Key, Type, Quit };
     enum class Target { Cell, Object, Screen };
 
     Kind kind = Kind::Wait;
@@ -30,6 +30,7 @@ struct ScriptStep {
     std::string key;         // key, by name
     engine::Key keyCode = engine::Key::Escape;
     bool control = false;  // "ctrl+z"
+    std::string typed;     // type
     std::string text;      // the step as written, for messages
 };
 

@@ -59,6 +59,11 @@ bool ScriptPlayer::Begin(engine::World& world, const ScriptStep& step) {
             world.input().KeyUp(step.keyCode, step.control);
             keyFrame_ = world.clock().frameCount;
             return true;
+        case ScriptStep::Kind::Type:
+            actionMark_ = events_.Count();
+            world.input().TypeText(step.typed);
+            keyFrame_ = world.clock().frameCount;
+            return true;
         case ScriptStep::Kind::Quit:
             status_ = Status::Quit;
             return false;
@@ -93,6 +98,7 @@ bool ScriptPlayer::Continue(engine::World& world, const ScriptStep& step) {
             }
             return true;
         case ScriptStep::Kind::Key:
+        case ScriptStep::Kind::Type:
             // One key a frame, as fingers press them: two keys of one frame would read as one.
             return world.clock().frameCount > keyFrame_;
         default:

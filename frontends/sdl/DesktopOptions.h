@@ -10,8 +10,8 @@ class World;
 namespace desktop {
 
 // How the desktop front end runs the world: window size, when to stop, an optional screenshot
-// (held on screen or not), statistics, and a hook run before every frame (the app drives scripts
-// with it).
+// (held on screen or not), statistics, a hook run before every frame (the app drives scripts
+// with it) and the clock it keeps time by.
 struct DesktopOptions {
     double seconds = 0.0;        // stop after this many real seconds; 0 runs until quit
     std::string screenshotPath;  // when set, write the frame at game time screenshotAt and exit
@@ -25,6 +25,10 @@ struct DesktopOptions {
     int height = 720;
     bool hidden = false;  // no visible window (tests)
     std::function<void(engine::World&)> beforeFrame;
+    // The clock the loop measures and paces frames by (seconds) and its wait: the steady clock
+    // and a sleep of the thread unless set (a test's own clock, which the wait moves on).
+    std::function<double()> clock;
+    std::function<void(double seconds)> wait;
 };
 
 }  // namespace desktop

@@ -11,6 +11,8 @@
 #include <malloc.h>
 #endif
 
+#include <SDL.h>
+
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -25,7 +27,7 @@
 namespace desktop {
 namespace {
 constexpr float kLongestStep = 0.1f;  // a stall (a drag of the window) is not a leap in game time
-constexpr std::chrono::milliseconds kHoldPoll{20};  // how often a held frame reads its events
+constexpr double kHoldPoll = 0.02;    // how often a held frame reads its events, in seconds
 constexpr std::uint64_t kTrimEveryFrames = 30;
 
 // Hands the whole free pages of the heap back to the system. A software renderer allocates and
@@ -36,11 +38,6 @@ void ReturnFreeHeap() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
-}
-
-double Now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 }  // namespace
 
@@ -77,8 +74,25 @@ bool DesktopRunner::Open() {
     window_->SetVsync(false);
     audio_ = std::make_unique<AudioMixer>();
     input_ = std::make_unique<InputTranslator>();
+    world_.app().copyText = [](const std::string& text) {
+        return SDL_SetClipboardText(text.c_str()) == 0;
+    };
     stats_ = std::make_unique<FrameStats>();
     return true;
+}
+
+double DesktopRunner::Now() const {
+    if (options_.clock)
+        return options_.clock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void DesktopRunner::Wait(double seconds) const {
+    if (options_.wait)
+        options_.wait(seconds);
+    else
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 bool DesktopRunner::PollEvents() {
@@ -127,7 +141,7 @@ int DesktopRunner::TakeScreenshot() {
 // up. Its events are still read, so that it answers the window system and can be closed.
 void DesktopRunner::HoldFrame() {
     while (PollEvents() && !TimeIsUp())
-        std::this_thread::sleep_for(kHoldPoll);
+        Wait(kHoldPoll);
 }
 
 // Frames are due on a steady schedule rather than a fixed wait after each frame, so the
@@ -146,7 +160,7 @@ void DesktopRunner::Pace() {
         nextFrameSeconds_ = now;
     const double wait = nextFrameSeconds_ - now;
     if (wait > 0.0)
-        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        Wait(wait);
 }
 
 bool DesktopRunner::TimeIsUp() const {

@@ -35,6 +35,8 @@ class DesktopRunner {
     int Run();
 
   private:
+    double Now() const;
+    void Wait(double seconds) const;
     bool Open();
     bool PollEvents();
     float MeasureFrame();

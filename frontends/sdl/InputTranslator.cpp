@@ -19,15 +19,26 @@ glm::vec2 InputTranslator::FromFinger(float x, float y, glm::ivec2 drawableSize)
 }
 
 std::optional<engine::Key> InputTranslator::KeyOf(SDL_Keycode code) {
-    static const std::map<SDL_Keycode, engine::Key> keys{
-        {SDLK_ESCAPE, engine::Key::Escape}, {SDLK_AC_BACK, engine::Key::Escape},
-        {SDLK_u, engine::Key::U},           {SDLK_z, engine::Key::Z},
-        {SDLK_r, engine::Key::R},           {SDLK_h, engine::Key::H},
-        {SDLK_n, engine::Key::N},           {SDLK_SPACE, engine::Key::Space},
-        {SDLK_RETURN, engine::Key::Enter},  {SDLK_KP_ENTER, engine::Key::Enter},
-        {SDLK_LEFT, engine::Key::Left},     {SDLK_RIGHT, engine::Key::Right},
-        {SDLK_UP, engine::Key::Up},         {SDLK_DOWN, engine::Key::Down},
-        {SDLK_F11, engine::Key::F11}};
+    static const std::map<SDL_Keycode, engine::Key> keys{{SDLK_ESCAPE, engine::Key::Escape},
+                                                         {SDLK_AC_BACK, engine::Key::Escape},
+                                                         {SDLK_u, engine::Key::U},
+                                                         {SDLK_z, engine::Key::Z},
+                                                         {SDLK_r, engine::Key::R},
+                                                         {SDLK_h, engine::Key::H},
+                                                         {SDLK_n, engine::Key::N},
+                                                         {SDLK_SPACE, engine::Key::Space},
+                                                         {SDLK_RETURN, engine::Key::Enter},
+                                                         {SDLK_KP_ENTER, engine::Key::Enter},
+                                                         {SDLK_LEFT, engine::Key::Left},
+                                                         {SDLK_RIGHT, engine::Key::Right},
+                                                         {SDLK_UP, engine::Key::Up},
+                                                         {SDLK_DOWN, engine::Key::Down},
+                                                         {SDLK_F11, engine::Key::F11},
+                                                         {SDLK_PAGEUP, engine::Key::PageUp},
+                                                         {SDLK_PAGEDOWN, engine::Key::PageDown},
+                                                         {SDLK_LEFTBRACKET, engine::Key::PageUp},
+                                                         {SDLK_RIGHTBRACKET, engine::Key::PageDown},
+                                                         {SDLK_BACKSPACE, engine::Key::Backspace}};
     const auto found = keys.find(code);
     return found != keys.end() ? std::optional<engine::Key>(found->second) : std::nullopt;
 }
@@ -83,6 +94,18 @@ void InputTranslator::Handle(const SDL_Event& event, engine::Input& input, glm::
         case SDL_KEYUP:
             if (const auto key = KeyOf(event.key.keysym.sym))
                 input.KeyUp(*key, (event.key.keysym.mod & KMOD_CTRL) != 0);
+            break;
+        case SDL_TEXTINPUT:
+            input.TypeText(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            // Control+V types what the clipboard holds.
+            if (event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) != 0 &&
+                SDL_HasClipboardText()) {
+                char* text = SDL_GetClipboardText();
+                input.TypeText(text ? text : "");
+                SDL_free(text);
+            }
             break;
         default:
             break;

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+// frontends/web/js/canvas.js
+extern "C" void aq_canvas_restored(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
+
 namespace web {
 
 bool PageCanvas::Open() {
@@ -24,6 +27,15 @@ bool PageCanvas::Open() {
     emscripten_webgl_make_context_current(context_);
     Fit();
     return true;
+}
+
+void PageCanvas::Restored() {
+    aq_canvas_restored(context_);
+    emscripten_webgl_make_context_current(context_);
+}
+
+bool PageCanvas::Lost() const {
+    return emscripten_is_webgl_context_lost(context_) != EM_FALSE;
 }
 
 PageCanvas::~PageCanvas() {

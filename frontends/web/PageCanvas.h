@@ -15,6 +15,11 @@ class PageCanvas {
     // False when the browser gives no WebGL2 context.
     bool Open();
     ~PageCanvas();
+    // The browser gave the context back after it had lost it: the extensions the page uses are
+    // switched on again (a new context has none).
+    void Restored();
+    // Whether the browser has taken the context away (its lost event may still be on its way).
+    bool Lost() const;
 
     // Matches the drawing buffer to the canvas's laid-out size; returns the buffer's size.
     glm::ivec2 Fit();

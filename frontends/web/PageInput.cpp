@@ -17,6 +17,8 @@ PageInput::PageInput(engine::Input& input, const PageCanvas& canvas)
     emscripten_set_mousemove_callback(PageCanvas::kSelector, this, EM_TRUE, &PageInput::OnMouse);
     emscripten_set_mouseup_callback(PageCanvas::kSelector, this, EM_TRUE, &PageInput::OnMouse);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &PageInput::OnKey);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
+                                    &PageInput::OnKeyDown);
 }
 
 PageInput::~PageInput() {
@@ -24,6 +26,18 @@ PageInput::~PageInput() {
     emscripten_set_mousemove_callback(PageCanvas::kSelector, nullptr, EM_TRUE, nullptr);
     emscripten_set_mouseup_callback(PageCanvas::kSelector, nullptr, EM_TRUE, nullptr);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
+}
+
+// A key that types one character (its name is that character) is typed text too, as the
+// desktop's text input has it; keys held with Control or the command key are the browser's.
+void PageInput::Type(const EmscriptenKeyboardEvent* event) {
+    const std::string_view key = event->key;
+    const bool oneCharacter =
+        !key.empty() && key.size() <= 4 &&
+        (key.size() == 1 ? key[0] >= ' ' : (static_cast<unsigned char>(key[0]) >= 0xC0));
+    if (oneCharacter && !event->ctrlKey && !event->metaKey && !event->altKey)
+        input_.TypeText(std::string(key));
 }
 
 glm::vec2 PageInput::ToScreen(glm::vec2 css, const PageCanvas& canvas) {
@@ -77,18 +91,41 @@ std::optional<engine::Key> PageInput::KeyOf(std::string_view name) {
         {"ArrowLeft", engine::Key::Left},
         {"ArrowRight", engine::Key::Right},
         {"ArrowUp", engine::Key::Up},
-        {"ArrowDown", engine::Key::Down}};
+        {"ArrowDown", engine::Key::Down},
+        {"Backspace", engine::Key::Backspace},
+        {"PageUp", engine::Key::PageUp},
+        {"PageDown", engine::Key::PageDown},
+        {"[", engine::Key::PageUp},
+        {"]", engine::Key::PageDown}};
     for (const auto& [page, key] : keys)
         if (page == name)
             return key;
     return std::nullopt;
 }
 
+// Only notes where an escape began; the browser keeps every key's press (its shortcuts too).
+// One handler of the key going down (the page takes one a target): a typed character, and
+// whether an Escape is the game's or the browser's leaving full screen.
+EM_BOOL PageInput::OnKeyDown(int /*type*/, const EmscriptenKeyboardEvent* event, void* self) {
+    static_cast<PageInput*>(self)->Type(event);
+    if (std::string_view(event->key) != "Escape")
+        return EM_FALSE;
+    EmscriptenFullscreenChangeEvent status;
+    const bool fullScreen =
+        emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS &&
+        status.isFullscreen;
+    static_cast<PageInput*>(self)->escapeIsTheGames_ = !fullScreen;
+    return EM_FALSE;
+}
+
 EM_BOOL PageInput::OnKey(int /*type*/, const EmscriptenKeyboardEvent* event, void* self) {
+    auto& page = *static_cast<PageInput*>(self);
     const auto key = KeyOf(event->key);
     if (!key)
         return EM_FALSE;
-    static_cast<PageInput*>(self)->input_.KeyUp(*key, event->ctrlKey);
+    if (*key == engine::Key::Escape && !std::exchange(page.escapeIsTheGames_, false))
+        return EM_FALSE;
+    page.input_.KeyUp(*key, event->ctrlKey);
     return EM_TRUE;
 }
 

@@ -9,6 +9,9 @@ extern "C" {
 char* aq_page_query();
 char* aq_page_language();
 int aq_page_open_url(const char* url);
+char* aq_page_address();
+int aq_page_copy(const char* text);
+int aq_page_share(const char* text);
 void aq_page_message(const char* text);
 void aq_page_first_frame();
 }
@@ -32,12 +35,24 @@ std::string PageServices::Language() {
     return Take(aq_page_language());
 }
 
+std::string PageServices::Address() {
+    return Take(aq_page_address());
+}
+
+bool PageServices::Copy(const std::string& text) {
+    return aq_page_copy(text.c_str()) != 0;
+}
+
+bool PageServices::Share(const std::string& text) {
+    return aq_page_share(text.c_str()) != 0;
+}
+
 bool PageServices::OpenUrl(const std::string& url) {
     return aq_page_open_url(url.c_str()) != 0;
 }
 
-void PageServices::ShowMessage(const std::string& text) {
-    aq_page_message(text.c_str());
+void PageServices::ShowMessage(const std::string& key) {
+    aq_page_message(key.c_str());
 }
 
 void PageServices::FirstFrameShown() {

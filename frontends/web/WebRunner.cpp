@@ -12,6 +12,7 @@
 #include "frontends/gl/Renderer.h"
 #include "frontends/web/CanvasTextRasteriser.h"
 #include "frontends/web/PageCanvas.h"
+#include "frontends/web/PageFullScreen.h"
 #include "frontends/web/PageHistory.h"
 #include "frontends/web/PageInput.h"
 #include "frontends/web/PageServices.h"
@@ -21,9 +22,6 @@
 namespace web {
 namespace {
 constexpr double kLongestStepMs = 100.0;  // a tab in the background is not a leap in game time
-// A frame may come this much early: animation frames arrive on the display's beat, which
-// jitters around the target.
-constexpr double kEarlyFrameMs = 2.0;
 }  // namespace
 
 WebRunner::WebRunner(engine::World& world) : world_(world) {}
@@ -39,48 +37,88 @@ bool WebRunner::Start() {
         PageServices::ShowMessage("This browser cannot show the game: it has no WebGL2.");
         return false;
     }
+    texts_ = std::make_unique<CanvasTextRasteriser>();
+    if (!OpenRenderer())
+        return false;
+    audio_ = std::make_unique<WebAudioMixer>();
+    input_ = std::make_unique<PageInput>(world_.input(), *canvas_);
+    touch_ = std::make_unique<PageTouch>(world_.input(), *canvas_);
+    history_ = std::make_unique<PageHistory>(world_.input());
+    fullScreen_ = std::make_unique<PageFullScreen>();
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebRunner::OnVisibility);
+    emscripten_set_webglcontextlost_callback(PageCanvas::kSelector, this, EM_FALSE,
+                                             &WebRunner::OnContextLost);
+    emscripten_set_webglcontextrestored_callback(PageCanvas::kSelector, this, EM_FALSE,
+                                                 &WebRunner::OnContextRestored);
+    EmscriptenVisibilityChangeEvent visibility;
+    hidden_ = emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS &&
+              visibility.hidden;
+    FollowPause();
+    return true;
+}
+
+bool WebRunner::OpenRenderer() {
     try {
-        texts_ = std::make_unique<CanvasTextRasteriser>();
         renderer_ = std::make_unique<desktop::Renderer>(*texts_);
+        return true;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("cannot start the renderer: ") + e.what());
         PageServices::ShowMessage("This browser cannot show the game.");
         return false;
     }
-    audio_ = std::make_unique<WebAudioMixer>();
-    input_ = std::make_unique<PageInput>(world_.input(), *canvas_);
-    touch_ = std::make_unique<PageTouch>(world_.input(), *canvas_);
-    history_ = std::make_unique<PageHistory>(world_.input());
-    emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebRunner::OnVisibility);
-    EmscriptenVisibilityChangeEvent visibility;
-    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS &&
-        visibility.hidden)
-        Pause(true);
-    else
-        RunLoop();
-    return true;
 }
 
 int WebRunner::OnVisibility(int /*type*/, const EmscriptenVisibilityChangeEvent* event,
                             void* self) {
-    static_cast<WebRunner*>(self)->Pause(event->hidden);
+    auto& runner = *static_cast<WebRunner*>(self);
+    runner.hidden_ = event->hidden;
+    runner.FollowPause();
     return EM_FALSE;
 }
 
-// Hidden, the page gives its time back: the application is paused, the sound held, and the loop
-// ends at its next frame, if the browser gives it one. Shown again, the loop starts afresh, and
-// its first step is an ordinary frame rather than the time the page was away.
-void WebRunner::Pause(bool hidden) {
+// The browser took the context (the GPU was reset, or it needed the memory): the game waits,
+// and the browser is told (by the handled event) that the page wants the context back. Every
+// GPU object went with it; the renderer's names for them are let go now.
+int WebRunner::OnContextLost(int /*type*/, const void* /*reserved*/, void* self) {
+    auto& runner = *static_cast<WebRunner*>(self);
+    engine::Log::Info("the browser took the graphics context away; the game waits for it");
+    runner.contextLost_ = true;
+    runner.renderer_.reset();
+    runner.FollowPause();
+    return EM_TRUE;
+}
+
+// A new, empty context on the same canvas: the renderer builds its GPU state afresh (shaders,
+// buffers, textures, the kept layers) from the world, which stood still meanwhile.
+int WebRunner::OnContextRestored(int /*type*/, const void* /*reserved*/, void* self) {
+    auto& runner = *static_cast<WebRunner*>(self);
+    runner.canvas_->Restored();
+    if (!runner.OpenRenderer()) {
+        runner.Stop();
+        return EM_TRUE;
+    }
+    engine::Log::Info("the graphics context is back");
+    runner.contextLost_ = false;
+    runner.FollowPause();
+    return EM_TRUE;
+}
+
+// Hidden or without its context, the page gives its time back: the application is paused, the
+// sound held, and the loop ends at its next frame, if the browser gives it one. Going on, the
+// loop starts afresh, and its first step is an ordinary frame rather than the time it was away.
+void WebRunner::FollowPause() {
     if (stopped_)
         return;
-    world_.app().SetPaused(hidden);
-    audio_->Hold(hidden);
-    if (!hidden)
+    const bool pause = hidden_ || contextLost_;
+    world_.app().SetPaused(pause);
+    audio_->Hold(pause);
+    if (!pause)
         RunLoop();
 }
 
 void WebRunner::RunLoop() {
     lastFrameMs_ = 0.0;
+    pacer_.Restart();
     if (looping_)
         return;
     looping_ = true;
@@ -93,14 +131,9 @@ glm::vec2 WebRunner::PagePoint(glm::vec2 screen) const {
 
 int WebRunner::OnAnimationFrame(double milliseconds, void* self) {
     auto& runner = *static_cast<WebRunner*>(self);
-    runner.looping_ = !runner.world_.app().paused() && runner.Frame(milliseconds);
+    runner.looping_ =
+        !runner.stopped_ && !runner.world_.app().paused() && runner.Frame(milliseconds);
     return runner.looping_ ? EM_TRUE : EM_FALSE;
-}
-
-bool WebRunner::Due(double milliseconds) const {
-    const int target = world_.app().targetFrameRate;
-    return lastFrameMs_ <= 0.0 || target <= 0 ||
-           milliseconds - lastFrameMs_ >= 1000.0 / target - kEarlyFrameMs;
 }
 
 void WebRunner::StepWorld(double milliseconds) {
@@ -119,31 +152,53 @@ void WebRunner::FitScreen() {
 }
 
 bool WebRunner::Frame(double milliseconds) {
-    if (!heldFrame_.empty() || !Due(milliseconds))
+    if (!renderer_)
+        return false;
+    if (!heldFrame_.empty() || !pacer_.Due(milliseconds, world_.app().targetFrameRate))
         return true;
     FitScreen();
     StepWorld(milliseconds);
     history_->Update(world_.app());
+    fullScreen_->Update(world_.app());
     audio_->Update(world_);
-    renderer_->Render(world_, canvas_->size());
+    if (!Draw())
+        return false;
     if (holdAsked_)
         heldFrame_ = renderer_->RenderToPixels(world_, canvas_->size());
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         PageServices::FirstFrameShown();
     }
-    if (!world_.app().QuitRequested())
+    return true;
+}
+
+// A context lost in the middle of a frame fails the frame (its frame buffers are incomplete);
+// the lost event is on its way, and the game waits for the context then. Any other failure to
+// draw is the end of the game here, said on the page.
+bool WebRunner::Draw() {
+    try {
+        renderer_->Render(world_, canvas_->size());
         return true;
-    Stop();
-    PageServices::ShowMessage("The game has ended. Reload the page to play again.");
-    return false;
+    } catch (const std::exception& e) {
+        if (canvas_->Lost())
+            return true;
+        engine::Log::Error(std::string("cannot draw the game: ") + e.what());
+        PageServices::ShowMessage("This browser cannot show the game.");
+        Stop();
+        return false;
+    }
 }
 
 // GL objects go before the context that holds them.
 void WebRunner::Stop() {
-    if (!stopped_ && canvas_)
+    if (!stopped_ && canvas_) {
         emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+        emscripten_set_webglcontextlost_callback(PageCanvas::kSelector, nullptr, EM_FALSE, nullptr);
+        emscripten_set_webglcontextrestored_callback(PageCanvas::kSelector, nullptr, EM_FALSE,
+                                                     nullptr);
+    }
     stopped_ = true;
+    fullScreen_.reset();
     history_.reset();
     touch_.reset();
     input_.reset();

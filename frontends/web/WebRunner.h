@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/app/FramePacer.h"
 #include "frontends/gl/RgbaImage.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ class Renderer;
 namespace web {
 
 class PageCanvas;
+class PageFullScreen;
 class PageHistory;
 class PageInput;
 class PageTouch;
@@ -26,11 +28,13 @@ class WebAudioMixer;
 class CanvasTextRasteriser;
 
 // The page's loop, on the browser's animation frames: each frame it fits the canvas to the
-// page, steps the world by the measured frame time (frames come no faster than the world's
-// target frame rate, which the game's frame-rate governor sets), plays its sound and draws it
-// with the renderer the window uses. While the page is hidden the application is paused and the
-// loop does no work at all: no frames, no sound; shown again, the game goes on where it
-// stood. It stops when the game quits, and says so on the page.
+// page, steps the world by the measured frame time, plays its sound, follows the game's wishes
+// (the browser's back, full screen) and draws it with the renderer the window uses. Frames run
+// at the world's target frame rate (which the game's frame-rate governor sets) on whatever beat
+// the display has (FramePacer). While the page is hidden, or the browser has taken the graphics
+// context away, the application is paused and the loop does no work at all: no frames, no
+// sound. Shown again, or given a new context (whose GPU state the renderer builds afresh), the
+// game goes on where it stood. A page has no quit: the game cannot end itself here.
 class WebRunner {
   public:
     explicit WebRunner(engine::World& world);
@@ -56,11 +60,14 @@ class WebRunner {
 
     static int OnAnimationFrame(double milliseconds, void* self);
     static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
-    void Pause(bool hidden);
+    static int OnContextLost(int type, const void* reserved, void* self);
+    static int OnContextRestored(int type, const void* reserved, void* self);
+    bool OpenRenderer();
+    void FollowPause();
     void RunLoop();
     bool Frame(double milliseconds);
+    bool Draw();
     void FitScreen();
-    bool Due(double milliseconds) const;
     void StepWorld(double milliseconds);
     void Stop();
 
@@ -73,10 +80,14 @@ class WebRunner {
     std::unique_ptr<PageTouch> touch_;
     std::unique_ptr<PageHistory> history_;
     desktop::RgbaImage heldFrame_;
+    std::unique_ptr<PageFullScreen> fullScreen_;
+    engine::FramePacer pacer_;
     double lastFrameMs_ = 0.0;
     bool holdAsked_ = false;
     bool firstFrameShown_ = false;
     bool looping_ = false;
+    bool hidden_ = false;
+    bool contextLost_ = false;
     bool stopped_ = false;
 };
 

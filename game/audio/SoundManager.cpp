@@ -20,6 +20,19 @@ constexpr const char* kLevelScene = "LevelScene";
 
 void SoundManager::OnCreate() {
     ClaimSharedInstance(/*surviveLoads=*/true);
+    if (IsSharedInstance())
+        FoldSoundSwitchIntoParts();
+}
+
+// The player sees two switches, music and sound effects, the same in the menu and the settings.
+// A whole sound switched off by an earlier game is kept as both of them off.
+void SoundManager::FoldSoundSwitchIntoParts() {
+    engine::Preferences& prefs = engine::World::Current().prefs();
+    if (prefs.GetInt(Tags::SOUND_ON, 1) == 1)
+        return;
+    prefs.SetInt(Tags::MUSIC_ON, 0);
+    prefs.SetInt(Tags::EFFECTS_ON, 0);
+    prefs.SetInt(Tags::SOUND_ON, 1);
 }
 
 void SoundManager::OnFirstFrame() {
@@ -146,9 +159,13 @@ void SoundManager::PlaySound(AudioClipEnum clipEnum) {
         case AudioClipEnum::LockedLevel:
             PlayOneShot(clipEnum, EfxSource, LockedLevelClip, 0.35f);
             break;
+        case AudioClipEnum::SluvetFinishRotate:
+            // A soft settle on a source of its own, so that the stars' volume on EfxSource stays
+            // as the first star sets it.
+            PlayOneShot(clipEnum, SluvetsSource, SluvetFinishRotateSound, kTurnEndVolume);
+            break;
         case AudioClipEnum::CloudsOut:
         case AudioClipEnum::WaterStreamOut:
-        case AudioClipEnum::SluvetFinishRotate:
             // No sound is assigned to these requests.
             break;
     }

@@ -23,12 +23,15 @@ namespace aqueduct {
 
 // Plays every sound of the game: the music, the looping water sounds and the one-shot effects.
 // Callers name a sound by AudioClipEnum; the manager picks the clip, the source, the volume and
-// the fade. The "sound" preference silences everything; "music" and "effects" each their part. One
-// shared instance lives in the main scene for the whole run.
+// the fade. The "sound" preference silences everything; "music" and "effects" each their part,
+// and those two are the switches the player sees (a "sound" stored off is taken over by them when
+// the manager starts). One shared instance lives in the main scene for the whole run.
 class SoundManager : public engine::Component, public engine::SharedInstance<SoundManager> {
   public:
     static constexpr const char* kMenuMusicPath = "Music/main";
     static constexpr float kMusicDelaySeconds = 10.0f;
+    // The end of a turn is heard, softly: below the tap that began it.
+    static constexpr float kTurnEndVolume = 0.2f;
 
     // Sources, created on child objects by the scene builder.
     engine::Ref<engine::AudioSource> EfxSource;          // effects and stars
@@ -100,6 +103,7 @@ class SoundManager : public engine::Component, public engine::SharedInstance<Sou
                                 float maxVolume, float fadeSpeed);
     void PlayMusic(AudioClipEnum clipEnum, const Clip& clip, float maxVolume);
     void SubscribeToSceneChanges(bool subscribe);
+    static void FoldSoundSwitchIntoParts();
     static void Announce(AudioClipEnum clipEnum);
     // Stops a source at the end of its fade-out and says so in the event log.
     void StopAndAnnounce(engine::AudioSource& source);

@@ -6,6 +6,8 @@ namespace aqueduct {
 struct Tags {
     static constexpr const char* SCENE_MENU = "Menu";
     static constexpr const char* SCENE_GAME = "LevelScene";
+    // The puzzle editor: a board to make, test, keep and share.
+    static constexpr const char* SCENE_EDITOR = "PuzzleEditor";
     static constexpr const char* SCENE_GENERATION_ROOM = "demoscene";
     static constexpr const char* SCENE_ICON_ROOM = "iconscene";
     static constexpr const char* SCENE_MAIN = "MainScene";

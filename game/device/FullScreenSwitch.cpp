@@ -24,8 +24,13 @@ void FullScreenSwitch::OnFirstFrame() {
     engine::World::Current().app().fullScreen = IsOn();
 }
 
+// The platform may leave the whole screen by itself (a browser's Esc, or a request it refused):
+// the setting follows what the front end reports.
 void FullScreenSwitch::OnFrame() {
-    if (engine::World::Current().input().GetKeyUp(engine::Key::F11))
+    engine::World& world = engine::World::Current();
+    if (world.app().fullScreen != IsOn())
+        world.prefs().SetInt(Tags::FULL_SCREEN, world.app().fullScreen ? 1 : 0);
+    if (world.input().GetKeyUp(engine::Key::F11))
         Toggle();
 }
 

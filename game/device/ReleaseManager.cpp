@@ -12,6 +12,7 @@ namespace aqueduct {
 
 engine::Ref<ReleaseManager> ReleaseManager::instance;
 std::array<std::string, 4> ReleaseManager::marketLinks;
+std::array<std::string, 2> ReleaseManager::ratingPages;
 
 void ReleaseManager::OnCreate() {
     auto& world = engine::World::Current();
@@ -22,6 +23,8 @@ void ReleaseManager::OnCreate() {
     instance = this;
     if (auto links = StoreLinks::Load(world.resources()))
         marketLinks = std::move(*links);
+    if (auto pages = StoreLinks::LoadRatingPages(world.resources()))
+        ratingPages = std::move(*pages);
     world.DontDestroyOnLoad(gameObject());
 }
 
@@ -37,6 +40,18 @@ std::string ReleaseManager::LinkOf(AppStore linkStore) {
 
 std::string ReleaseManager::GetAppLink() const {
     return LinkOf(store);
+}
+
+std::string ReleaseManager::RatingLink(engine::Platform platform) const {
+    switch (platform) {
+        case engine::Platform::Desktop:
+            return ratingPages[0];
+        case engine::Platform::Web:
+            return ratingPages[1];
+        case engine::Platform::Phone:
+            break;
+    }
+    return GetAppLink();
 }
 
 std::string ReleaseManager::GetAppLinks() const {

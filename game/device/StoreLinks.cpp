@@ -12,7 +12,9 @@
 
 namespace aqueduct {
 
-std::optional<std::array<std::string, 4>> StoreLinks::Load(const engine::Resources& resources) {
+template <std::size_t N>
+std::optional<std::array<std::string, N>> StoreLinks::Read(
+    const engine::Resources& resources, const std::array<const char*, N>& names) {
     auto file = resources.FindFile(kFile);
     if (!file) {
         engine::Log::Error(std::string("Store links ") + kFile + " are missing");
@@ -26,17 +28,26 @@ std::optional<std::array<std::string, 4>> StoreLinks::Load(const engine::Resourc
                            (tooDeep ? engine::ShallowJson::TooDeep() : "not a JSON object"));
         return std::nullopt;
     }
-    std::array<std::string, 4> links;
-    for (std::size_t i = 0; i < kStoreNames.size(); ++i) {
-        const auto link = json.find(kStoreNames[i]);
+    std::array<std::string, N> links;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto link = json.find(names[i]);
         if (link == json.end() || !link->is_string()) {
-            engine::Log::Error("Store links " + file->string() + ": \"" + kStoreNames[i] +
+            engine::Log::Error("Store links " + file->string() + ": \"" + names[i] +
                                "\" must be a text");
             return std::nullopt;
         }
-        links[i] = link->get<std::string>();
+        links[i] = link->template get<std::string>();
     }
     return links;
+}
+
+std::optional<std::array<std::string, 4>> StoreLinks::Load(const engine::Resources& resources) {
+    return Read(resources, kStoreNames);
+}
+
+std::optional<std::array<std::string, 2>> StoreLinks::LoadRatingPages(
+    const engine::Resources& resources) {
+    return Read(resources, kRatingPageNames);
 }
 
 }  // namespace aqueduct

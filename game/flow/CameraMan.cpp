@@ -22,6 +22,7 @@
 #include "game/flow/LevelLoader.h"
 #include "game/flow/SceneController.h"
 #include "game/hud/LevelScreenLayout.h"
+#include "game/menu/MenuLayout.h"
 
 namespace aqueduct {
 
@@ -41,8 +42,7 @@ void CameraMan::OnCreate() {
 void CameraMan::OnFirstFrame() {
     if (engine::Camera* camera = mainCamera.get()) {
         // The camera starts on the menu, which a narrow screen shows whole from further out.
-        camera->orthographicSize =
-            std::max(camera->orthographicSize * cameraRate_, MenuWidthSize());
+        camera->orthographicSize = std::max(camera->orthographicSize * cameraRate_, MenuViewSize());
         currentOrtSize = camera->orthographicSize;
         RestAt(false, currentOrtSize);
     }
@@ -96,7 +96,11 @@ float CameraMan::MenuWidthSize() const {
            static_cast<float>(app.screenWidth);
 }
 
+// A portrait screen frames the menu's tall layout to its width instead.
 float CameraMan::MenuViewSize() const {
+    const engine::Application& app = engine::World::Current().app();
+    if (MenuLayout::Portrait(app.screenWidth, app.screenHeight))
+        return MenuLayout::PortraitViewSize(app.screenWidth, app.screenHeight);
     return std::max(kMenuSize * cameraRate_, MenuWidthSize());
 }
 
@@ -112,6 +116,8 @@ void CameraMan::OnFrame() {
         return;
     if (app.screenWidth == rest_.screenWidth && app.screenHeight == rest_.screenHeight)
         return;
+    // The screen factor follows the new shape, as it would have been taken at a start on it.
+    cameraRate_ = AuthoredRate();
     // A pinch has changed the view since: the player's zoom stays.
     if (std::fabs(camera->orthographicSize - rest_.size) > 1e-4f) {
         rest_ = {};

@@ -3,10 +3,13 @@
 #include "game/flow/CloudsParticles.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tasks/Waits.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SceneController.h"
 #include "game/progress/SaveManager.h"
 
 namespace aqueduct {
@@ -70,11 +73,36 @@ void CloudsParticles::StopParticles() {
         waitForClearSky = StartTask(WaitForClearSky());
 }
 
+// A player who taps (or presses a key that plays) while the clouds thin out wants to play: the
+// clouds go at once and the sky clears in that frame, with the same events in the same order. The
+// tap itself came before the sky cleared and turned nothing; the next one counts.
 engine::Task CloudsParticles::WaitForClearSky() {
-    while (ps && ps->particleCount() > kClearSkyParticles)
+    while (ps && ps->particleCount() > kClearSkyParticles) {
+        if (PlayerAsksToPlay()) {
+            ps->Clear();
+            break;
+        }
         co_await engine::NextFrame{};
+    }
     if (SkyBecomeClear.HasSubscribers())
         SkyBecomeClear.Invoke();
+}
+
+// Not behind a fade, which takes every touch, nor while a restart's clouds have yet to be sent
+// away (a clear sky then would be followed by a second one).
+bool CloudsParticles::PlayerAsksToPlay() const {
+    const SceneController* controller = SceneController::Instance.get();
+    if ((controller && controller->isFading) || restartTask_.Running())
+        return false;
+    const engine::Input& input = engine::World::Current().input();
+    for (const engine::Touch& touch : input.touches())
+        if (touch.phase == engine::TouchPhase::Ended && !touch.canceled)
+            return true;
+    for (engine::Key key : {engine::Key::Space, engine::Key::Enter, engine::Key::Left,
+                            engine::Key::Right, engine::Key::Up, engine::Key::Down})
+        if (input.GetKeyUp(key))
+            return true;
+    return false;
 }
 
 engine::Task CloudsParticles::StartParticlesForDialog(float delay) {

@@ -16,7 +16,8 @@ class GameManager;
 
 // The layer of clouds in front of the camera that hides every transition. It gathers, thins
 // for the game-over dialog, and is sent away; once few enough clouds remain after a send-away
-// it announces that the sky is clear, the signal on which a level begins to play.
+// it announces that the sky is clear, the signal on which a level begins to play. A tap while
+// they thin out sends the rest away at once.
 class CloudsParticles : public engine::Component {
   public:
     // The sky counts as clear at this many particles or fewer.
@@ -52,6 +53,7 @@ class CloudsParticles : public engine::Component {
 
   private:
     engine::Task WaitForClearSky();
+    bool PlayerAsksToPlay() const;
     engine::Task RestartClouds();
 
     engine::TaskHandle restartTask_;

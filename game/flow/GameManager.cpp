@@ -49,6 +49,14 @@ std::int32_t CurrentLevel() {
     return loader ? loader->LevelNumber() : 0;
 }
 
+// A chapter the player has reached: its first level is open or won. The menu is not moved on to
+// a chapter whose levels are all still locked.
+bool ChapterIsOpen(const SaveManager& progress, std::int32_t chapter) {
+    const ::LevelsData* saved = progress.GetLevelDataByChapter(chapter);
+    return saved && !saved->LevelsState.empty() &&
+           saved->LevelsState.front() != static_cast<std::int32_t>(LevelStateEnum::Locked);
+}
+
 void AskForInterstitial() {
     if (AdsManagerInfo* bridge = AdsManagerInfo::Instance.get())
         bridge->AddInsertScreenAds(Nothing);
@@ -137,7 +145,8 @@ void GameManager::ShowWinDialog() {
 
 // Stored with the rating the dialog was given: the counters do not change after the verdict. A
 // chapter's level goes into the progress (and to the cloud); the daily puzzle into its own
-// record; a quick play puzzle is kept nowhere.
+// record; a quick play puzzle, a board from a code and the editor's board under test are kept
+// nowhere.
 void GameManager::SaveResult() {
     const GameModeManager* referee = gameModeManager.get();
     const LevelStateEnum stars = referee ? referee->GetLevelState() : LevelStateEnum::Passed;
@@ -147,7 +156,7 @@ void GameManager::SaveResult() {
         DailyRecord(engine::World::Current().prefs()).RecordWin(loader->dailyDate(), stars);
         return;
     }
-    if (kind == LevelLoader::PlayKind::Quick)
+    if (kind != LevelLoader::PlayKind::Chapter)
         return;
     if (SaveManager* progress = SaveManager::Instance.get())
         progress->SaveCurrentLevel(stars);
@@ -269,12 +278,15 @@ void GameManager::OnClickContinue() {
     LevelLoader* loader = LevelLoader::Instance.get();
     SaveManager* progress = SaveManager::Instance.get();
     if (loader && progress && loader->IsLastLevelAtChapter() &&
-        loader->ChaptersCount() != progress->CurrentChapterNum() + 1)
+        loader->ChaptersCount() != progress->CurrentChapterNum() + 1 &&
+        ChapterIsOpen(*progress, progress->CurrentChapterNum() + 1))
         progress->SetCurrentChapterNum(progress->CurrentChapterNum() + 1);
-    if (CameraMan* director = Director())
-        director->BeforeBackToMenu();
+    // The loader's way back prepares the camera itself; preparing it here too gathered the
+    // clouds twice, each with its gust of wind.
     if (loader)
         loader->BackToMenu();
+    else if (CameraMan* director = Director())
+        director->BeforeBackToMenu();
     if (AdManager* ads = AdManager::Instance.get())
         ads->OnMenu();
 }

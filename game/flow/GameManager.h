@@ -48,7 +48,8 @@ class GameManager : public engine::Component, public engine::SharedInstance<Game
     // loading path, or back to the menu after the last level of the last chapter.
     void OnClickNextLevel();
     // Leaves the level for the menu, once: while the switch to the menu is under way, or while a
-    // restart runs, a continue or the back key changes nothing.
+    // restart runs, a continue or the back key changes nothing. After a chapter's last level the
+    // menu opens on the next chapter, once the player has opened it.
     void OnClickContinue();
     // Quick play's next puzzle of the same size and difficulty, through the usual loading.
     void OnClickNewPuzzle();

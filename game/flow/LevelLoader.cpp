@@ -17,8 +17,10 @@
 #include "engine/tasks/Waits.h"
 #include "game/board/ChaptersAsset.h"
 #include "game/board/LevelAsset.h"
-#include "game/board/LevelModel.h"
+#include "game/board/LevelBuildCheck.h"
 #include "game/board/Tags.h"
+#include "game/codes/CodeText.h"
+#include "game/codes/PuzzleCode.h"
 #include "game/flow/CameraMan.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/SceneController.h"
@@ -108,9 +110,10 @@ std::shared_ptr<LevelAsset> LevelLoader::Level() const {
     return engine::World::Current().resources().Load<LevelAsset>(LevelName());
 }
 
-// A level that cannot be built into a playable board (no source or exit, no columns, two pieces
-// in one cell ...) would leave the player on a board that never ends; it is refused before the
-// switch, as a missing one is.
+// A level that cannot be built into a board and played safely (no columns, no source or exit, a
+// cell far off the board ...) would leave the player on a board that never ends; it is refused
+// before the switch, as a missing one is. What the board builder makes without trouble is played
+// as it stands, though the level check would not ship it.
 std::string LevelLoader::PlayableScene(const std::string& sceneName) const {
     if (sceneName != Tags::SCENE_GAME)
         return sceneName;
@@ -119,11 +122,11 @@ std::string LevelLoader::PlayableScene(const std::string& sceneName) const {
         engine::Log::Error("Level " + LevelName() + " has no level data; back to the menu");
         return Tags::SCENE_MENU;
     }
-    const LevelModel model = LevelModel::Build(*level);
-    if (model.ok())
+    const std::vector<std::string> found = LevelBuildCheck::Problems(*level);
+    if (found.empty())
         return sceneName;
     std::string problems;
-    for (const std::string& problem : model.problems())
+    for (const std::string& problem : found)
         problems += (problems.empty() ? "" : "; ") + problem;
     engine::Log::Error("Level " + LevelName() + " cannot be played (" + problems +
                        "); back to the menu");
@@ -161,7 +164,8 @@ bool LevelLoader::StartDaily(engine::Transform* button) {
 bool LevelLoader::StartQuickPlay(engine::Transform* button, const QuickPlay::Choice& choice) {
     engine::Preferences& prefs = engine::World::Current().prefs();
     QuickPlay::Remember(prefs, choice);
-    auto level = QuickPlay::Make(choice, QuickPlay::NextSeed(prefs));
+    const std::uint64_t seed = QuickPlay::NextSeed(prefs);
+    auto level = QuickPlay::Make(choice, seed);
     if (!level) {
         engine::Log::Error("No quick play puzzle could be made");
         return false;
@@ -169,8 +173,39 @@ bool LevelLoader::StartQuickPlay(engine::Transform* button, const QuickPlay::Cho
     playKind_ = PlayKind::Quick;
     puzzle_ = std::move(level);
     quickChoice_ = choice;
+    quickSeed_ = seed;
     StartPuzzle(button);
     return true;
+}
+
+void LevelLoader::StartMadePuzzle(std::shared_ptr<LevelAsset> level, PlayKind kind,
+                                  const std::string& code) {
+    playKind_ = kind;
+    puzzle_ = std::move(level);
+    openedCode_ = code;
+    StartPuzzle(nullptr);
+}
+
+bool LevelLoader::PrepareCode(const std::string& code) {
+    std::string error;
+    const auto opened = PuzzleCode::Open(code, error);
+    if (!opened) {
+        engine::Log::Error("Puzzle code " + code + " cannot be opened: " + error);
+        return false;
+    }
+    playKind_ = PlayKind::Code;
+    puzzle_ = opened->level;
+    openedCode_ = CodeText::Tidy(code);
+    return true;
+}
+
+void LevelLoader::OpenScene(const std::string& sceneName) {
+    playKind_ = PlayKind::Chapter;
+    puzzle_.reset();
+    openedCode_.clear();
+    if (CameraMan* director = cameraMan_.get())
+        director->BeforeBackToMenu();
+    StartSwitch(sceneName);
 }
 
 // A made level is started as a chapter's is: the camera sets off and the scene switches after
@@ -184,7 +219,7 @@ void LevelLoader::StartPuzzle(engine::Transform* button) {
 void LevelLoader::BackToMenu() {
     if (CameraMan* director = cameraMan_.get())
         director->BeforeBackToMenu();
-    StartSwitch(Tags::SCENE_MENU);
+    StartSwitch(playKind_ == PlayKind::Test ? Tags::SCENE_EDITOR : Tags::SCENE_MENU);
 }
 
 std::optional<LevelAndChapterNum> LevelLoader::NextLevel() const {
@@ -206,6 +241,7 @@ void LevelLoader::StartNextLevel() {
 void LevelLoader::ChooseLevel(std::int32_t chapter, std::int32_t level) {
     playKind_ = PlayKind::Chapter;
     puzzle_.reset();
+    openedCode_.clear();
     levelNumber_ = level;
     if (SaveManager* save = SaveManager::Instance.get())
         save->SetCurrentChapterNum(chapter);
@@ -306,6 +342,8 @@ void LevelLoader::OnBackKey() {
 }
 
 void LevelLoader::QuitGame() {
+    if (!engine::World::Current().app().canQuit)
+        return;
     try {
         engine::World::Current().app().Quit();
     } catch (const std::exception& e) {

@@ -31,11 +31,13 @@ struct ChaptersAsset;
 // Knows which level is to be played and moves the player between the menu and the level scene.
 // One shared instance lives for the whole run and survives every scene switch. The current
 // chapter is the progress store's; the level number within it is kept here. Beside the chapters'
-// levels it plays levels made in the game: the daily puzzle of the device's date and quick
-// play's puzzles, held here while they are played and never counted as chapter progress.
+// levels it plays levels made in the game: the daily puzzle of the device's date, quick play's
+// puzzles, boards opened from a puzzle code and boards of the editor under test, held here while
+// they are played and never counted as chapter progress. A board under test goes back to the
+// editor where the others go back to the menu.
 class LevelLoader : public engine::Component, public engine::SharedInstance<LevelLoader> {
   public:
-    enum class PlayKind { Chapter, Daily, Quick };
+    enum class PlayKind { Chapter, Daily, Quick, Code, Test };
 
     engine::Event<> MenuLoadedEvent{"MenuLoadedEvent"};
     engine::Event<> LevelSceneLoadedEvent{"LevelSceneLoadedEvent"};
@@ -57,6 +59,15 @@ class LevelLoader : public engine::Component, public engine::SharedInstance<Leve
     bool PrepareDaily();
     // A new quick play puzzle of that choice (remembered for next time), then the switch.
     bool StartQuickPlay(engine::Transform* button, const QuickPlay::Choice& choice);
+    // A board from a puzzle code (Code) or the editor's board under test (Test), then the
+    // switch; `code` is the code it was opened by, as the dialog shows it.
+    void StartMadePuzzle(std::shared_ptr<LevelAsset> level, PlayKind kind, const std::string& code);
+    // Makes the board of a puzzle code the level to play without switching scenes (the
+    // start-up opens it directly); false, and the reason logged, when the code cannot be opened.
+    bool PrepareCode(const std::string& code);
+    // Switches to a scene that plays no level (the menu, the puzzle editor), as leaving a level
+    // does: the clouds gather and the scene switches after the delay.
+    void OpenScene(const std::string& sceneName);
     // Another quick play puzzle of the same choice, from the win dialog.
     bool NextQuickPuzzle() { return StartQuickPlay(nullptr, quickChoice_); }
 
@@ -64,6 +75,13 @@ class LevelLoader : public engine::Component, public engine::SharedInstance<Leve
     bool PlayingChapterLevel() const { return playKind_ == PlayKind::Chapter; }
     const engine::CalendarDate& dailyDate() const { return dailyDate_; }
     const QuickPlay::Choice& quickChoice() const { return quickChoice_; }
+    std::uint64_t quickSeed() const { return quickSeed_; }
+    // The code the board being played was opened by (Code, Test); empty otherwise.
+    const std::string& openedCode() const { return openedCode_; }
+    // The editor's board while it is tested, and its place among the player's puzzles (-1 for
+    // one not yet kept), so that the editor finds them again when the test ends.
+    std::shared_ptr<LevelAsset> editorBoard;
+    int editorSlot = -1;
     void BackToMenu();
     // The level after the current chapter level: the next of its chapter, or the first of the next
     // chapter after a chapter's last; none after the last level of the last chapter.
@@ -125,6 +143,8 @@ class LevelLoader : public engine::Component, public engine::SharedInstance<Leve
     std::shared_ptr<LevelAsset> puzzle_;
     engine::CalendarDate dailyDate_;
     QuickPlay::Choice quickChoice_;
+    std::uint64_t quickSeed_ = 0;
+    std::string openedCode_;
     engine::TaskHandle switchTask_;
     engine::TaskHandle environmentTask_;
     bool registered_ = false;

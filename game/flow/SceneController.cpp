@@ -67,12 +67,16 @@ engine::Task SceneController::StartUp() {
         fader->alpha = 1.0f;
     // No AfterSceneLoad at start-up: the content scene simply arrives behind the fader. Asked
     // for the daily puzzle, the game opens it as it opens the first level on a first start
-    // (which then still comes at the next usual start); a level the command line names opens
-    // the same way.
+    // (which then still comes at the next usual start); a level the command line names and the
+    // board of a puzzle code open the same way.
     LevelLoader* loader = LevelLoader::Instance.get();
     const auto requested = RequestedLevel();
-    if (engine::World::Current().app().launchLink == Tags::LINK_DAILY && loader &&
-        loader->PrepareDaily()) {
+    const auto& launch = engine::World::Current().app();
+    const auto code = launch.launchOptions.find("puzzle");
+    const bool daily = launch.launchLink == Tags::LINK_DAILY && loader && loader->PrepareDaily();
+    const bool coded =
+        !daily && code != launch.launchOptions.end() && loader && loader->PrepareCode(code->second);
+    if (daily || coded) {
         co_await FirstStartTask();
     } else if (requested || (save && save->FirstStart())) {
         if (requested && loader)

@@ -9,6 +9,7 @@
 #include "game/board/ShapeClick.h"
 #include "game/device/PowerManager.h"
 #include "game/flow/GameManager.h"
+#include "game/rules/GameModeManager.h"
 #include "game/tutorial/LevelHint.h"
 #include "game/water/ConnectionManager.h"
 
@@ -59,7 +60,19 @@ void LevelControls::OnFrame() {
     Grey(undoButton.get(), CanUndo());
     Grey(restartButton.get(), Running());
     Grey(hintButton.get(), Running());
+    ShowHintCaption();
     TakeKeys();
+}
+
+void LevelControls::ShowHintCaption() {
+    engine::GameObject* caption = hintCaption.get();
+    const GameModeManager* rules = referee.get();
+    if (!caption || !rules)
+        return;
+    const bool stars = rules->GameMode != GameModesEnum::Simple;
+    const bool shown = stars && !rules->hintUsed && Running();
+    if (caption->activeSelf() != shown)
+        caption->SetActive(shown);
 }
 
 void LevelControls::TakeKeys() {

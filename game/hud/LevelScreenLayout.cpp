@@ -14,6 +14,7 @@ float SlotOffset(LevelScreenLayout::Area area) {
         case LevelScreenLayout::Area::Undo:
             return LevelScreenLayout::kSlotSpacing;
         case LevelScreenLayout::Area::Hint:
+        case LevelScreenLayout::Area::HintCaption:
             return 2.0f * LevelScreenLayout::kSlotSpacing;
         default:
             return 0.0f;
@@ -44,12 +45,16 @@ LevelScreenLayout::Placement LevelScreenLayout::PlacementOf(Area area, int scree
         case Area::Undo:
         case Area::Hint:
             return {kTopRight, {-kButtonInset - SlotOffset(area), -kButtonInset}, button};
+        case Area::HintCaption:
+            return {kTopRight,
+                    {-kButtonInset - SlotOffset(area), -kTopRowDepth - 0.5f * kHintCaptionSize.y},
+                    kHintCaptionSize};
         case Area::Counters:
             break;
     }
     const float below = CountersInTopRow(screenWidth, screenHeight)
                             ? kButtonInset
-                            : kTopRowDepth + kGap + 0.5f * kCountersSize.y;
+                            : kTopRowDepth + kHintCaptionSize.y + kGap + 0.5f * kCountersSize.y;
     return {kTopMiddle, {0.0f, -below}, kCountersSize};
 }
 

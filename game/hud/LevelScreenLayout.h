@@ -9,13 +9,14 @@
 namespace aqueduct {
 
 // Where the level screen keeps its controls, in one place: the back button in the top left
-// corner, a row of three tool slots in the top right corner (restart, undo and hint), and the
-// counters' area in the top middle, or under the top row where the screen is too narrow for all
-// three side by side. The scene builder places the buttons by these areas; the camera director
-// frames the board clear of all of them, slots not yet filled included.
+// corner, a row of three tool slots in the top right corner (restart, undo and hint) with the
+// hint's caption under its slot, and the counters' area in the top middle, or under the top row
+// and the caption where the screen is too narrow for all three side by side. The scene builder
+// places the buttons by these areas; the camera director frames the board clear of all of them,
+// slots not yet filled included.
 class LevelScreenLayout {
   public:
-    enum class Area { Back, Restart, Undo, Hint, Counters };
+    enum class Area { Back, Restart, Undo, Hint, HintCaption, Counters };
 
     // An area as a screen element places it: anchors, offset and size in reference pixels.
     struct Placement {
@@ -28,10 +29,11 @@ class LevelScreenLayout {
     static constexpr float kButtonInset = 70.0f;  // from the corner to a button's centre
     static constexpr float kSlotSpacing = 112.0f;
     static constexpr glm::vec2 kCountersSize{240.0f, 80.0f};
+    static constexpr glm::vec2 kHintCaptionSize{300.0f, 34.0f};
     static constexpr float kGap = 12.0f;  // between areas, and between the board and an area
 
-    static constexpr Area kAreas[] = {Area::Back, Area::Restart, Area::Undo, Area::Hint,
-                                      Area::Counters};
+    static constexpr Area kAreas[] = {Area::Back, Area::Restart,     Area::Undo,
+                                      Area::Hint, Area::HintCaption, Area::Counters};
 
     static Placement PlacementOf(Area area, int screenWidth, int screenHeight);
     // The area on a screen of that size, in pixels with the origin at the bottom left.

@@ -34,6 +34,11 @@ void Button3D::Setup() {
     originalPos = transform().localPosition;
 }
 
+void Button3D::PlaceAt(const glm::vec3& localPosition) {
+    originalPos = localPosition;
+    transform().localPosition = localPosition;
+}
+
 void Button3D::OnPress() {
     if (clickable)
         Press();

@@ -34,6 +34,8 @@ class Button3D : public engine::Component {
     virtual void OnGameOver() { ShowButton(); }
     void OnGameRestart() {}
 
+    // Moves the button and its rest (where a press sinks it from) to `localPosition`.
+    void PlaceAt(const glm::vec3& localPosition);
     void ShowButton();
     void HideButton();
     void TerminateAnimation();

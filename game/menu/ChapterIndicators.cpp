@@ -81,6 +81,8 @@ void ChapterIndicators::FocusChapterIndicator() {
         Look(Selected(chapter), colorSelected, selectedScale);
         Look(Normal(chapter), kTransparent, selectedScale);
     }
+    if (!slides)
+        return;
     glm::vec3 position = transform().localPosition;
     position.x = originalPos.x - SelectedX();
     transform().localPosition = position;
@@ -91,7 +93,8 @@ void ChapterIndicators::FocusChapterIndicator() {
 engine::Task ChapterIndicators::TransitionToChapter() {
     const glm::vec3 from = transform().localPosition;
     glm::vec3 to = from;
-    to.x = originalPos.x - SelectedX();
+    if (slides)
+        to.x = originalPos.x - SelectedX();
     std::vector<std::size_t> others;
     for (std::size_t i = 0; i < indicators.size(); ++i)
         if (static_cast<std::int32_t>(i) != chapter)

@@ -17,7 +17,8 @@ namespace aqueduct {
 
 // The row of chapter indicators under the chapter strip. Each indicator has two labels: child 0
 // its normal look, child 1 its selected look; one of them is faded out. A new selection slides
-// the row so that the selected indicator comes to the row's home position.
+// the row so that the selected indicator comes to the row's home position, unless the row stands
+// still (`slides` off: the menu lays every numeral out on the screen at once).
 class ChapterIndicators : public engine::Component {
   public:
     engine::Curve easeCurve = engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
@@ -32,6 +33,7 @@ class ChapterIndicators : public engine::Component {
     std::vector<engine::Ref<engine::TextLabel>> indicatorsSelectedState;
     glm::vec3 normalScale{0.58f};
     glm::vec3 selectedScale{1.0f};
+    bool slides = true;
 
     static constexpr glm::vec4 kTransparent{1.0f, 1.0f, 1.0f, 0.0f};
 

@@ -7,6 +7,7 @@
 #include "engine/prefs/Preferences.h"
 #include "game/flow/LevelLoader.h"
 #include "game/localization/LanguageManager.h"
+#include "game/menu/DailyPuzzleInfo.h"
 #include "game/puzzles/DailyRecord.h"
 
 namespace aqueduct {
@@ -34,7 +35,8 @@ std::string DailyPuzzleButton::StatusText(std::optional<LevelStateEnum> today, i
         const std::string days =
             Replaced(texts.GetTextValue(streak == 1 ? "day in a row" : "days in a row"), "{n}",
                      std::to_string(streak));
-        line += (line.empty() ? "" : " · ") + days;
+        // On a line of its own: the pair is too wide for the button on one.
+        line += (line.empty() ? "" : "\n") + days;
     }
     return line;
 }
@@ -45,6 +47,10 @@ void DailyPuzzleButton::OnFirstFrame() {
     const engine::CalendarDate today = world.app().localDate;
     if (engine::ScreenText* line = status.get())
         line->text = StatusText(record.Rating(today), record.Streak(today));
+    if (engine::ScreenText* line = dateAndMode.get())
+        line->text = DailyPuzzleInfo::DateAndMode(today);
+    if (engine::ScreenText* line = dayAndDifficulty.get())
+        line->text = DailyPuzzleInfo::DayAndDifficulty(today);
 }
 
 void DailyPuzzleButton::OnClick() {

@@ -97,6 +97,14 @@ void MenuLevelButton::UpdateState() {
         pulse = StartTask(PulseAnim());
 }
 
+void MenuLevelButton::OnEnable() {
+    Button3D::OnEnable();
+    if (buttonState == LevelStateEnum::Open && clickable && !pulse.Running()) {
+        transform().localScale = originalScale;
+        pulse = StartTask(PulseAnim());
+    }
+}
+
 void MenuLevelButton::StopPulse() {
     StopTask(pulse);
 }

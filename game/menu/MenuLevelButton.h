@@ -43,6 +43,9 @@ class MenuLevelButton : public Button3D {
     std::shared_ptr<engine::Sprite> GetSprite(LevelStateEnum state) const;
 
     void Setup() override;
+    // The open level pulses whenever it is shown: a chapter scrolled out of view switches its
+    // buttons off, which ends the pulse, and back on.
+    void OnEnable() override;
     void Tap() override;
     void OnTap() override;
     // The locked level's answer to a tap.

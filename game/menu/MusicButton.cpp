@@ -1,4 +1,4 @@
-// MusicButton: the menu's sound switch.
+// MusicButton: the menu's music switch.
 
 #include "game/menu/MusicButton.h"
 
@@ -10,7 +10,7 @@ void MusicButton::UpdateSprites() {
     SoundManager* sound = SoundManager::Instance.get();
     if (!sound)
         return;
-    const std::size_t first = sound->soundOn() ? 0 : 2;
+    const std::size_t first = sound->musicOn() ? 0 : 2;
     if (normalRenderer)
         normalRenderer->sprite = sprites[first];
     if (pressedRenderer)
@@ -19,7 +19,7 @@ void MusicButton::UpdateSprites() {
 
 void MusicButton::Tap() {
     if (SoundManager* sound = SoundManager::Instance.get())
-        sound->SoundOnOff();
+        sound->SetMusicOn(!sound->musicOn());
     UpdateSprites();
 }
 

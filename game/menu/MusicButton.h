@@ -8,8 +8,9 @@
 
 namespace aqueduct {
 
-// The menu's sound switch. Its sprites: 0 normal and 1 pressed while sound is on, 2 normal and
-// 3 pressed while it is off.
+// The menu's music switch: the same switch as the settings' music row, and shown as that row
+// shows it (it follows a change made there). Its sprites: 0 normal and 1 pressed while the music
+// is on, 2 normal and 3 pressed while it is off.
 class MusicButton : public Button3D {
   public:
     std::array<std::shared_ptr<engine::Sprite>, 4> sprites;
@@ -17,6 +18,7 @@ class MusicButton : public Button3D {
     void UpdateSprites();
 
     void OnFirstFrame() override { UpdateSprites(); }
+    void OnFrame() override { UpdateSprites(); }
     bool WantsFrames() const override { return true; }
     void Tap() override;
 };

@@ -2,9 +2,9 @@
 
 #include "game/menu/QuitConfirm.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/World.h"
 #include "engine/events/EventLog.h"
-#include "engine/input/Input.h"
 #include "game/flow/LevelLoader.h"
 
 namespace aqueduct {
@@ -31,7 +31,7 @@ void QuitConfirm::OnBackKey() {
         }
     if (asking())
         OnClickNo();
-    else
+    else if (engine::World::Current().app().canQuit)
         Ask();
 }
 
@@ -49,11 +49,6 @@ void QuitConfirm::OnClickYes() {
 void QuitConfirm::OnClickNo() {
     if (engine::GameObject* question = panel.get())
         question->SetActive(false);
-}
-
-void QuitConfirm::OnFrame() {
-    if (asking() && engine::World::Current().input().GetKeyUp(engine::Key::Enter))
-        OnClickYes();
 }
 
 }  // namespace aqueduct

@@ -10,7 +10,9 @@
 namespace aqueduct {
 
 // The menu's answer to the back key: a panel the back key has opened closes first; otherwise a
-// small panel asks before the game quits (yes, or Enter, quits; no, or the back key again, stays).
+// small panel asks before the game quits (yes quits; no, or the back key again, stays). Enter
+// says yes through the menu's keyboard focus, which starts on yes. Where the game cannot quit (a
+// page) nothing is asked.
 class QuitConfirm : public engine::Component, public engine::SharedInstance<QuitConfirm> {
   public:
     // The yes-or-no panel.
@@ -26,7 +28,7 @@ class QuitConfirm : public engine::Component, public engine::SharedInstance<Quit
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnFrame() override;
+    bool WantsFrames() const override { return false; }
 };
 
 }  // namespace aqueduct

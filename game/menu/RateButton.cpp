@@ -1,4 +1,4 @@
-// RateButton: opens this game's page in the store the build is for.
+// RateButton: opens the page where the player rates the game.
 
 #include "game/menu/RateButton.h"
 
@@ -9,8 +9,9 @@
 namespace aqueduct {
 
 void RateButton::Tap() {
+    engine::Application& app = engine::World::Current().app();
     if (ReleaseManager* release = ReleaseManager::instance.get())
-        engine::World::Current().app().OpenURL(release->GetAppLink());
+        app.OpenURL(release->RatingLink(app.platform));
 }
 
 }  // namespace aqueduct

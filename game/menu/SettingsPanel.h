@@ -41,6 +41,9 @@ class SettingsPanel : public engine::Component {
     void Refresh();
 
     void OnFirstFrame() override;
+    // While open, the rows show what the settings are now, also when something other than the
+    // panel changed one (F11, the browser leaving the whole screen).
+    void OnFrame() override { Refresh(); }
     void OnDestroy() override;
 
   private:

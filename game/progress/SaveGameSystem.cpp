@@ -61,6 +61,8 @@ bool SaveGameSystem::SaveGame(const ::SaveGame& saveGame, const std::string& nam
     }
     health.Succeeded(GetSavePath(name));
     engine::EventLog::Emit("SaveWritten", {{"chapters", CloudText(*saves)}});
+    // There is progress to keep now; a platform that may clear data is asked to keep it.
+    engine::World::Current().app().KeepData();
     return true;
 }
 
@@ -76,6 +78,7 @@ std::unique_ptr<::SaveGame> SaveGameSystem::LoadGame(const std::string& name) {
         KeepDamaged(name, error);
         return nullptr;
     }
+    engine::World::Current().app().KeepData();
     return std::make_unique<Saves>(std::move(*saves));
 }
 

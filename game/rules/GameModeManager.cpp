@@ -2,6 +2,7 @@
 
 #include "game/rules/GameModeManager.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/World.h"
@@ -98,18 +99,27 @@ void GameModeManager::Subscribe(bool subscribe) {
 // ---- Queries ----------------------------------------------------------------------------------
 
 LevelStateEnum GameModeManager::GetLevelState() const {
-    if (extraStepsTaken && GameMode == GameModesEnum::LimitedSteps)
-        return LevelStateEnum::OneStar;
-    switch (GameMode) {
+    if (GameMode != GameModesEnum::LimitedSteps && GameMode != GameModesEnum::LimitedWater)
+        return LevelStateEnum::Passed;
+    const std::int32_t count =
+        GameMode == GameModesEnum::LimitedSteps ? StepsCounter : WaterCounter;
+    const std::int32_t max =
+        GameMode == GameModesEnum::LimitedSteps ? stepsCounterMax : waterCounterMax;
+    const int stars = std::min(static_cast<int>(RatingFor(GameMode, count, max)), StarsCap());
+    return static_cast<LevelStateEnum>(stars);
+}
+
+LevelStateEnum GameModeManager::RatingFor(GameModesEnum mode, std::int32_t count,
+                                          std::int32_t max) {
+    switch (mode) {
         case GameModesEnum::LimitedSteps:
-            if (StepsCounter >= 7)
+            if (count >= kThreeStarsSteps)
                 return LevelStateEnum::ThreeStars;
-            return StepsCounter >= 4 ? LevelStateEnum::TwoStars : LevelStateEnum::OneStar;
+            return count >= kTwoStarsSteps ? LevelStateEnum::TwoStars : LevelStateEnum::OneStar;
         case GameModesEnum::LimitedWater: {
             // Divided in single precision and compared in double: 2/5 and 1/5 as floats lie just
             // above 0.4 and 0.2, so exactly 40 % and 20 % left reach the higher rating.
-            const float ratio =
-                static_cast<float>(WaterCounter) / static_cast<float>(waterCounterMax);
+            const float ratio = static_cast<float>(count) / static_cast<float>(max);
             const double widened = ratio;
             if (widened >= 0.4)
                 return LevelStateEnum::ThreeStars;
@@ -118,6 +128,27 @@ LevelStateEnum GameModeManager::GetLevelState() const {
         default:
             return LevelStateEnum::Passed;
     }
+}
+
+// Found by asking the rating itself, so that the marks on the counters can never disagree with
+// the stars a win earns.
+std::int32_t GameModeManager::CountForStars(int stars) const {
+    const bool steps = GameMode == GameModesEnum::LimitedSteps;
+    const std::int32_t max = steps ? stepsCounterMax : waterCounterMax;
+    for (std::int32_t count = 0; count <= max; ++count)
+        if (static_cast<int>(RatingFor(GameMode, count, max)) >= stars)
+            return count;
+    return max + 1;
+}
+
+int GameModeManager::StarsCap() const {
+    if (extraStepsTaken && GameMode == GameModesEnum::LimitedSteps)
+        return 1;
+    return hintUsed ? 2 : 3;
+}
+
+void GameModeManager::OnHintShown() {
+    hintUsed = true;
 }
 
 std::int32_t GameModeManager::GetMax() const {

@@ -47,10 +47,27 @@ class GameModeManager : public engine::Component {
     // The player took the extra turns since the level (re)started: a win then earns one star at
     // most, since the turns were free.
     bool extraStepsTaken = false;
+    // The hint showed a piece to turn while this level was played (restarts included, since
+    // what it showed is known from then on): a win then earns two stars at most. Undo is free.
+    bool hintUsed = false;
+
+    // The counts where the stars are lost: a turn-limited win with this many turns left or more
+    // earns three stars, with kTwoStarsSteps two.
+    static constexpr std::int32_t kThreeStarsSteps = 7;
+    static constexpr std::int32_t kTwoStarsSteps = 4;
 
     GameModeManager();
 
     LevelStateEnum GetLevelState() const;
+    // The rating of a win in a limited mode with `count` of `max` left, before any cap.
+    static LevelStateEnum RatingFor(GameModesEnum mode, std::int32_t count, std::int32_t max);
+    // The fewest turns or units left with which a win of this level still earns `stars` (2 or
+    // 3) before any cap; more than the allowance when no count does.
+    std::int32_t CountForStars(int stars) const;
+    // The most stars a win can earn now: three, or fewer after extra turns or a hint.
+    int StarsCap() const;
+    // The hint has shown a piece to turn.
+    void OnHintShown();
     // The allowance of the mode: the turns in a turn-limited level, else the water.
     std::int32_t GetMax() const;
     // The extra-steps offer's two choices.

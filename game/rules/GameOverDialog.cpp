@@ -18,6 +18,7 @@
 #include "game/puzzles/CalendarDays.h"
 #include "game/puzzles/QuickPlay.h"
 #include "game/rules/CommercialBreak.h"
+#include "game/rules/GameModeManager.h"
 #include "game/rules/Romanizer.h"
 #include "game/rules/Star.h"
 #include "game/services/AdManager.h"
@@ -103,6 +104,9 @@ std::string GameOverDialog::LevelLineText(std::int32_t chapter, std::int32_t lev
     if (kind == LevelLoader::PlayKind::Quick)
         return texts.GetTextValue("Quick play") + " - " +
                texts.GetTextValue(QuickPlay::SizeKey(loader->quickChoice().size));
+    if (kind == LevelLoader::PlayKind::Code || kind == LevelLoader::PlayKind::Test)
+        return texts.GetTextValue(kind == LevelLoader::PlayKind::Code ? "Puzzle code"
+                                                                      : "Your puzzle");
     return ChapterAndLevelText(chapter, level);
 }
 
@@ -121,6 +125,30 @@ std::string GameOverDialog::Title(bool won) {
     return LanguageManager::Instance().GetTextValue(won ? kWinTitleKey : kLooseTitleKey);
 }
 
+std::string GameOverDialog::LossReason(GameModesEnum mode) {
+    const LanguageManager& texts = LanguageManager::Instance();
+    if (mode == GameModesEnum::LimitedSteps)
+        return texts.GetTextValue(kOutOfTurnsKey);
+    if (mode == GameModesEnum::LimitedWater)
+        return texts.GetTextValue(kWaterRanOutKey);
+    return {};
+}
+
+// The level's mode says what ran out: only the limited modes can be lost.
+void GameOverDialog::ShowLossLines(bool lost) {
+    const GameManager* game = gameManager.get();
+    const GameModeManager* rules = game ? game->gameModeManager.get() : nullptr;
+    const GameModesEnum mode = rules ? rules->GameMode : GameModesEnum::Simple;
+    if (engine::ScreenText* line = reason.get()) {
+        line->text = lost ? LossReason(mode) : std::string();
+        line->gameObject().SetActive(lost);
+    }
+    if (engine::ScreenText* line = advice.get()) {
+        line->text = lost ? LanguageManager::Instance().GetTextValue(kTryAgainKey) : std::string();
+        line->gameObject().SetActive(lost);
+    }
+}
+
 // After the last level of the last chapter there is no next level to go to.
 void GameOverDialog::ShowNextButton(bool won) {
     const LevelLoader* loader = LevelLoader::Instance.get();
@@ -135,6 +163,7 @@ void GameOverDialog::ShowWinDialog(std::int32_t chapter, std::int32_t level, std
     starsCount = pStars;
     won_ = true;
     ShowNextButton(true);
+    ShowLossLines(false);
     if (engine::GameObject* stars = starsBg.get())
         stars->SetActive(true);
     if (engine::ScreenRect* rect = rectTransform.get())
@@ -151,6 +180,7 @@ void GameOverDialog::ShowWinDialog(std::int32_t chapter, std::int32_t level, std
 void GameOverDialog::ShowLooseDialog(std::int32_t chapter, std::int32_t level) {
     won_ = false;
     ShowNextButton(false);
+    ShowLossLines(true);
     if (engine::GameObject* stars = starsBg.get())
         stars->SetActive(false);
     if (engine::ScreenRect* rect = rectTransform.get())

@@ -17,6 +17,7 @@
 #include "engine/ui/ScreenButton.h"
 #include "engine/ui/ScreenRect.h"
 #include "engine/ui/ScreenText.h"
+#include "game/board/SharedEnums.h"
 
 namespace aqueduct {
 
@@ -24,7 +25,8 @@ class CommercialBreak;
 class GameManager;
 
 // The screen panel shown when a level ends: a title, the chapter and level (or the daily puzzle's
-// date, or quick play's size), up to three stars popping in one after another after a win, and
+// date, or quick play's size), after a loss its reason and what to try, up to three stars popping
+// in one after another after a win, and
 // the restart and continue buttons; after a chapter level's win also the next-level button (and
 // the N and Enter keys) while there is a next level, after a quick play win a new puzzle button.
 class GameOverDialog : public engine::Component {
@@ -35,6 +37,11 @@ class GameOverDialog : public engine::Component {
     static constexpr const char* kWinTitleKey = "Well done!";
     static constexpr const char* kLooseTitleKey = "Level failed";
     static constexpr const char* kBackMainLine = "BackMain==================";
+    // Why a level was lost, and what to try.
+    static constexpr const char* kOutOfTurnsKey = "Out of turns";
+    static constexpr const char* kWaterRanOutKey = "The water ran out";
+    static constexpr const char* kTryAgainKey =
+        "Restart to try again, or ask the light bulb for a hint";
     // A lost level's panel stands this much higher than a won one's.
     static constexpr float kLooseRaise = 100.0f;
     static constexpr float kWaitBeforeDialog = 7.0f;
@@ -44,6 +51,9 @@ class GameOverDialog : public engine::Component {
     std::int32_t starsCount = 0;
     engine::Ref<engine::ScreenText> title;
     engine::Ref<engine::ScreenText> chapterAndLevel;
+    // Shown in the loss variant only: the reason and what to try.
+    engine::Ref<engine::ScreenText> reason;
+    engine::Ref<engine::ScreenText> advice;
     engine::Ref<CommercialBreak> commercialBreak;
     float adsDelay = 3.0f;
     engine::Ref<engine::Animator> animator;
@@ -73,8 +83,8 @@ class GameOverDialog : public engine::Component {
 
     // The chapter-and-level line: "II - Level 5" for chapter index 1 and level index 4.
     static std::string ChapterAndLevelText(std::int32_t chapter, std::int32_t level);
-    // That line for the level being played: a chapter's, or "Daily puzzle 2027-01-01", or
-    // "Quick play - Medium".
+    // That line for the level being played: a chapter's, "Daily puzzle 2027-01-01",
+    // "Quick play - Medium", "Puzzle code" (a board a code opened) or "Your puzzle" (the editor's).
     static std::string LevelLineText(std::int32_t chapter, std::int32_t level);
     // Seconds before the panel shows: three times the style's delay after a chapter's last level.
     static float DelayBeforeShowing();
@@ -84,6 +94,8 @@ class GameOverDialog : public engine::Component {
 
     // The title of the variant in the current language.
     static std::string Title(bool won);
+    // Why a level of that mode was lost, in the current language.
+    static std::string LossReason(GameModesEnum mode);
     bool buttonsTakePresses() const;
 
     void OnFirstFrame() override;
@@ -95,6 +107,7 @@ class GameOverDialog : public engine::Component {
     void StartShowing(bool withStars);
     void ShowNewPuzzleButton(bool shown);
     void ShowNextButton(bool won);
+    void ShowLossLines(bool lost);
     void SetButtonsInteractable(bool interactable);
     void LeavePanel();
     void Hide();

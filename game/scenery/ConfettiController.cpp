@@ -27,25 +27,28 @@ void ConfettiController::OnDisable() {
     }
 }
 
-// Each level scene brings its own game manager; the handler goes to the one now playing.
-void ConfettiController::WatchWins(bool watch) {
-    if (watchingWins_ == watch)
-        return;
+// A comparison of two references a frame: the level scene brings its game manager before its
+// first frames, so the wins of a level opened at launch are heard from its first frame on.
+void ConfettiController::OnFrame() {
     GameManager* game = GameManager::Instance.get();
-    if (watch && !game)
+    if (game && game != watched_.get())
+        WatchWins(true);
+}
+
+// Each level scene brings its own game manager; the handler goes to the one now playing, and a
+// handler left on the manager of an earlier level goes with that manager.
+void ConfettiController::WatchWins(bool watch) {
+    GameManager* game = watch ? GameManager::Instance.get() : nullptr;
+    if (game == watched_.get())
         return;
-    watchingWins_ = watch;
-    if (!game)
-        return;
-    if (watch)
+    if (GameManager* old = watched_.get())
+        old->GameWinEvent.Remove(this, &ConfettiController::OnGameWin);
+    watched_ = game;
+    if (game)
         game->GameWinEvent.Add(this, &ConfettiController::OnGameWin);
-    else
-        game->GameWinEvent.Remove(this, &ConfettiController::OnGameWin);
 }
 
 void ConfettiController::OnLevelLoaded() {
-    // A handler left on a game manager of an earlier level goes with that manager.
-    watchingWins_ = false;
     WatchWins(true);
 }
 

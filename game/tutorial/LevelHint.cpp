@@ -68,7 +68,7 @@ void LevelHint::Show() {
 bool LevelHint::StartSearch() {
     const GameManager* game = gameManager.get();
     const BoardManager* board = BoardManager::Instance.get();
-    const GameModeManager* rules = referee.get();
+    GameModeManager* rules = referee.get();
     if (!game || !game->gameRunning || !board || !board->level || !rules)
         return false;
     const std::vector<int> turns = SettledTurns();
@@ -111,6 +111,9 @@ void LevelHint::Present(const HintFinder::Hint& hint) {
         case HintFinder::Hint::Kind::Turn:
             HidePanel();
             Glow(hint.cell);
+            // A hint caps the win's rating: the referee hears of every piece shown.
+            if (GameModeManager* rules = referee.get())
+                rules->OnHintShown();
             engine::EventLog::Emit("HintShown", {{"cell", hint.cell}, {"turns", hint.turns}});
             break;
         case HintFinder::Hint::Kind::NothingToTurn:

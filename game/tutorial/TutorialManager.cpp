@@ -16,6 +16,7 @@
 #include "game/board/Tags.h"
 #include "game/flow/CameraMan.h"
 #include "game/flow/CloudsParticles.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/LevelLoader.h"
 #include "game/flow/SceneController.h"
 #include "game/progress/SaveManager.h"
@@ -68,6 +69,13 @@ void TutorialManager::Subscribe(bool subscribe) {
     if (subscribe) {
         clouds_ = Clouds();
         connections_ = ConnectionManager::Instance;
+        game_ = GameManager::Instance;
+    }
+    if (GameManager* game = game_.get()) {
+        if (subscribe)
+            game->GameWinEvent.Add(this, &TutorialManager::OnLessonLevelWon);
+        else
+            game->GameWinEvent.Remove(this, &TutorialManager::OnLessonLevelWon);
     }
     if (CloudsParticles* clouds = clouds_.get()) {
         if (subscribe)
@@ -87,6 +95,7 @@ void TutorialManager::Subscribe(bool subscribe) {
     if (!subscribe) {
         clouds_ = nullptr;
         connections_ = nullptr;
+        game_ = nullptr;
     }
 }
 
@@ -186,10 +195,18 @@ void TutorialManager::PlayHintAt(std::int32_t cell) {
 }
 
 void TutorialManager::OnWaterConnected() {
-    if (!IsTutorialLevel())
-        return;
-    // The first piece of the lesson stops glowing, if it glows at all; the lesson is done
-    // either way. The hints run on for the cells not yet turned.
+    if (IsTutorialLevel())
+        CompleteLesson();
+}
+
+void TutorialManager::OnLessonLevelWon() {
+    if (IsTutorialLevel())
+        CompleteLesson();
+}
+
+// The first piece of the lesson stops glowing, if it glows at all; the lesson is done either way.
+// The hints run on for the cells not yet turned.
+void TutorialManager::CompleteLesson() {
     if (const BoardManager* board = BoardManager::Instance.get(); board && !sluvetIndex.empty()) {
         const auto first = static_cast<std::size_t>(sluvetIndex.front());
         const engine::GameObject* cell =

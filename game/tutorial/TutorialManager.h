@@ -15,13 +15,14 @@ namespace aqueduct {
 
 class CloudsParticles;
 class ConnectionManager;
+class GameManager;
 class Shape;
 
 // The first lesson, on the first level of the first chapter: once the sky has cleared, a hint
 // effect plays every 4 seconds on the first listed cell whose piece has not been turned yet,
 // then on the next; that piece glows, and the lesson's two lines stand beside it. The first turn
-// that lets water into a piece marks the lesson done for good (preference "tutorial" = 0) and
-// takes the lines and the glow away.
+// that lets water into a piece, or the level's win, marks the lesson done for good (preference
+// "tutorial" = 0) and takes the lines and the glow away.
 class TutorialManager : public engine::Component {
   public:
     // Cells of the board manager's boardCellList to point at, in the order of the lesson.
@@ -49,6 +50,9 @@ class TutorialManager : public engine::Component {
     void OnSkyBecomeClear();
     void OnFinishRotateEvent(Shape* shape, RotationType rotationType);
     void OnWaterConnected();
+    // A turn made ahead of the water never lets water into a turned piece; the win of the
+    // lesson's level completes the lesson all the same.
+    void OnLessonLevelWon();
 
     // The cell whose piece glows for the lesson, or -1.
     int glowingCell() const { return glowingCell_; }
@@ -61,6 +65,7 @@ class TutorialManager : public engine::Component {
     // The lines and the glow on the first lesson cell not yet turned, or away when none is left.
     void PointAtFirstUntouched();
     void EndLesson();
+    void CompleteLesson();
     void PlaceLines();
     engine::Task ShowHints();
     void PlayHintAt(std::int32_t cell);
@@ -69,6 +74,7 @@ class TutorialManager : public engine::Component {
 
     engine::Ref<CloudsParticles> clouds_;
     engine::Ref<ConnectionManager> connections_;
+    engine::Ref<GameManager> game_;
     int glowingCell_ = -1;
 };
 

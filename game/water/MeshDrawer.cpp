@@ -1,4 +1,4 @@
-// MeshDrawer: instances of one mesh drawn with one material.
+// MeshDrawer: the board's piece meshes drawn as copies of one mesh with one material.
 
 #include "game/water/MeshDrawer.h"
 
@@ -23,14 +23,20 @@ void MeshDrawer::OnFirstFrame() {
         matrices.push_back(filter->transform().localToWorldMatrix());
     }
     engine::Log::Info("sluvets = " + std::to_string(sluvets.size()));
+    instances_ = GetComponent<engine::InstancedMeshRenderer>();
+    if (!instances_)
+        instances_ = &gameObject().AddComponent<engine::InstancedMeshRenderer>();
+    instances_->matrices = matrices;
 }
 
 void MeshDrawer::OnFrame() {
-    if (meshes.empty() || !meshes[0]) {
-        drawRequest_ = {};
+    engine::InstancedMeshRenderer* copies = instances_.get();
+    if (!copies)
         return;
-    }
-    drawRequest_ = {meshes[0], material, matrices};
+    copies->sharedMesh = meshes.empty() ? nullptr : meshes[0];
+    copies->sharedMaterial = material;
+    if (!copies->sharedMesh)
+        return;
     for (auto& sluvet : sluvets)
         if (engine::MeshFilter* filter = sluvet.get())
             filter->gameObject().SetActive(false);

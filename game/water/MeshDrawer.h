@@ -11,24 +11,16 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 
 namespace aqueduct {
 
-// Unused: no scene places it and no front end draws its request. It was an experiment to draw
-// the board's piece meshes (the objects named "mesh" under `board`) as one instanced draw of the
-// first of `meshes`; it switches those objects off every frame and only records the draw in
-// drawRequest(), so placed on a board it would hide the pieces and show nothing in their place.
-// The board is drawn as one mesh by BoardBatching instead.
+// Draws the board's piece meshes (the objects named "mesh" under `board`, as they stand on its
+// first frame) as copies of the first of `meshes` with `material`, through an instanced renderer
+// on its own object, and switches the piece meshes off every frame so that only the copies show.
+// No scene of the game places it: the board is drawn as one mesh by BoardBatching.
 class MeshDrawer : public engine::Component {
   public:
-    // One instanced draw: a mesh, a material and one matrix per copy. The engine has no draw
-    // call of its own, so the frame's request is kept here; no front end reads it.
-    struct InstancedDraw {
-        std::shared_ptr<engine::Mesh> mesh;
-        std::shared_ptr<engine::Material> material;
-        std::vector<glm::mat4> matrices;
-    };
-
     std::vector<std::shared_ptr<engine::Mesh>> meshes;
     std::shared_ptr<engine::Material> material;
     engine::Ref<engine::Transform> board;
@@ -38,11 +30,11 @@ class MeshDrawer : public engine::Component {
     void OnFirstFrame() override;
     void OnFrame() override;
 
-    // This frame's draw; empty before the first frame or without a mesh.
-    const InstancedDraw& drawRequest() const { return drawRequest_; }
+    // The renderer that draws the copies; none before the first frame.
+    engine::InstancedMeshRenderer* instances() const { return instances_.get(); }
 
   private:
-    InstancedDraw drawRequest_;
+    engine::Ref<engine::InstancedMeshRenderer> instances_;
 };
 
 }  // namespace aqueduct

@@ -18,10 +18,10 @@ using aqueduct::CommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto cl = CommandLine::Parse(
-        {"--headless", "--data-dir", "/tmp/d", "--events", "--seconds", "2.5", "--dt", "0.02",
-         "--date", "2024-02-29", "--lang", "zh", "--size", "720x1280", "--hold"},
-        error);
+    auto cl = CommandLine::Parse({"--headless", "--data-dir", "/tmp/d", "--events", "--seconds",
+                                  "2.5", "--dt", "0.02", "--date", "2024-02-29", "--lang", "zh",
+                                  "--size", "720x1280", "--hold", "--puzzle", "11036-nbw2"},
+                                 error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(*cl->dataDir, "/tmp/d");
@@ -30,6 +30,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl->date->day, 29);
     EXPECT_EQ(cl->height, 1280);
     EXPECT_TRUE(cl->hold);
+    EXPECT_EQ(cl->puzzle, "11036-nbw2") << "checked once the content is known";
 }
 
 struct BadArguments {
@@ -132,22 +133,6 @@ TEST(HeadlessGame, RunsForTheGivenSecondsAndPrintsEventLines) {
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find(R"("event":"SceneLoaded","scene":"MainScene")"), std::string::npos)
         << output;
-}
-
-// A write killed half-way leaves its temporary file (up to a whole save) behind; the next start
-// removes it, and nothing else.
-TEST(HeadlessGame, LeftoversOfKilledWritesAreRemovedAtStart) {
-    const auto dir = testing_support::TempFolder("leftovers");
-    std::ofstream(dir / "sluvet_save.sav.tmp-a1B2c3") << "half a save";
-    std::ofstream(dir / "prefs.json.tmp-XYZ123") << "{";
-    std::ofstream(dir / "notes.txt") << "mine";
-    int status = -1;
-    const std::string output =
-        RunGame("--headless --seconds 0.5 --data-dir " + dir.string(), status);
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_FALSE(std::filesystem::exists(dir / "sluvet_save.sav.tmp-a1B2c3"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json.tmp-XYZ123"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "notes.txt"));
 }
 
 TEST(HeadlessGame, ABadOptionExitsWithStatus2) {

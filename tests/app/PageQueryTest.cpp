@@ -21,6 +21,8 @@ TEST(PageQueryTest, FieldsBecomeTheCommandsOptions) {
         {"?date=2024-12-24&&events", {"--date", "2024-12-24", "--events"}},
         {"?lang=zh%2DHans", {"--lang", "zh-Hans"}},
         {"?lang=a+b%2", {"--lang", "a b%2"}},
+        {"?puzzle=11036-NBMJ", {"--puzzle", "11036-NBMJ"}},
+        {"?date=2027-01-01&daily", {"--date", "2027-01-01", "--daily"}},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -32,7 +34,9 @@ TEST(PageQueryTest, FieldsBecomeTheCommandsOptions) {
 TEST(PageQueryTest, OptionsWithoutMeaningInAPageAreRefusedByName) {
     std::string error;
     EXPECT_TRUE(PageQuery::Arguments("?events&data-dir=/tmp", error).empty());
-    EXPECT_EQ(error, "the page takes events, lang=CODE and date=YYYY-MM-DD, not \"data-dir\"");
+    EXPECT_EQ(error,
+              "the page takes events, lang=CODE, date=YYYY-MM-DD, daily and puzzle=CODE, not "
+              "\"data-dir\"");
 }
 
 TEST(PageQueryTest, ValuesAreCheckedAsOnTheCommandLine) {

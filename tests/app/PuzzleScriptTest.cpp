@@ -28,6 +28,7 @@ struct GameRun {
     int status = -1;
     std::vector<nlohmann::json> lines;
     nlohmann::json prefs;
+    std::string err;  // what the game said on stderr: why a script stopped
 
     std::vector<nlohmann::json> Named(const std::string& event) const {
         std::vector<nlohmann::json> found;
@@ -52,6 +53,7 @@ GameRun Play(const fs::path& data, std::vector<std::string> args,
     const ProcessResult result = RunProcess(argv);
     GameRun run;
     run.status = result.exitCode;
+    run.err = result.err;
     std::istringstream text(result.out);
     for (std::string line; std::getline(text, line);)
         run.lines.push_back(nlohmann::json::parse(line));
@@ -100,7 +102,7 @@ TEST(PuzzleScript, TheDailyOfADateIsOneBoardAndAnotherDateAnother) {
     const fs::path dir = testing_support::TempFolder("daily-date");
     const auto layout = [&](const std::string& date, const std::string& folder) {
         const GameRun run = Play(dir / folder, {"--daily", "--date", date, "--seconds", "1"});
-        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.status, 0) << run.err;
         const auto built = run.Named("BoardLoadingFinishedEvent");
         return built.size() == 1 ? built[0]["layout"].get<std::string>() : std::string();
     };
@@ -115,7 +117,7 @@ TEST(PuzzleScript, TheDailyOfADateIsOneBoardAndAnotherDateAnother) {
 TEST(PuzzleScript, TheFirstLessonIsNotGivenOnTheDailyPuzzle) {
     const fs::path dir = testing_support::TempFolder("daily-lesson");
     const GameRun run = Play(dir / "data", {"--daily", "--date", "2027-01-01", "--seconds", "9"});
-    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.Named("SkyBecomeClear").size(), 1u);
     EXPECT_TRUE(run.Named("TutorialHint").empty());
 }
@@ -129,7 +131,7 @@ TEST(PuzzleScript, ADailyWinGoesIntoItsOwnRecordAndNotIntoTheChapters) {
              {{{"tap", {{"object", "ContinueButton"}}}},
               {{"waitFor", "SceneLoaded"}, {"with", {{"scene", "Menu"}}}, {"timeout", 20}}});
     const GameRun run = Play(dir / "data", {"--daily", "--date", "2027-01-01"}, script);
-    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.status, 0) << run.err;
     const auto wins = run.Named("WinGameEvent");
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(run.prefs.value("Daily 2027-01-01", -99), wins[0]["stars"].get<int>());
@@ -160,7 +162,7 @@ TEST(PuzzleScript, QuickPlayFromTheMenuOffersANewPuzzleAndKeepsNothing) {
     script = Then(script, {{{"tap", {{"object", "NewPuzzleButton"}}}},
                            {{"waitFor", "SkyBecomeClear"}, {"timeout", 30}}});
     const GameRun run = Play(dir / "data", {}, script);
-    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.status, 0) << run.err;
     const auto boards = run.Named("BoardLoadingFinishedEvent");
     ASSERT_EQ(boards.size(), 2u);
     EXPECT_EQ(boards[0]["layout"], BoardLayout::Hash(*level));

@@ -98,6 +98,55 @@ TEST(WholeGame, TheFirstLevelIsWonWithTheArrowKeysAndSpaceAlone) {
     EXPECT_EQ(Matching(lines, "WinGameEvent").size(), 1u);
 }
 
+// The menu driven by keys alone, from the first launch to a won level and back: the first
+// level won, the back key to the menu, where the arrows move the focus (shown from the first
+// key on the level to play next), Page Down and "[" change the chapter and back, the arrows
+// reach the settings, whose rows Enter presses and the back key closes, the way up the right
+// side passes the code's and the editor's buttons, quick play's panel the same (the sound
+// effects switched off on the way), Enter starts the next level, which is won by keys; back in
+// the menu the back key asks and Enter (on "yes") quits.
+TEST(WholeGame, TheMenuIsDrivenByKeysAloneFromLaunchToAWonLevelAndBack) {
+    int status = -1;
+    const auto lines = PlayScript("menu-by-keys.json", status);
+    ASSERT_EQ(status, 0);
+    std::vector<std::string> focus;
+    for (const auto& line : Matching(lines, "MenuFocus"))
+        focus.push_back(line["object"]);
+    const std::vector<std::string> path{
+        "LevelButton_0_1",       "LevelButton_0_0",      "LevelButton_0_1",
+        "ChapterIndicator_1",    "LevelButton_0_1",      "ChapterIndicator_4",
+        "ChapterIndicator_5",    "ChapterIndicator_6",   "ChapterIndicator_7",
+        "ChapterIndicator_8",    "ChapterIndicator_9",   "ChapterIndicator_10",
+        "ChapterIndicator_11",   "SettingsButton",       "Setting_Music",
+        "Setting_Sound effects", "SettingsButton",       "NextChapterButton",
+        "EnterCodeButton",       "MakePuzzleButton",     "RateButton",
+        "MusicButton",           "RateButton",           "DailyPuzzleButton",
+        "QuickPlayButton",       "QuickPlayStartButton", "Difficulty_1",
+        "Difficulty_0",          "QuickPlayButton",      "LevelButton_0_0",
+        "LevelButton_0_1"};
+    ASSERT_GE(focus.size(), path.size());
+    EXPECT_EQ(std::vector<std::string>(focus.begin(), focus.begin() + path.size()), path);
+    std::vector<int> chapters;
+    for (const auto& line : Matching(lines, "ChapterSelectEvent"))
+        chapters.push_back(line["chapter"]);
+    EXPECT_EQ(chapters, (std::vector<int>{1, 0}));
+    // The sound effects were switched off in the settings: the second level turns in silence.
+    int taps = 0;
+    for (const auto& line : Matching(lines, "PlaySound"))
+        taps += line["clip"] == "SluvetTap" ? 1 : 0;
+    EXPECT_EQ(taps, 1);
+    std::vector<std::string> scenes, saves;
+    for (const auto& line : Matching(lines, "SceneLoaded"))
+        scenes.push_back(line["scene"]);
+    for (const auto& line : Matching(lines, "SaveWritten"))
+        saves.push_back(line["chapters"]);
+    EXPECT_EQ(scenes,
+              (std::vector<std::string>{"MainScene", "LevelScene", "Menu", "LevelScene", "Menu"}));
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[1], R"({"Items":[{"LevelsState":[0,3,-1],"name":""}]})");
+    EXPECT_EQ(Matching(lines, "QuitAsked").size(), 1u);
+}
+
 // Undo turns the last piece back with an undo turn, restart starts the level again while it
 // runs, and the hint names a piece whose turn is part of a fewest-turns way to win: turned once,
 // the board needs one turn fewer.

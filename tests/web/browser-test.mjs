@@ -6,27 +6,47 @@
 //  - a page whose stored save file and preferences are damaged still starts;
 //  - the switch request goes out through the page's fetch;
 //  - the canvas as the browser shows it is the game's own frame (canvas-scenarios.mjs);
+//  - a puzzle code in the address opens the desktop game's board, and the same clicks bring the
+//    same events (code-scenarios.mjs);
 //  - two tabs on one stored progress (tab-scenarios.mjs): each told of the other's changes, a tab
 //    left behind stores only what it changed and merges its wins with the other's;
+//  - by the keyboard alone (keyboard-scenarios.mjs): the first level won, the menu driven to the
+//    next level, won, and back;
 //  - on a phone (phone-scenarios.mjs): touch, portrait, leaving and coming back, the browser's
-//    back, the progress exported and imported;
+//    back, the progress exported and imported, every control of every screen taking a fingertip
+//    at 360 x 740, 740 x 360 and 412 x 915;
 //  - offline (offline-scenarios.mjs): installable, playable with the server gone, and a new
-//    build replacing the kept one.
+//    build replacing the kept one;
+//  - older browsers (old-browser-scenarios.mjs): without wasm tail calls the game plays; without
+//    WebAssembly, wasm exceptions or WebGL2 the player is told so in the player's language;
+//  - the display (display-scenarios.mjs): a lost WebGL context given back, 60 frames a second on
+//    60, 90, 120 and 144 Hz displays, the "Full screen" setting and the browser leaving it;
+//  - kept progress (kept-progress-scenarios.mjs): persistent storage asked for once there is
+//    progress, the settings saying whether the browser keeps it, and no quit on a page;
+//  - the published site (published-site-scenarios.mjs): content-named and compressed files,
+//    media types and caching as served, and a first visit on a slow line with its loading bar,
+//    each file downloaded once.
 // Screenshots and the measured figures go to the output folder.
 //   node tests/web/browser-test.mjs --site build/web --out build/web-test [--aqueduct BIN]
 import {execFileSync} from 'node:child_process';
-import {mkdirSync, readFileSync, readdirSync, writeFileSync} from 'node:fs';
+import {mkdirSync, readFileSync, readdirSync, statSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {gzipSync} from 'node:zlib';
 
 import puppeteer from 'puppeteer-core';
 
 import {canvasShowsTheGamesFrame} from './canvas-scenarios.mjs';
+import {codeScenarios} from './code-scenarios.mjs';
 import {GamePage, check, checkPicture, chromiumArgs, frameRate, keptAside, pageQuery, parseOptions,
-  readStored, savePath, prefsPath, scratchFolder, sleep, waitSeconds, writeStored} from './game-page.mjs';
+  readStored, savePath, prefsPath, scratchFolder, skip, skipped, untilSteady, waitSeconds,
+  writeStored} from './game-page.mjs';
+import {displayScenarios} from './display-scenarios.mjs';
+import {keptProgressScenarios} from './kept-progress-scenarios.mjs';
+import {keyboardScenarios} from './keyboard-scenarios.mjs';
 import {offlineScenarios} from './offline-scenarios.mjs';
+import {oldBrowserScenarios} from './old-browser-scenarios.mjs';
 import {phoneScenarios} from './phone-scenarios.mjs';
+import {publishedSiteScenarios} from './published-site-scenarios.mjs';
 import {startSiteServer, switchPath} from './site-server.mjs';
 import {tabScenarios} from './tab-scenarios.mjs';
 
@@ -36,21 +56,25 @@ const figures = {};
 
 // The save file the desktop game writes after the same win, for the byte-for-byte comparison.
 function desktopSave() {
-  if (!options.aqueduct) return null;
+  if (!options.aqueduct) {
+    skip('the stored save file against the desktop game\'s, byte for byte', 'no --aqueduct BIN given');
+    return null;
+  }
   const data = scratchFolder('aqueduct-data-');
   execFileSync(options.aqueduct, ['--headless', '--data-dir', data, '--script', join(here, 'win-first-level.json')],
     {stdio: ['ignore', 'ignore', 'inherit']});
   return Array.from(readFileSync(join(data, 'sluvet_save.sav')));
 }
 
+// The site's files as they are, and as a browser that takes brotli gets them.
 function downloadSize() {
-  let raw = 0, gzip = 0;
-  for (const name of readdirSync(options.site)) {
-    const bytes = readFileSync(join(options.site, name));
-    raw += bytes.length;
-    gzip += gzipSync(bytes, {level: 9}).length;
+  const names = readdirSync(options.site);
+  let raw = 0, brotli = 0;
+  for (const name of names.filter((n) => !/\.(br|gz)$/.test(n))) {
+    raw += statSync(join(options.site, name)).size;
+    brotli += statSync(join(options.site, names.includes(name + '.br') ? name + '.br' : name)).size;
   }
-  return {raw, gzip};
+  return {raw, brotli};
 }
 
 async function firstStartWinAndReload(browser, url) {
@@ -80,7 +104,7 @@ async function firstStartWinAndReload(browser, url) {
   await game.waitFor('GameWinEvent', {}, beforeClick);
   await game.waitFor('Log', {text: '==============' + JSON.stringify({cmd: '9', flag: '1'})}, beforeClick);
   console.log('  ok: the page\'s stand-in advertising layer answers the interstitial after the win');
-  await sleep(3000);  // the dialog flies in
+  await game.waitFor('Log', {text: 'False'}, beforeClick);  // the dialog's show animation has ended
   await checkPicture(browser, await game.screenshot('win-dialog.png'));
 
   await game.stored();
@@ -102,18 +126,27 @@ async function firstStartWinAndReload(browser, url) {
   check(!game.lines.slice(beforeReload).some((line) => line.event === 'SceneLoaded' && line.scene === 'LevelScene'),
     'after the reload the menu opens, not the first level');
   check(menu && game.errorLines().length === 0, 'no error was logged');
-  await sleep(3000);  // the islands come up (the backdrop takes the stored chapter's colours on its first frame)
+  // The islands have come up (the backdrop takes the stored chapter's colours on its first frame).
+  await untilSteady(game, () => [Module.aqueductTest.camera(), Module.aqueductTest.pointOf({object: 'LevelButton_0_0'})],
+    'the menu at rest');
   await checkPicture(browser, await game.screenshot('menu.png'));
   await context.close();
 }
 
 // Keeps every IndexedDB write transaction of the page open (busy with reads) while
-// window.holdStores is set, so that a reload lands in the middle of storing.
+// window.holdStores is set, so that a reload lands in the middle of storing; counts the writes
+// asked of the transactions held.
 function holdStores() {
   const transaction = IDBDatabase.prototype.transaction;
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function() {
+    if (this.transaction.aqHeld) window.writesHeld = (window.writesHeld || 0) + 1;
+    return put.apply(this, arguments);
+  };
   IDBDatabase.prototype.transaction = function(names, mode) {
     const opened = transaction.apply(this, arguments);
     if (mode === 'readwrite' && window.holdStores) {
+      opened.aqHeld = true;
       window.storesHeld = (window.storesHeld || 0) + 1;
       const store = opened.objectStore(Array.isArray(names) ? names[0] : names);
       const busy = () => {
@@ -150,8 +183,8 @@ async function reloadWhileStoring(browser, url) {
   await game.waitFor('AdCommand', {message: '{"cmd":"7"}'}, beforeClick);
   check((await page.evaluate(() => window.adCommands)).includes('{"cmd":"7"}'),
     'a page\'s own advertising layer receives the interstitial command');
-  await page.waitForFunction(() => window.storesHeld > 0, {timeout: waitSeconds * 1000});
-  await sleep(500);  // the store's writes are under way inside its transaction
+  // The store's writes are under way inside a transaction held open.
+  await page.waitForFunction(() => window.writesHeld > 0, {timeout: waitSeconds * 1000});
   const beforeReload = game.mark();
   await page.reload({waitUntil: 'load'});
   await game.waitFor('SceneLoaded', {scene: 'Menu'}, beforeReload);
@@ -173,7 +206,7 @@ async function damagedStoredFiles(browser, url) {
   const other = await context.newPage();
   await other.setBypassServiceWorker(true);  // the script is kept from this page, not served by the worker
   await other.setRequestInterception(true);
-  other.on('request', (request) => request.url().endsWith('/aqueduct.js') ? request.abort() : request.continue());
+  other.on('request', (request) => /\/aqueduct\.\w+\.js$/.test(request.url()) ? request.abort() : request.continue());
   await other.goto(url);
   const truncatedSave = [0, 1, 0, 0, 0, 255, 255, 255, 255, 1, 0, 0, 0, 0, 0, 0, 0, 12, 2, 0];
   const damagedPrefs = Array.from(Buffer.from('{"First Start": 0, "sound": '));
@@ -222,15 +255,24 @@ try {
     await scenario(browser, server.url);
   await switchRequest(browser, server);
   await canvasShowsTheGamesFrame(browser, server.url, options);
+  await codeScenarios(browser, server.url, options);
   await tabScenarios(browser, server.url, options, figures);
+  await keyboardScenarios(browser, server.url, options);
   figures.desktopSeconds = Math.round((Date.now() - started) / 1000);
   await phoneScenarios(browser, server.url, options, figures);
   figures.phoneSeconds = Math.round((Date.now() - started) / 1000) - figures.desktopSeconds;
   await offlineScenarios(browser, options, figures);
+  await oldBrowserScenarios(browser, server);
+  await displayScenarios(browser, server.url, options, figures);
+  await keptProgressScenarios(browser, server.url, options);
+  await publishedSiteScenarios(browser, server, options, figures);
   figures.testSeconds = Math.round((Date.now() - started) / 1000);
   figures.download = downloadSize();
+  figures.skipped = skipped;
   writeFileSync(join(options.out, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
   console.log(`Figures: ${JSON.stringify(figures)}`);
+  console.log(skipped.length ? `Skipped ${skipped.length}: ${skipped.map((s) => `${s.what} (${s.why})`).join('; ')}`
+    : 'Nothing skipped');
 } catch (error) {
   failed = true;
   console.error(`FAILED: ${error.message}`);

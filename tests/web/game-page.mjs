@@ -1,6 +1,6 @@
 // What the browser test's scenarios share: the options, Chromium's flags, a page of the game
 // with its event lines, the files IDBFS keeps in IndexedDB, and checks of screenshots.
-import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {existsSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 
@@ -22,9 +22,22 @@ export function parseOptions(args) {
     }
     parsed[name] = args[i + 1];
   }
-  // The save tool is built beside the desktop game.
+  // The save tool is built beside the desktop game. Given the game, the test needs both.
   parsed.saveTool = parsed.aqueduct ? join(dirname(parsed.aqueduct), '..', 'tools', 'aqueduct-save') : null;
+  for (const program of [parsed.aqueduct, parsed.saveTool])
+    if (program && !existsSync(program)) {
+      console.error(`${program} is not there: build it (scripts/desktop-build.sh aqueduct aqueduct-save)`);
+      process.exit(2);
+    }
   return parsed;
+}
+
+// What the test could not check, each with why: printed as it is skipped and again at the end.
+export const skipped = [];
+
+export function skip(what, why) {
+  skipped.push({what, why});
+  console.log(`  SKIPPED: ${what} (${why})`);
 }
 
 export function check(condition, what) {
@@ -32,7 +45,9 @@ export function check(condition, what) {
   console.log(`  ok: ${what}`);
 }
 
-export function sleep(ms) {
+// For the polls inside the waits below and the span of the frame-rate figure only: a scenario
+// waits for an event line or the page's state, never for a stretch of time.
+function sleep(ms) {
   return new Promise((done) => setTimeout(done, ms));
 }
 
@@ -237,7 +252,69 @@ export async function checkPicture(browser, file) {
     `${file} is neither blank nor one colour (${stats.colours} colours, the commonest on ${(stats.commonest * 100).toFixed(0)}%)`);
 }
 
-// Frames per second of the running game over a few seconds.
+// Waits until the game has run `frames` more frames.
+export async function framesPass(game, frames) {
+  const until = await game.hooks('frames') + frames;
+  await game.page.waitForFunction((n) => Module.aqueductTest.frames() >= n, {timeout: waitSeconds * 1000}, until);
+}
+
+// Waits until the game's own clock reaches `seconds`.
+export async function untilGameTime(game, seconds) {
+  await game.page.waitForFunction((t) => Module.aqueductTest.time() >= t, {timeout: waitSeconds * 1000}, seconds);
+}
+
+// Waits until what `read` (run in the page) gives stays the same over `frames` frames of the
+// game: the camera has arrived, the islands have come up, the view is framed again.
+export async function untilSteady(game, read, what, frames = 10) {
+  let last = JSON.stringify(await game.page.evaluate(read));
+  return game.waitUntil(async () => {
+    await framesPass(game, frames);
+    const now = JSON.stringify(await game.page.evaluate(read));
+    const same = now === last;
+    last = now;
+    return same;
+  }, what);
+}
+
+// Waits until the browser has drawn `frames` more animation frames of the page, whether or not
+// the game ran in any of them: time passing at the display's beat, for a check that nothing
+// moved meanwhile. Polled on a timer, so that it is not one of the frames it counts.
+export async function browserFramesPass(page, frames) {
+  await page.evaluate((n) => {
+    window.browserFramesLeft = n;
+    const draw = () => --window.browserFramesLeft > 0 && requestAnimationFrame(draw);
+    requestAnimationFrame(draw);
+  }, frames);
+  await page.waitForFunction(() => window.browserFramesLeft <= 0, {polling: 50, timeout: waitSeconds * 1000});
+}
+
+// Waits until the level's end dialog shown after the mark `from` has ended its show animation:
+// it logs "False" (no hide asked meanwhile) and its buttons take presses from then on.
+export async function dialogShown(game, from) {
+  await game.waitFor('Log', {text: 'False'}, from);
+}
+
+// Waits until the menu that `loaded` (its MenuLoadedEvent or SceneLoaded line) announced takes
+// taps where it shows them: its fade-in's second of game time has passed (the fader takes every
+// touch meanwhile), the islands have come up and the camera is at rest.
+export async function menuAtRest(game, loaded) {
+  await untilGameTime(game, loaded.t + 1.1);
+  await untilSteady(game, () => [Module.aqueductTest.camera(), Module.aqueductTest.pointOf({object: 'LevelButton_0_0'})],
+    'the menu at rest');
+}
+
+// Waits until the panel that holds the named object is open, or (with `open` false) closed.
+export async function panelOpen(game, object, open = true) {
+  await game.waitUntil(async () => !!(await shownAt(game, {object})) === open,
+    `${object} ${open ? 'shown' : 'gone'}`);
+}
+
+// Where the page would take a tap on the target now: null while it is not shown.
+export function shownAt(game, target) {
+  return game.page.evaluate((t) => Module.aqueductTest.pointOf(t), target);
+}
+
+// Frames per second of the running game over a few seconds (a figure, measured over a time).
 export async function frameRate(page, seconds) {
   const begin = await page.evaluate(() => [Module.aqueductTest.frames(), performance.now()]);
   await sleep(seconds * 1000);

@@ -7,11 +7,11 @@ import {dirname, join} from 'node:path';
 import {execFileSync} from 'node:child_process';
 import {fileURLToPath} from 'node:url';
 
-import {GamePage, check, pageQuery, prefsPath, readStored, scratchFolder, sleep} from './game-page.mjs';
+import {GamePage, check, pageQuery, prefsPath, readStored, scratchFolder, untilGameTime, untilSteady} from './game-page.mjs';
 import {startSiteServer} from './site-server.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const makeOffline = join(here, '..', '..', 'frontends', 'web', 'offline', 'make-offline.mjs');
+const makeSite = join(here, '..', '..', 'frontends', 'web', 'site', 'make-site.mjs');
 const viewport = {width: 480, height: 320};  // small: this scenario is about files, not pixels
 
 function workerVersion(site) {
@@ -58,10 +58,14 @@ async function firstStartStored(game) {
 
 // From the menu, as a player who comes back: the first level's badge, then its piece.
 async function playFirstLevel(game, from) {
-  await game.waitFor('SceneLoaded', {scene: 'Menu'}, from);
+  const menu = await game.waitFor('SceneLoaded', {scene: 'Menu'}, from);
   check(!game.find('SceneLoaded', {scene: 'LevelScene'}, from), 'the kept game opens the menu (the first start is over)');
   await game.waitForGame();
-  await sleep(3000);  // the islands come up
+  // The menu fades in over a second of game time, its fader taking every touch meanwhile, and
+  // the islands come up.
+  await untilGameTime(game, menu.t + 1.1);
+  await untilSteady(game, () => [Module.aqueductTest.camera(), Module.aqueductTest.pointOf({object: 'LevelButton_0_0'})],
+    'the islands up and the camera at rest');
   const beforeLevel = game.mark();
   await game.click({object: 'LevelButton_0_0'});
   await game.waitFor('SkyBecomeClear', {}, beforeLevel);
@@ -92,13 +96,15 @@ export async function offlineScenarios(browser, options, figures) {
   await game.page.reload({waitUntil: 'load'});
   await playFirstLevel(game, beforeOffline);
   figures.offlineReloadToWinSeconds = Math.round((Date.now() - started) / 100) / 10;
-  check(true, 'with the server stopped, a reload starts the game, and the first level is opened from the menu and won');
+  const kept = await game.page.evaluate(() => navigator.serviceWorker.controller !== null);
+  check(kept && game.find('WinGameEvent', {}, beforeOffline),
+    'with the server stopped, a reload starts the game from what its service worker kept, and the first level is opened from the menu and won');
 
   // A new build: the same site with one file changed, and its worker made anew.
   // The mark goes inside the body: a comment after </html> is the document's, outside its element.
   writeFileSync(join(site, 'index.html'),
     readFileSync(join(site, 'index.html'), 'utf8').replace('</body>', '<!-- the next build -->\n</body>'));
-  execFileSync(process.execPath, [makeOffline, site]);
+  execFileSync(process.execPath, [makeSite, '--refresh', site]);
   const next = workerVersion(site);
   check(next !== first, `a changed file makes a new version (${first} -> ${next})`);
   server = await startSiteServer(site, Number(port));

@@ -9,7 +9,8 @@ import {execFileSync} from 'node:child_process';
 import {writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
-import {GamePage, check, pageQuery, prefsPath, readStored, savePath, scratchFolder, sleep} from './game-page.mjs';
+import {GamePage, check, dialogShown, framesPass, menuAtRest, pageQuery, panelOpen, prefsPath, readStored, savePath,
+  scratchFolder, waitSeconds} from './game-page.mjs';
 
 function levelsOf(progressText) {
   return JSON.parse(progressText).Items.map((chapter) => chapter.LevelsState);
@@ -34,10 +35,11 @@ async function storedPrefs(game) {
 }
 
 // A tab in the background stands still (the game pauses while its page is hidden), as a
-// player's would: the tab played is brought to the front first.
+// player's would: the tab played is brought to the front first, and its game runs again.
 async function inFront(game) {
   await game.page.bringToFront();
-  await sleep(500);
+  await game.page.waitForFunction(() => document.visibilityState === 'visible', {polling: 50, timeout: waitSeconds * 1000});
+  await framesPass(game, 2);
 }
 
 // From the menu: a level's button, its taps once the sky is clear, the win, back to the menu.
@@ -49,16 +51,16 @@ async function winFromMenu(game, level, cells, spilledTo = null) {
   await game.waitFor('SkyBecomeClear', {}, before);
   if (spilledTo !== null) await game.waitFor('WaterTickEvent', {count: spilledTo}, before);
   for (const cell of cells) {
+    const beforeTap = game.mark();
     await game.click({cell});
-    await sleep(400);
+    await game.waitFor('FinishRotateEvent', {cell}, beforeTap);
   }
   const win = await game.waitFor('WinGameEvent', {}, before);
   await game.waitFor('SaveWritten', {}, before);
-  await sleep(3000);  // the dialog flies in
+  await dialogShown(game, before);
   const beforeMenu = game.mark();
   await game.click({object: 'ContinueButton'});
-  await game.waitFor('MenuLoadedEvent', {}, beforeMenu);
-  await sleep(2000);  // the islands come up
+  await menuAtRest(game, await game.waitFor('MenuLoadedEvent', {}, beforeMenu));
   await game.stored();
   return win.stars;
 }
@@ -73,17 +75,16 @@ export async function tabScenarios(browser, url, options, figures) {
   const beforeWin = a.mark();
   await a.click({cell: 2});
   await a.waitFor('SaveWritten', {}, beforeWin);
-  await sleep(3000);
+  await dialogShown(a, beforeWin);
   const beforeMenu = a.mark();
   await a.click({object: 'ContinueButton'});
-  await a.waitFor('MenuLoadedEvent', {}, beforeMenu);
-  await sleep(2000);
+  await menuAtRest(a, await a.waitFor('MenuLoadedEvent', {}, beforeMenu));
   await a.stored();
 
   const b = await GamePage.open(context, url + pageQuery, options.out);
-  await b.waitFor('SceneLoaded', {scene: 'Menu'});
+  const menuOfB = await b.waitFor('SceneLoaded', {scene: 'Menu'});
   await b.waitForGame();
-  await sleep(3000);
+  await menuAtRest(b, menuOfB);
   check(JSON.stringify(levelsOf(await b.hooks('progress'))) === '[[0,-1]]', 'tab B opens on tab A\'s first win');
 
   const beforeTold = b.mark();
@@ -102,11 +103,12 @@ export async function tabScenarios(browser, url, options, figures) {
 
   await inFront(b);
   await b.click({object: 'SettingsButton'});
-  await sleep(1000);
+  await panelOpen(b, 'Setting_Music');
   const beforeMusic = b.mark();
   await b.click({object: 'Setting_Music'});
+  await b.waitUntil(() => b.page.evaluate(() => Module.aqueductTest.text('Setting_Music') === 'Off'), 'the music off');
   await b.click({object: 'SettingsCloseButton'});
-  await sleep(500);
+  await panelOpen(b, 'SettingsCloseButton', false);
   await b.stored();
   check(!b.find('SaveWritten', {}, beforeMusic), 'switching the music off in tab B writes no save');
   check(Buffer.from(await storedSave(b)).equals(Buffer.from(savedByA)),
@@ -115,11 +117,13 @@ export async function tabScenarios(browser, url, options, figures) {
   check(prefsAfterMusic.music === 0 && Object.entries(prefsOfA).every(([key, value]) => key === 'music' || prefsAfterMusic[key] === value),
     `the stored preferences are tab A's with tab B's music off (${JSON.stringify(prefsAfterMusic)})`);
 
-  // Tab B still shows level 2 open; it wins it late, with a third of the water left (two stars).
+  // Tab B still shows level 2 open; it wins it late, with little water left (fewer stars than A's).
   const starsOfB = await winFromMenu(b, 2, [1], 4);
   const best = JSON.stringify([[0, starsOfLevel1, Math.max(starsOfA, starsOfB), -1]]);
   await b.waitUntil(async () => JSON.stringify(levelsOf(await b.hooks('progress'))) === best, 'tab B\'s best of both');
-  check(true, `tab B's own win of level 2 (${starsOfB} stars) is merged with tab A's (${starsOfA}): ${best}`);
+  const merged = JSON.stringify(levelsOf(await b.hooks('progress')));
+  check(starsOfB < starsOfA && merged === best,
+    `tab B's own win of level 2 (${starsOfB} stars, fewer than tab A's ${starsOfA}) is merged with tab A's: ${merged}`);
   const shown = shownBySaveTool(options, await storedSave(b));
   if (shown)
     check(JSON.stringify(shown) === best, `the stored save file holds the best of both (${JSON.stringify(shown)})`);

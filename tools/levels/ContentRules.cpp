@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/events/EventArg.h"
+#include "game/puzzles/WaterAllowance.h"
 
 namespace aqueduct::levels {
 namespace {
@@ -30,6 +31,32 @@ bool MeanBelow(long a, int n, long b, int m) {
 }
 
 }  // namespace
+
+int ContentRules::NewcomerWater(int turns) {
+    constexpr double kTurnSeconds = 0.15;  // the last turn's own time, to its end
+    return WaterAllowance::Spent(kNewcomerSecondsPerTurn * turns + kTurnSeconds) + 1;
+}
+
+// The reports come in play order, chapter by chapter.
+void ContentRules::CheckNewcomerWater(std::vector<LevelReport>& reports) {
+    int held = 0;
+    for (LevelReport& report : reports) {
+        if (held == kNewcomerWaterLevels)
+            return;
+        if (!report.asset || report.asset->Features.GameMode != GameModesEnum::LimitedWater)
+            continue;
+        ++held;
+        if (!report.solution)
+            continue;
+        const int needed = NewcomerWater(report.Fewest());
+        if (report.asset->Features.WaterNum < needed)
+            report.problems.push_back(
+                "WaterNum " + std::to_string(report.asset->Features.WaterNum) +
+                " is too little for a newcomer at three seconds a turn in one of the first " +
+                std::to_string(kNewcomerWaterLevels) + " water-limited levels (needs " +
+                std::to_string(needed) + ")");
+    }
+}
 
 void ContentRules::CheckDuplicates(std::vector<LevelReport>& reports) {
     std::map<std::string, std::string> first;

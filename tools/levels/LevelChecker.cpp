@@ -118,6 +118,7 @@ LevelChecker::Status LevelChecker::Check(const std::filesystem::path& contentDir
         }
     }
     ContentRules::CheckDuplicates(reports);
+    ContentRules::CheckNewcomerWater(reports);
     if (plan) {
         ContentRules::CheckPlan(*plan, reports);
         ContentRules::CheckIntroductions(*plan, reports);

@@ -16,6 +16,7 @@
 #include "game/board/BoardManager.h"
 #include "game/board/LevelModel.h"
 #include "game/board/LevelSolver.h"
+#include "game/codes/PuzzleCode.h"
 #include "game/puzzles/CalendarDays.h"
 #include "game/puzzles/DailyPuzzle.h"
 #include "game/puzzles/LevelGenerator.h"
@@ -45,6 +46,10 @@ const char* kUsage =
     "  solve FILE          the fewest turns that win the level and the cells to tap\n"
     "  daily --date YYYY-MM-DD [--out FILE]\n"
     "                      the daily puzzle of that date (its layout; the level file)\n"
+    "  code FILE           the level's puzzle code (the game opens it with --puzzle CODE)\n"
+    "  decode CODE --out FILE\n"
+    "                      the board of a puzzle code as a level file (refused, status 1, when\n"
+    "                      the game could not play or win it)\n"
     "  check DIR [--play] [--jobs N] [--dt S] [--compare-steps]\n"
     "                      check every level of a content folder (DIR/Resources/Level_*.json)\n"
     "                      and its level plan (DIR/LevelPlan.txt); --play also wins each one in\n"
@@ -270,7 +275,60 @@ int Daily(const Arguments& args) {
               << engine::EnumNames<GameModesEnum>::Name(request.mode) << ", " << level->Cols
               << " x " << level->Rows << ", difficulty " << request.difficulty << ", layout "
               << BoardLayout::Hash(*level) << ", generator " << DailyPuzzle::kGeneratorVersion
-              << "\n";
+              << ", code " << PuzzleCode::OfDaily(date) << "\n";
+    return 0;
+}
+
+// The level's puzzle code, on one line; a note on standard error when the code lists the cells
+// in another order than the file (the same board, told apart by its layout).
+int Code(const Arguments& args) {
+    if (args.words.size() != 1)
+        return BadInput("give one level file");
+    std::string error;
+    auto level = LevelFile::Read(args.words[0], error);
+    if (!level)
+        return BadInput(error);
+    bool orderKept = true;
+    const auto code = PuzzleCode::OfBoard(*level, error, orderKept);
+    if (!code) {
+        std::cerr << "aqueduct-levels: " << args.words[0] << ": no code: " << error << "\n";
+        return 1;
+    }
+    if (!orderKept)
+        std::cerr << "aqueduct-levels: note: " << args.words[0]
+                  << " lists its cells in an order a code does not keep; the code's board "
+                     "lists them source, rows, exit\n";
+    std::cout << *code << "\n";
+    return 0;
+}
+
+int Decode(const Arguments& args) {
+    if (args.words.size() != 1)
+        return BadInput("give one puzzle code");
+    if (!args.options.count("--out"))
+        return BadInput("--out is required");
+    std::string error;
+    const auto opened = PuzzleCode::Open(args.words[0], error);
+    if (!opened) {
+        std::cerr << "aqueduct-levels: " << args.words[0] << ": " << error << "\n";
+        return 1;
+    }
+    if (!LevelFile::Write(args.options.at("--out"), *opened->level, error)) {
+        std::cerr << "aqueduct-levels: " << error << "\n";
+        return 1;
+    }
+    const LevelAsset& level = *opened->level;
+    std::cout << args.options.at("--out") << ": "
+              << engine::EnumNames<GameModesEnum>::Name(level.Features.GameMode) << ", "
+              << level.Cols << " x " << level.Rows << ", fewest turns " << opened->fewestTurns
+              << ", layout " << BoardLayout::Hash(level);
+    if (opened->origin != PuzzleCode::Origin::Board)
+        std::cout << ", "
+                  << (opened->origin == PuzzleCode::Origin::Daily ? "daily puzzle " : "quick play")
+                  << (opened->origin == PuzzleCode::Origin::Daily ? CalendarDays::Text(opened->date)
+                                                                  : "")
+                  << ", generator " << opened->generatorVersion;
+    std::cout << "\n";
     return 0;
 }
 
@@ -326,6 +384,11 @@ int main(int argc, char** argv) {
     } else if (command == "daily") {
         status = Arguments::Parse(rest, {"--date", "--out"}, {}, args, error) ? Daily(args)
                                                                               : BadInput(error);
+    } else if (command == "code") {
+        status = Arguments::Parse(rest, {}, {}, args, error) ? Code(args) : BadInput(error);
+    } else if (command == "decode") {
+        status =
+            Arguments::Parse(rest, {"--out"}, {}, args, error) ? Decode(args) : BadInput(error);
     } else if (command == "check") {
         status =
             Arguments::Parse(rest, {"--jobs", "--dt"}, {"--play", "--compare-steps"}, args, error)

@@ -17,12 +17,14 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Resources.h"
 #include "game/board/BoardBounds.h"
 #include "game/board/LevelAsset.h"
 #include "game/flow/LevelLoader.h"
 #include "game/scenery/AnimatedEnvironment.h"
 #include "game/scenery/LevelEnvironmentScript.h"
+#include "game/scenery/SceneryKeepOut.h"
 
 namespace aqueduct {
 namespace {
@@ -30,9 +32,11 @@ namespace {
 using Piece = LevelSceneryTemplate::Piece;
 using Plan = LevelSceneryTemplate::Plan;
 
-// The ground reaches past the edges of the level view on every side.
-constexpr float kMeadowHalfWidth = 8.5f;
-constexpr float kMeadowHalfDepth = 6.5f;
+// The ground reaches past the edges of the level view on every side, on the widest and the
+// tallest window alike and whatever the board's size.
+constexpr float kGroundHalfExtent = 60.0f;
+// Decorations kept in store for the room the window has beyond the design's own.
+constexpr int kFillers = 12;
 
 // Which way a border cell faces out of the board: the side of the ring it lies on.
 glm::vec3 Outward(const LevelGridEntry& entry, const LevelAsset& level) {
@@ -55,18 +59,55 @@ float YawTowards(const glm::vec3& direction) {
 }
 
 void LayChannel(engine::GameObject& root, const LevelGridEntry& end, const LevelAsset& level,
-                bool isIn) {
+                bool isIn, SceneryKeepOut& keepOut) {
     const glm::vec3 out = Outward(end, level);
     const glm::vec3 start = BoardBounds::CellCentre(end, level);
     // The outflow channel takes water in at its R0 end, so that end faces the exit.
     const float yaw = YawTowards(-out);
+    keepOut.channels.emplace_back();
     for (int k = 1; k <= LevelSceneryTemplate::kChannelLength; ++k) {
         engine::GameObject& piece = SceneryParts::AddChild(
             root, std::string(isIn ? "Feeding" : "Outflow") + std::to_string(k),
             start + out * static_cast<float>(k));
         piece.transform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
         ChannelTemplate::Build(piece, isIn);
+        keepOut.channels.back().emplace_back(&piece);
     }
+}
+
+// The land's landmarks stand once, where its design puts them; the fillers repeat the rest.
+bool Landmark(Piece piece) {
+    switch (piece) {
+        case Piece::Windmill:
+        case Piece::Christmas:
+        case Piece::Pond:
+        case Piece::Terrace:
+        case Piece::Stream:
+        case Piece::StoneBridge:
+        case Piece::Chalet:
+        case Piece::Lake:
+        case Piece::Arches:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The design's trees and small pieces taken in turn, for the fillers.
+std::vector<LevelSceneryTemplate::Spot> FillerSpots(
+    const std::vector<LevelSceneryTemplate::Spot>& spots) {
+    std::vector<LevelSceneryTemplate::Spot> kinds;
+    for (const LevelSceneryTemplate::Spot& spot : spots)
+        if (!Landmark(spot.piece))
+            kinds.push_back(spot);
+    std::vector<LevelSceneryTemplate::Spot> fillers;
+    for (int i = 0; !kinds.empty() && i < kFillers; ++i) {
+        LevelSceneryTemplate::Spot filler = kinds[static_cast<std::size_t>(i) % kinds.size()];
+        filler.position = glm::vec3(0.0f);
+        filler.yaw += 53.0f * static_cast<float>(i);
+        fillers.push_back(filler);
+    }
+    return fillers;
 }
 
 // Places a design's spots for one level: mirrored on odd levels, shifted by the level's place in
@@ -142,8 +183,106 @@ Plan Valley(const Placing& p) {
     return valley;
 }
 
+// The orchard: fruit trees in loose rows, crates of picked apples.
+Plan Orchard(const Placing& p) {
+    Plan orchard;
+    orchard.spots = {{Piece::FruitTree, p.At(-4.6f, 2.0f), 10.0f},
+                     {Piece::FruitTree, p.At(-3.5f, 2.8f), 40.0f},
+                     {Piece::FruitTree, p.At(-5.2f, -1.2f), 70.0f},
+                     {Piece::FruitTree, p.At(4.5f, 2.2f), 25.0f},
+                     {Piece::FruitTree, p.At(5.3f, -1.6f), 55.0f},
+                     {Piece::FruitTree, p.At(4.0f, -2.7f), 5.0f},
+                     {Piece::AppleCrates, p.At(-3.4f, -2.5f), 20.0f},
+                     {Piece::AppleCrates, p.At(3.2f, 2.9f), 65.0f},
+                     {Piece::Christmas, p.At(0.5f, 2.2f), 0.0f}};
+    return orchard;
+}
+
+// The river bend: the river winding past, reeds at its banks, willows leaning over it.
+Plan RiverBend(const Placing& p) {
+    Plan river;
+    river.spots = {
+        {Piece::Stream, p.At(-4.4f, -2.1f), 20.0f}, {Piece::Willow, p.At(-4.8f, 1.8f), 0.0f},
+        {Piece::Willow, p.At(4.6f, 2.3f), 35.0f},   {Piece::Reeds, p.At(4.2f, -2.0f), 0.0f},
+        {Piece::Reeds, p.At(-2.9f, -2.9f), 40.0f},  {Piece::Reeds, p.At(5.3f, -0.6f), 80.0f},
+        {Piece::Willow, p.At(5.4f, -2.4f), 60.0f},  {Piece::Christmas, p.At(-1.0f, 2.3f), 0.0f}};
+    return river;
+}
+
+// Stone bridges: a humped bridge over a stream, pines and boulders.
+Plan StoneBridges(const Placing& p) {
+    Plan bridges;
+    bridges.spots = {
+        {Piece::StoneBridge, p.At(4.7f, -1.2f), 0.0f}, {Piece::Pine, p.At(-4.4f, 2.4f), 20.0f},
+        {Piece::Pine, p.At(-5.0f, -1.8f), 50.0f},      {Piece::Rocks, p.At(-4.0f, -2.7f), 30.0f},
+        {Piece::Pine, p.At(4.9f, 2.5f), 70.0f},        {Piece::Rocks, p.At(3.6f, 2.9f), 110.0f},
+        {Piece::Stream, p.At(-4.9f, 0.5f), 90.0f},     {Piece::Christmas, p.At(1.0f, 2.3f), 0.0f}};
+    return bridges;
+}
+
+// The high pastures: a hut, crags, pines and a large flock.
+Plan HighPastures(const Placing& p) {
+    Plan high;
+    high.spots = {
+        {Piece::Chalet, p.At(4.5f, 2.3f), 0.0f},   {Piece::Rocks, p.At(-4.8f, 2.2f), 15.0f},
+        {Piece::Rocks, p.At(5.2f, -1.8f), 60.0f},  {Piece::Pine, p.At(-3.8f, 2.9f), 30.0f},
+        {Piece::Pine, p.At(-5.3f, -1.0f), 75.0f},  {Piece::Pine, p.At(4.2f, -2.8f), 10.0f},
+        {Piece::Christmas, p.At(0.6f, 2.4f), 0.0f}};
+    high.hasPasture = true;
+    high.pasturePosition = p.At(-3.0f, -2.0f);
+    high.pasture = {{0.75f, 0.45f}, 4, 3};
+    return high;
+}
+
+// The lake shore: the lake with its jetty, reeds, willows and a few stones.
+Plan LakeShore(const Placing& p) {
+    Plan lake;
+    lake.spots = {
+        {Piece::Lake, p.At(-4.7f, -1.3f), 0.0f},   {Piece::Reeds, p.At(4.4f, -2.2f), 0.0f},
+        {Piece::Willow, p.At(4.8f, 2.0f), 30.0f},  {Piece::Willow, p.At(-4.2f, 2.5f), 0.0f},
+        {Piece::Reeds, p.At(5.3f, -0.8f), 50.0f},  {Piece::Rocks, p.At(3.5f, 2.9f), 80.0f},
+        {Piece::Christmas, p.At(0.4f, 2.3f), 0.0f}};
+    return lake;
+}
+
+// The red canyon: banded mesas, red boulders and dry scrub.
+Plan RedCanyon(const Placing& p) {
+    Plan canyon;
+    canyon.spots = {
+        {Piece::Mesa, p.At(-4.8f, 2.0f), 0.0f},    {Piece::Mesa, p.At(4.9f, -1.6f), 90.0f},
+        {Piece::Rocks, p.At(-5.0f, -1.8f), 25.0f}, {Piece::Scrub, p.At(4.3f, 2.6f), 0.0f},
+        {Piece::Scrub, p.At(-3.6f, -2.7f), 40.0f}, {Piece::Scrub, p.At(5.4f, 1.2f), 70.0f},
+        {Piece::Rocks, p.At(3.8f, -2.9f), 100.0f}, {Piece::Christmas, p.At(0.0f, 2.3f), 0.0f}};
+    return canyon;
+}
+
+// The great aqueduct: a run of its arches, old columns, cypresses and vines.
+Plan GreatAqueduct(const Placing& p) {
+    Plan aqueduct;
+    aqueduct.spots = {
+        {Piece::Arches, p.At(-4.4f, 2.4f), 0.0f},   {Piece::Columns, p.At(4.6f, -1.8f), 20.0f},
+        {Piece::Cypress, p.At(4.0f, 2.6f), 0.0f},   {Piece::Cypress, p.At(5.2f, 1.9f), 0.0f},
+        {Piece::Cypress, p.At(-5.3f, -1.5f), 0.0f}, {Piece::Vines, p.At(-4.2f, -2.7f), 0.0f},
+        {Piece::Christmas, p.At(1.2f, 2.4f), 0.0f}};
+    return aqueduct;
+}
+
 Plan LandDesign(SceneryTheme theme, const Placing& placing) {
     switch (theme) {
+        case SceneryTheme::Orchard:
+            return Orchard(placing);
+        case SceneryTheme::RiverBend:
+            return RiverBend(placing);
+        case SceneryTheme::StoneBridges:
+            return StoneBridges(placing);
+        case SceneryTheme::HighPastures:
+            return HighPastures(placing);
+        case SceneryTheme::LakeShore:
+            return LakeShore(placing);
+        case SceneryTheme::RedCanyon:
+            return RedCanyon(placing);
+        case SceneryTheme::GreatAqueduct:
+            return GreatAqueduct(placing);
         case SceneryTheme::MillStream:
             return MillStream(placing);
         case SceneryTheme::Quarry:
@@ -179,6 +318,10 @@ TreeKind TreeOf(Piece piece) {
             return TreeKind::Cypress;
         case Piece::SnowFir:
             return TreeKind::SnowFir;
+        case Piece::FruitTree:
+            return TreeKind::Fruit;
+        case Piece::Scrub:
+            return TreeKind::Scrub;
         default:
             return TreeKind::Round;
     }
@@ -194,6 +337,24 @@ PropKind PropOf(Piece piece) {
             return PropKind::Terrace;
         case Piece::Vines:
             return PropKind::Vines;
+        case Piece::AppleCrates:
+            return PropKind::AppleCrates;
+        case Piece::Reeds:
+            return PropKind::Reeds;
+        case Piece::Stream:
+            return PropKind::Stream;
+        case Piece::StoneBridge:
+            return PropKind::StoneBridge;
+        case Piece::Chalet:
+            return PropKind::Chalet;
+        case Piece::Lake:
+            return PropKind::Lake;
+        case Piece::Mesa:
+            return PropKind::Mesa;
+        case Piece::Arches:
+            return PropKind::Arches;
+        case Piece::Columns:
+            return PropKind::Columns;
         default:
             return PropKind::Rocks;
     }
@@ -210,6 +371,8 @@ const char* NameOfPiece(Piece piece) {
         case Piece::Pine:
         case Piece::Cypress:
         case Piece::SnowFir:
+        case Piece::FruitTree:
+        case Piece::Scrub:
             return "Tree";
         default:
             return "Prop";
@@ -251,21 +414,29 @@ glm::vec3 LevelSceneryTemplate::BoardCentre(const LevelAsset& level) {
     return BoardBounds::CellCentre(middle, level);
 }
 
-void LevelSceneryTemplate::AddChannels(engine::GameObject& root, const LevelAsset& level) {
+void LevelSceneryTemplate::AddChannels(engine::GameObject& root, const LevelAsset& level,
+                                       SceneryKeepOut& keepOut) {
     for (const LevelGridEntry& entry : level.LevelGrid) {
         if (entry.LinkType == LinkTypeEnum::In)
-            LayChannel(root, entry, level, true);
+            LayChannel(root, entry, level, true, keepOut);
         else if (entry.LinkType == LinkTypeEnum::Out)
-            LayChannel(root, entry, level, false);
+            LayChannel(root, entry, level, false, keepOut);
     }
 }
 
-void LevelSceneryTemplate::AddSpot(engine::GameObject& root, const Spot& spot,
-                                   const glm::vec3& centre, const ChapterLook& look) {
+engine::GameObject& LevelSceneryTemplate::AddSpot(engine::GameObject& root, const Spot& spot,
+                                                  const glm::vec3& centre,
+                                                  const ChapterLook& look) {
     engine::GameObject& object =
         SceneryParts::AddChild(root, NameOfPiece(spot.piece), centre + spot.position);
     object.transform().SetLocalEulerAngles({0.0f, spot.yaw, 0.0f});
-    switch (spot.piece) {
+    BuildPiece(object, spot.piece, look);
+    return object;
+}
+
+void LevelSceneryTemplate::BuildPiece(engine::GameObject& object, Piece piece,
+                                      const ChapterLook& look) {
+    switch (piece) {
         case Piece::Windmill:
             WindmillTemplate::Build(object, look);
             break;
@@ -277,12 +448,31 @@ void LevelSceneryTemplate::AddSpot(engine::GameObject& root, const Spot& spot,
         case Piece::Pine:
         case Piece::Cypress:
         case Piece::SnowFir:
-            TreeTemplate::Build(object, TreeOf(spot.piece), look);
+        case Piece::FruitTree:
+        case Piece::Scrub:
+            TreeTemplate::Build(object, TreeOf(piece), look);
             break;
         default:
-            PropTemplate::Build(object, PropOf(spot.piece), look);
+            PropTemplate::Build(object, PropOf(piece), look);
             break;
     }
+}
+
+std::vector<LevelSceneryTemplate::Piece> LevelSceneryTemplate::SignaturePieces(int chapter,
+                                                                               std::size_t count) {
+    std::vector<Piece> landmarks, others;
+    for (const Spot& spot : PlanFor(chapter, 0).spots) {
+        if (spot.piece == Piece::Christmas)
+            continue;
+        auto& list = Landmark(spot.piece) ? landmarks : others;
+        if (std::find(list.begin(), list.end(), spot.piece) == list.end())
+            list.push_back(spot.piece);
+    }
+    landmarks.insert(landmarks.end(), others.begin(), others.end());
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; !landmarks.empty() && i < count; ++i)
+        pieces.push_back(landmarks[i % landmarks.size()]);
+    return pieces;
 }
 
 void LevelSceneryTemplate::Build(engine::GameObject& root, const Plan& plan) {
@@ -302,21 +492,27 @@ void LevelSceneryTemplate::BuildAround(engine::GameObject& root, const Plan& pla
                                        const ChapterLook& look, const LevelAsset* level) {
     const glm::vec3 centre = level ? BoardCentre(*level) : glm::vec3(0.0f);
     const float spread = level ? SpreadFor(*level) : 1.0f;
-    SceneryParts::AddMesh(
-        root, "Meadow",
-        SceneryMeshes::Meadow(kMeadowHalfWidth * spread, kMeadowHalfDepth * spread, look),
-        SceneryMaterials::Load(SceneryMaterials::kMeadow), centre);
+    // The ground only takes shadows: as a caster it would stretch the sun's view over all of it.
+    SceneryParts::AddMesh(root, "Meadow",
+                          SceneryMeshes::Meadow(kGroundHalfExtent, kGroundHalfExtent, look),
+                          SceneryMaterials::Load(SceneryMaterials::kMeadow), centre)
+        .GetComponent<engine::MeshRenderer>()
+        ->castShadows = false;
+    auto& keepOut = root.AddComponent<SceneryKeepOut>();
     if (level)
-        AddChannels(root, *level);
+        AddChannels(root, *level, keepOut);
     for (Spot spot : plan.spots) {
         spot.position *= spread;
-        AddSpot(root, spot, centre, look);
+        keepOut.decorations.emplace_back(&AddSpot(root, spot, centre, look));
     }
     if (plan.hasPasture) {
         engine::GameObject& pasture =
             SceneryParts::AddChild(root, "Pasture", centre + plan.pasturePosition * spread);
         PastureTemplate::Build(pasture, plan.pasture, look);
+        keepOut.decorations.emplace_back(&pasture);
     }
+    for (const Spot& spot : FillerSpots(plan.spots))
+        keepOut.fillers.emplace_back(&AddSpot(root, spot, centre, look));
 
     auto& script = root.AddComponent<LevelEnvironmentScript>();
     for (engine::Animation* animation : root.GetComponentsInChildren<engine::Animation>())

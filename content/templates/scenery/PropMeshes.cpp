@@ -1,4 +1,4 @@
-// PropMeshes: rocks, cut stone, a pond, a terraced field and a row of vines.
+// PropMeshes: the still pieces of scenery, one mesh for each kind in each land.
 
 #include "content/templates/scenery/PropMeshes.h"
 
@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "content/meshes/MeshBuilder.h"
+#include "content/templates/scenery/FarmPropMeshes.h"
+#include "content/templates/scenery/StonePropMeshes.h"
+#include "content/templates/scenery/WaterPropMeshes.h"
 
 namespace aqueduct {
 namespace {
@@ -105,6 +108,41 @@ void AddTerrace(MeshBuilder& builder, const ChapterLook& look, const engine::Col
     }
 }
 
+// The pieces of the later lands, each from the family of its kind.
+void AddLandProp(MeshBuilder& builder, PropKind kind, const ChapterLook& look) {
+    switch (kind) {
+        case PropKind::AppleCrates:
+            FarmPropMeshes::AddAppleCrates(builder, look);
+            break;
+        case PropKind::Chalet:
+            FarmPropMeshes::AddChalet(builder, look);
+            break;
+        case PropKind::Reeds:
+            WaterPropMeshes::AddReeds(builder, look);
+            break;
+        case PropKind::Stream:
+            WaterPropMeshes::AddStream(builder, look);
+            break;
+        case PropKind::StoneBridge:
+            WaterPropMeshes::AddStoneBridge(builder, look);
+            break;
+        case PropKind::Lake:
+            WaterPropMeshes::AddLake(builder, look);
+            break;
+        case PropKind::Mesa:
+            StonePropMeshes::AddMesa(builder, look);
+            break;
+        case PropKind::Arches:
+            StonePropMeshes::AddArches(builder, look);
+            break;
+        case PropKind::Columns:
+            StonePropMeshes::AddColumns(builder, look);
+            break;
+        default:
+            break;
+    }
+}
+
 std::shared_ptr<engine::Mesh> Build(PropKind kind, const ChapterLook& look) {
     MeshBuilder builder("Prop");
     const engine::Color stone = ChapterLooks::Lit(look.rock, look);
@@ -126,6 +164,9 @@ std::shared_ptr<engine::Mesh> Build(PropKind kind, const ChapterLook& look) {
         case PropKind::Vines:
             for (const float z : {-0.3f, 0.3f})
                 AddVineRow(builder, z, 1.7f, 0.0f, leaves, wood);
+            break;
+        default:
+            AddLandProp(builder, kind, look);
             break;
     }
     return builder.Finish();

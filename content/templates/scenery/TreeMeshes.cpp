@@ -14,6 +14,8 @@ using content::meshes::Shade;
 
 const engine::Color kBark{0.42f, 0.29f, 0.18f, 1.0f};
 const engine::Color kSnow{0.93f, 0.96f, 1.0f, 1.0f};
+const engine::Color kFruit{0.86f, 0.18f, 0.14f, 1.0f};
+const engine::Color kRipeFruit{0.96f, 0.58f, 0.14f, 1.0f};
 
 // A broad crown of two tiers, the upper one lighter.
 void AddRound(MeshBuilder& builder, const engine::Color& leaves) {
@@ -50,6 +52,30 @@ void AddCypress(MeshBuilder& builder, const engine::Color& leaves) {
     builder.AddTier(1.45f, 1.8f, 0.11f, 0.01f, Shade(leaves, 1.1f));
 }
 
+// A round crown hung with fruit: small red and orange blocks on its sides and top.
+void AddFruitTree(MeshBuilder& builder, const engine::Color& leaves, const ChapterLook& look) {
+    AddRound(builder, leaves);
+    const float spots[][3] = {{0.30f, 0.55f, 0.10f},  {-0.29f, 0.50f, -0.08f},
+                              {0.05f, 0.62f, 0.31f},  {-0.06f, 0.48f, -0.32f},
+                              {0.20f, 0.83f, -0.18f}, {-0.17f, 0.86f, 0.16f},
+                              {0.24f, 0.44f, -0.25f}};
+    int k = 0;
+    for (const auto& spot : spots) {
+        const glm::vec3 at{spot[0], spot[1], spot[2]};
+        builder.AddBox(at - glm::vec3(0.045f), at + glm::vec3(0.045f),
+                       ChapterLooks::Lit(k++ % 3 == 0 ? kRipeFruit : kFruit, look), true);
+    }
+}
+
+// A low, wide, dusty bush of three clumps.
+void AddScrub(MeshBuilder& builder, const engine::Color& leaves) {
+    const engine::Color dry = Shade(leaves, 0.95f);
+    builder.AddTier(0.0f, 0.22f, 0.30f, 0.22f, dry);
+    builder.AddTier(0.22f, 0.34f, 0.22f, 0.08f, Shade(dry, 1.1f));
+    builder.AddBox({0.22f, 0.0f, -0.18f}, {0.44f, 0.16f, 0.02f}, Shade(dry, 0.9f));
+    builder.AddBox({-0.40f, 0.0f, 0.06f}, {-0.20f, 0.13f, 0.26f}, Shade(dry, 1.05f));
+}
+
 std::shared_ptr<engine::Mesh> BuildCrown(TreeKind kind, const ChapterLook& look) {
     MeshBuilder builder("TreeCrown");
     const engine::Color leaves = ChapterLooks::Lit(look.foliage, look);
@@ -66,6 +92,12 @@ std::shared_ptr<engine::Mesh> BuildCrown(TreeKind kind, const ChapterLook& look)
             break;
         case TreeKind::Cypress:
             AddCypress(builder, leaves);
+            break;
+        case TreeKind::Fruit:
+            AddFruitTree(builder, leaves, look);
+            break;
+        case TreeKind::Scrub:
+            AddScrub(builder, leaves);
             break;
     }
     return builder.Finish();

@@ -10,8 +10,10 @@
 namespace aqueduct {
 
 void TreeTemplate::Build(engine::GameObject& root, TreeKind kind, const ChapterLook& look) {
-    SceneryParts::AddMesh(root, "Trunk", TreeMeshes::Trunk(look),
-                          SceneryMaterials::Load(SceneryMaterials::kProps));
+    // Scrub grows from the ground itself.
+    if (kind != TreeKind::Scrub)
+        SceneryParts::AddMesh(root, "Trunk", TreeMeshes::Trunk(look),
+                              SceneryMaterials::Load(SceneryMaterials::kProps));
     SceneryParts::AddMesh(root, "Crown", TreeMeshes::Crown(kind, look),
                           SceneryMaterials::Load(SceneryMaterials::kFoliage));
     auto& sway = root.AddComponent<engine::Animation>();

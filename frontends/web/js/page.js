@@ -1,5 +1,5 @@
 // The page's side of the game: its address, language, links, the advertising hook, and the
-// moments the page cares about (the first frame, the end of the game).
+// moments the page cares about (the first frame, a message that the game cannot run).
 mergeInto(LibraryManager.library, {
   $AqPage__deps: ['malloc'],
   $AqPage: {
@@ -27,6 +27,25 @@ mergeInto(LibraryManager.library, {
     return AqPage.text(navigator.language || 'en-US');
   },
 
+  aq_page_address__deps: ['$AqPage'],
+  aq_page_address: function() {
+    return AqPage.text(window.location.origin + window.location.pathname);
+  },
+
+  // The clipboard takes the text while the click that asked for it still counts as the
+  // player's own.
+  aq_page_copy: function(text) {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    navigator.clipboard.writeText(UTF8ToString(text)).catch(function() {});
+    return 1;
+  },
+
+  aq_page_share: function(text) {
+    if (typeof navigator.share !== 'function') return 0;
+    navigator.share({text: UTF8ToString(text)}).catch(function() {});
+    return 1;
+  },
+
   aq_page_open_url: function(url) {
     return window.open(UTF8ToString(url), '_blank', 'noopener') ? 1 : 0;
   },
@@ -38,9 +57,15 @@ mergeInto(LibraryManager.library, {
       layer.receiveCommand(UTF8ToString(text), AqPage.answer);
   },
 
-  aq_page_message: function(text) {
+  // The page's loader says it in the player's language; a page without it shows the key.
+  aq_page_message: function(key) {
+    const text = UTF8ToString(key);
+    if (Module['aqueductPage']) {
+      Module['aqueductPage'].say(text);
+      return;
+    }
     const message = document.getElementById('message');
-    if (message) message.textContent = UTF8ToString(text);
+    if (message) message.textContent = text;
     document.body.classList.add('stopped');
   },
 

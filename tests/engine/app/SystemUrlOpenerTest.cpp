@@ -71,7 +71,9 @@ TEST(SystemUrlOpener, OpeningStartsTheOpenerAndReturnsAtOnce) {
     EXPECT_EQ(opener.Recorded(), "1\nhttps://example.org/game\n");
 }
 
-// 200 taps on the rate button used to start 200 openers.
+// 200 taps on the rate button used to start 200 openers. While the opener runs every tap is
+// refused; once it has ended, taps are still refused until the cool-down (measured by a clock of
+// the test's own) has passed since it started.
 TEST(SystemUrlOpener, OneOpenerAtATimeAndACoolDownBetween) {
     const fs::path dir = testing_support::TempFolder("slow-opener");
     fs::remove_all(dir);
@@ -84,18 +86,32 @@ TEST(SystemUrlOpener, OneOpenerAtATimeAndACoolDownBetween) {
         std::ifstream in(dir / "opener.out");
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
+    // The opener's record, once it reads `text` (or after ten seconds of looking).
     const auto waitFor = [&](const std::string& text) {
         for (int i = 0; i < 1000 && record() != text; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return record();
     };
-    const SystemUrlOpener opener(program.string(), std::chrono::milliseconds(500));
+    std::chrono::steady_clock::time_point now{std::chrono::hours(1)};
+    const SystemUrlOpener opener(program.string(), std::chrono::milliseconds(500),
+                                 [&now] { return now; });
     int started = 0;
     for (int tap = 0; tap < 200; ++tap)
         started += SystemUrlOpener(opener)("https://example.org/game") ? 1 : 0;
     EXPECT_EQ(started, 1);
     EXPECT_EQ(waitFor("started\nended\n"), "started\nended\n");
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // The opener has ended; once its reaper has seen that, taps are refused for the cool-down.
+    LogCapture log;
+    bool cooling = false, startedAgain = false;
+    for (int i = 0; i < 1000 && !cooling && !startedAgain; ++i) {
+        startedAgain = opener("https://example.org/game");
+        cooling = log.Contains("A link was opened a moment ago");
+        if (!cooling)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(startedAgain) << "a second opener within the cool-down";
+    EXPECT_TRUE(cooling);
+    now += std::chrono::milliseconds(500);
     EXPECT_TRUE(opener("https://example.org/game"));
     EXPECT_EQ(waitFor("started\nended\nstarted\nended\n"), "started\nended\nstarted\nended\n");
     fs::remove_all(dir);

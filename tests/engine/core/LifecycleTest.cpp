@@ -72,12 +72,11 @@ TEST(Lifecycle, FirstFramesRunInCreationOrderIncludingThoseCreatedDuringThePhase
     t.Create("b").AddComponent<Spawner>(j);
     t.Create("c").AddComponent<Probe>(j, "c");
     t.Step();
-    const std::vector<std::string> expected{"spawned.create", "spawned.enable", "c.first",
-                                            "spawned.first",  "c.frame",        "spawned.frame"};
-    ASSERT_GE(j.entries.size(), 2u);
-    std::vector<std::string> tail(j.entries.begin() + 3, j.entries.end());
-    EXPECT_EQ(j.entries[2], "spawner.first");
-    EXPECT_EQ(tail, expected);
+    // c is created (and enabled) at once; the spawner's first frame comes first, and the probe it
+    // spawns has its first frame in the same phase, after c's.
+    EXPECT_EQ(j.entries, (std::vector<std::string>{"c.create", "c.enable", "spawner.first",
+                                                   "spawned.create", "spawned.enable", "c.first",
+                                                   "spawned.first", "c.frame", "spawned.frame"}));
 }
 
 TEST(Lifecycle, SwitchingOffDisablesAndSwitchingOnEnablesWithoutANewFirstFrame) {

@@ -163,6 +163,33 @@ TEST_F(TouchTargetTest, ASmallButtonTakesTouchesWithinTheSmallestTargetAndNoFurt
     }
 }
 
+// A panel's card under a small button does not keep the touches of the widened target for
+// itself; a cover drawn over the button does, for the button is hidden.
+TEST_F(TouchTargetTest, ACardBelowAButtonLetsItsTargetWidenAndACoverAboveDoesNot) {
+    const float scale = engine::ScreenRect::Scale();
+    t.world.app().minTouchTarget = 60.0f * scale;
+    engine::GameObject& canvas = *t.world.Find("canvas");
+    engine::GameObject& card = t.Create("card", &canvas.transform());
+    auto& cardRect = card.AddComponent<engine::ScreenRect>();
+    cardRect.offset = {0.0f, 200.0f};
+    cardRect.size = {300.0f, 200.0f};
+    card.AddComponent<engine::Image>();
+    int onCard = 0;
+    auto& button = Button(card, "onCard", {0.0f, 0.0f}, {20.0f, 20.0f}, onCard);
+    const glm::vec2 beside = button.ScreenRectangle().Center() + glm::vec2(0.0f, 25.0f) * scale;
+    Tap(beside, beside);
+    EXPECT_EQ(onCard, 1);
+
+    engine::GameObject& cover = t.Create("cover", &canvas.transform());
+    auto& coverRect = cover.AddComponent<engine::ScreenRect>();
+    coverRect.anchorMin = {0.0f, 0.0f};
+    coverRect.anchorMax = {1.0f, 1.0f};
+    cover.AddComponent<engine::Image>();
+    Tap(beside, beside);
+    EXPECT_EQ(onCard, 1);
+    EXPECT_EQ(t.world.input().ScreenElementAt(t.world, beside), &cover);
+}
+
 TEST_F(TouchTargetTest, TheTargetIsTheButtonsRectangleWidenedAboutItsCentre) {
     t.world.app().minTouchTarget = 50.0f;
     const engine::ScreenRect::Rect drawn = small->ScreenRectangle();

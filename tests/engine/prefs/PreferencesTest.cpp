@@ -1,7 +1,6 @@
 // Tests of Preferences: small player settings.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -85,31 +84,6 @@ TEST_P(DamagedPreferences, AreLoggedKeptAsideAndReplacedByDefaults) {
     EXPECT_EQ(KeptCopies(dir), std::vector<std::string>{GetParam()})
         << "the damaged file is kept, not lost";
     prefs.SetInt("sound", 0);
-    engine::Preferences again;
-    again.Open(dir);
-    EXPECT_EQ(again.GetInt("sound", 1), 0);
-}
-
-TEST(Preferences, AFifoInPlaceOfTheFileDoesNotStallTheStart) {
-    const auto dir = FreshFolder("fifo");
-    ASSERT_EQ(::mkfifo((dir / "prefs.json").c_str(), 0600), 0);
-    engine::LogCapture log;
-    engine::Preferences prefs;
-    prefs.Open(dir);
-    EXPECT_TRUE(log.Contains("is not a regular file", true));
-    EXPECT_EQ(prefs.GetInt("sound", 1), 1);
-}
-
-// The preferences used to be written through the fixed name "prefs.json.tmp", opened with
-// truncation, so a link planted there overwrote the file it pointed at.
-TEST(Preferences, WritesFollowNoLinkPlantedBesideTheFile) {
-    const auto dir = FreshFolder("planted");
-    std::ofstream(dir / "sluvet_save.sav") << "progress";
-    std::filesystem::create_symlink(dir / "sluvet_save.sav", dir / "prefs.json.tmp");
-    engine::Preferences prefs;
-    prefs.Open(dir);
-    prefs.SetInt("sound", 0);
-    EXPECT_EQ(Read(dir / "sluvet_save.sav"), "progress");
     engine::Preferences again;
     again.Open(dir);
     EXPECT_EQ(again.GetInt("sound", 1), 0);

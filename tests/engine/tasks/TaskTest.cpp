@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +17,37 @@ using testing_support::Journal;
 using testing_support::TestWorld;
 
 namespace {
+
+// Where the stack stands in the step that calls this: the frame of a plain function (a
+// coroutine's own locals live in its frame on the heap, not on the stack).
+[[gnu::noinline]] std::uintptr_t StackPlace() {
+    return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+}
+
+// Long chains of awaits run in one step, each noting where the stack stands.
+class Chains : public engine::Component {
+  public:
+    std::vector<std::uintptr_t> places;
+
+    engine::Task Note() {
+        places.push_back(StackPlace());
+        co_return;
+    }
+    // `count` nested tasks awaited one after another.
+    engine::Task OneAfterAnother(int count) {
+        for (int i = 0; i < count; ++i)
+            co_await Note();
+    }
+    // A task awaiting a task awaiting a task ... `depth` deep, noting on the way in and out.
+    engine::Task InsideEachOther(int depth) {
+        if (depth == 0) {
+            places.push_back(StackPlace());
+            co_return;
+        }
+        co_await InsideEachOther(depth - 1);
+        places.push_back(StackPlace());
+    }
+};
 
 class Runner : public engine::Component {
   public:
@@ -187,6 +222,31 @@ TEST_F(TaskTest, DueTasksRunInTheOrderTheyBeganToWait) {
     runner.StartTask(runner.Steps("b", 2));
     t.Step();
     EXPECT_EQ(j.entries, (std::vector<std::string>{"a0", "b0", "a1", "b1"}));
+}
+
+// A long chain of awaits in one step keeps the stack where it was: each nested task that begins
+// or ends hands over through the scheduler, so no frame of the chain calls the next (a build
+// without tail calls would otherwise nest one call per await and run out of stack).
+TEST(TaskChains, AHundredThousandAwaitsInOneStepKeepTheStackWhereItWas) {
+    constexpr int kAwaits = 100000;
+    struct Row {
+        const char* name;
+        engine::Task (Chains::*start)(int);
+        std::size_t notes;
+    };
+    for (const Row row : {Row{"one after another", &Chains::OneAfterAnother, kAwaits},
+                          Row{"inside each other", &Chains::InsideEachOther, kAwaits + 1}}) {
+        SCOPED_TRACE(row.name);
+        TestWorld t;
+        auto& chains = t.Create("chains").AddComponent<Chains>();
+        const engine::TaskHandle handle = chains.StartTask((chains.*row.start)(kAwaits));
+        EXPECT_FALSE(handle.Running()) << "the whole chain ran in the step that started it";
+        ASSERT_EQ(chains.places.size(), row.notes);
+        const auto [low, high] = std::minmax_element(chains.places.begin(), chains.places.end());
+        ::testing::Test::RecordProperty(std::string("stack growth in bytes, ") + row.name,
+                                        std::to_string(*high - *low));
+        EXPECT_LE(*high - *low, 256u) << "the stack grew by " << *high - *low << " bytes";
+    }
 }
 
 TEST_F(TaskTest, DestroyingTheOwnerEndsItsTasks) {

@@ -30,13 +30,24 @@ TEST(Script, KeysAreNamedAndAnUnknownOneIsRefused) {
         const char* name;
         engine::Key key;
         bool control;
-    } keys[] = {{"escape", engine::Key::Escape, false}, {"u", engine::Key::U, false},
-                {"ctrl+z", engine::Key::Z, true},       {"r", engine::Key::R, false},
-                {"h", engine::Key::H, false},           {"n", engine::Key::N, false},
-                {"space", engine::Key::Space, false},   {"enter", engine::Key::Enter, false},
-                {"left", engine::Key::Left, false},     {"right", engine::Key::Right, false},
-                {"up", engine::Key::Up, false},         {"down", engine::Key::Down, false},
-                {"f11", engine::Key::F11, false}};
+    } keys[] = {{"escape", engine::Key::Escape, false},
+                {"u", engine::Key::U, false},
+                {"ctrl+z", engine::Key::Z, true},
+                {"r", engine::Key::R, false},
+                {"h", engine::Key::H, false},
+                {"n", engine::Key::N, false},
+                {"space", engine::Key::Space, false},
+                {"enter", engine::Key::Enter, false},
+                {"left", engine::Key::Left, false},
+                {"right", engine::Key::Right, false},
+                {"up", engine::Key::Up, false},
+                {"down", engine::Key::Down, false},
+                {"f11", engine::Key::F11, false},
+                {"pageup", engine::Key::PageUp, false},
+                {"pagedown", engine::Key::PageDown, false},
+                {"[", engine::Key::PageUp, false},
+                {"]", engine::Key::PageDown, false},
+                {"backspace", engine::Key::Backspace, false}};
     for (const auto& k : keys) {
         std::string error;
         auto script = Script::Parse(nlohmann::json::array({{{"key", k.name}}}), error);

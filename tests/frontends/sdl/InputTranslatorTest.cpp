@@ -101,5 +101,25 @@ TEST_F(InputTranslatorTest, EscapeReleasedIsTheBackKey) {
     EXPECT_TRUE(world.input().GetKeyUp(engine::Key::Escape));
 }
 
+// The menu's chapter keys: Page Up and Page Down, or the bracket keys beside them.
+TEST_F(InputTranslatorTest, PageKeysAndBracketsChangeTheChapter) {
+    const struct {
+        SDL_Keycode code;
+        engine::Key key;
+    } keys[] = {{SDLK_PAGEUP, engine::Key::PageUp},
+                {SDLK_LEFTBRACKET, engine::Key::PageUp},
+                {SDLK_PAGEDOWN, engine::Key::PageDown},
+                {SDLK_RIGHTBRACKET, engine::Key::PageDown}};
+    for (const auto& k : keys) {
+        SDL_Event e{};
+        e.type = SDL_KEYUP;
+        e.key.keysym.sym = k.code;
+        Feed(e);
+        world.input().BeginFrame(world);
+        EXPECT_TRUE(world.input().GetKeyUp(k.key)) << k.code;
+        world.input().EndFrame();
+    }
+}
+
 }  // namespace
 }  // namespace desktop::testing

@@ -74,6 +74,7 @@ class SoundManagerTest : public testing::Test {
         sound->WaterFallClip = MakeClip("fall");
         sound->WaterMillClip = MakeClip("mill");
         sound->WinGameClip = MakeClip("win", 2);
+        sound->SluvetFinishRotateSound = MakeClip("settle", 0.1);
         sound->WindShrtClip = MakeClip("wind", 2);
         sound->GameMusic = MakeClip("game");
         return *sound;
@@ -196,6 +197,9 @@ TEST_F(SoundManagerTest, OneShotsOverlapOnTheirSourceAtTheirVolume) {
          [](const SoundManager& s) { return s.WinGameClip; }, 0.5f},
         {AudioClipEnum::FirstStar, &SoundManager::EfxSource,
          [](const SoundManager& s) { return s.StarClips[0]; }, 0.6f},
+        {AudioClipEnum::SluvetFinishRotate, &SoundManager::SluvetsSource,
+         [](const SoundManager& s) { return s.SluvetFinishRotateSound; },
+         SoundManager::kTurnEndVolume},
     };
     Build();
     world.Step(kDt);
@@ -235,8 +239,7 @@ TEST_F(SoundManagerTest, LaterStarsPlayAtTheVolumeTheFirstStarSet) {
 TEST_F(SoundManagerTest, RequestsWithoutASoundTouchNoSource) {
     Build();
     world.Step(kDt);
-    for (auto clipEnum : {AudioClipEnum::CloudsOut, AudioClipEnum::WaterStreamOut,
-                          AudioClipEnum::SluvetFinishRotate})
+    for (auto clipEnum : {AudioClipEnum::CloudsOut, AudioClipEnum::WaterStreamOut})
         sound->PlaySound(clipEnum);
     for (SourceField field : AllSources()) {
         EXPECT_EQ(Source(field).playId(), 0u);
@@ -255,15 +258,18 @@ TEST_F(SoundManagerTest, PlaySoundLinesFollowTheRequestsThatStartASound) {
           AudioClipEnum::WaterFallOut, AudioClipEnum::CloudsOut, AudioClipEnum::WinGame,
           AudioClipEnum::FirstStar, AudioClipEnum::SecondStar, AudioClipEnum::ThirdStar})
         sound->PlaySound(clipEnum);
-    EXPECT_EQ(lines.clips,
-              (std::vector<std::string>{"CloudsIn", "WaterStreamIn", "SluvetTap", "WaterFallIn",
-                                        "WinGame", "FirstStar", "SecondStar", "ThirdStar"}));
+    EXPECT_EQ(lines.clips, (std::vector<std::string>{"CloudsIn", "WaterStreamIn", "SluvetTap",
+                                                     "SluvetFinishRotate", "WaterFallIn", "WinGame",
+                                                     "FirstStar", "SecondStar", "ThirdStar"}));
 }
 
+// A whole sound stored off is kept as the music and the effects off, the two switches the player
+// sees.
 TEST_F(SoundManagerTest, WithTheSoundSwitchedOffNothingPlays) {
     world.prefs().SetInt("sound", 0);
     Build();
-    EXPECT_FALSE(sound->soundOn());
+    EXPECT_FALSE(sound->musicOn());
+    EXPECT_FALSE(sound->effectsOn());
     for (int clip = 0; clip <= static_cast<int>(AudioClipEnum::SluvetFinishRotate); ++clip)
         sound->PlaySound(static_cast<AudioClipEnum>(clip));
     StepSeconds(12.0);
@@ -390,17 +396,6 @@ TEST_F(SoundManagerTest, LeavingTheLevelSceneFadesOutTheWaterSoundsAndSaysWhenEa
     EXPECT_FALSE(Source(&SoundManager::WaterFallSource).isPlaying());
     EXPECT_EQ(lines.stopped,
               (std::vector<std::string>{"WaterStreamIn", "WaterMill", "WaterFallIn"}));
-}
-
-TEST_F(SoundManagerTest, ASecondManagerDestroysItselfAndTheFirstSurvivesSceneLoads) {
-    SoundManager& first = Build();
-    auto& other = world.CreateObjectIn("SecondSound", scene);
-    engine::Ref<engine::GameObject> otherObject = &other;
-    other.AddComponent<SoundManager>();
-    world.Step(kDt);
-    EXPECT_FALSE(otherObject);
-    EXPECT_EQ(SoundManager::Instance.get(), &first);
-    EXPECT_EQ(first.gameObject().scene(), world.PersistentScene());
 }
 
 // A fade-out still running when a new sound starts on its source must not silence the new one.

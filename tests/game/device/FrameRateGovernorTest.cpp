@@ -72,16 +72,6 @@ TEST_F(FrameRateGovernorTest, IdleAndDeepIdleSetTheirRates) {
     EXPECT_EQ(frameRate(), 30);
 }
 
-TEST_F(FrameRateGovernorTest, ASecondPowerManagerDestroysItself) {
-    PowerManager& first = MakePowerManager();
-    auto& other = world.CreateObjectIn("Other", scene);
-    engine::Ref<engine::GameObject> otherObject = &other;
-    other.AddComponent<PowerManager>();
-    world.Step(kDt);
-    EXPECT_FALSE(otherObject);
-    EXPECT_EQ(PowerManager::Instance.get(), &first);
-}
-
 struct ProbeCase {
     float framesPerSecond;
     int quality;

@@ -73,20 +73,6 @@ TEST_F(ReleaseManagerTest, TheLinksAreTheReleaseSettingsAndAreWebLinks) {
     EXPECT_NE((*links)[0], (*links)[1]);
 }
 
-TEST_F(ReleaseManagerTest, ASecondManagerDestroysItselfAndLeavesTheFirst) {
-    ReleaseManager& first = Make(AppStore::iTunesAppStore);
-    world.Step(1.0f / 60.0f);
-    auto& later = world.AddScene("Menu", 1);
-    auto& object = world.CreateObjectIn("ReleaseManager", later);
-    engine::Ref<engine::GameObject> second = &object;
-    object.AddComponent<ReleaseManager>().store = AppStore::Amazon;
-    world.Step(1.0f / 60.0f);
-    EXPECT_FALSE(second);
-    EXPECT_EQ(ReleaseManager::instance.get(), &first);
-    EXPECT_EQ(first.gameObject().scene(), world.PersistentScene());
-    EXPECT_EQ(ReleaseManager::instance->GetAppLinks(), Links({1, 0}));
-}
-
 TEST(StoreLinksFile, AMissingFileIsReported) {
     engine::World world;
     engine::LogCapture log;

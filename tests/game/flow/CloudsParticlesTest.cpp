@@ -132,8 +132,8 @@ TEST(CloudsParticles, EveryGatheringAfterTheFirstStartPlaysTheWind) {
         const std::size_t before = first.LineCount();
         first.world().input().KeyUp(engine::Key::Escape);
         first.Step();
-        // Leaving prepares the camera twice, once by the game manager and once by the loader.
-        EXPECT_EQ(first.Count("PlaySound", {{"clip", "CloudsIn"}}, before), 2u);
+        // Leaving gathers the clouds once, with one gust of wind.
+        EXPECT_EQ(first.Count("PlaySound", {{"clip", "CloudsIn"}}, before), 1u);
     }
     FlowWorld game(dir);
     ASSERT_TRUE(game.SettleInMenu());

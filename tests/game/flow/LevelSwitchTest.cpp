@@ -196,6 +196,27 @@ TEST_F(LevelSwitch, TheBackKeyInTheMenuAsksBeforeItQuits) {
     EXPECT_TRUE(world.app().QuitRequested());
 }
 
+// Where the game cannot quit (a page), the back key in the menu closes an open panel and does
+// nothing more: nothing is asked, and Enter after it quits nothing.
+TEST_F(LevelSwitch, WhereTheGameCannotQuitTheBackKeyInTheMenuOnlyClosesPanels) {
+    engine::World& world = game_->world();
+    world.app().canQuit = false;
+    const auto press = [&](engine::Key key) {
+        world.input().KeyUp(key);
+        game_->Step();
+    };
+    ASSERT_TRUE(game_->TapScreenObject("SettingsButton"));
+    ASSERT_TRUE(world.Find("SettingsPanel"));
+    press(engine::Key::Escape);
+    EXPECT_FALSE(world.Find("SettingsPanel"));
+    const std::size_t from = game_->LineCount();
+    press(engine::Key::Escape);
+    press(engine::Key::Enter);
+    EXPECT_FALSE(QuitConfirm::Instance && QuitConfirm::Instance->asking());
+    EXPECT_EQ(game_->Count("QuitAsked", {}, from), 0u);
+    EXPECT_FALSE(world.app().QuitRequested());
+}
+
 // Two requests in the same frame load the scene once, whether the fader still has to cover
 // the screen or already does.
 TEST_F(LevelSwitch, TwoRequestsInTheSameFrameLoadTheSceneOnce) {

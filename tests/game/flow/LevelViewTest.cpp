@@ -7,6 +7,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ScreenButton.h"
@@ -19,6 +21,7 @@
 #include "game/flow/LevelLoader.h"
 #include "game/flow/SceneController.h"
 #include "game/hud/LevelScreenLayout.h"
+#include "game/menu/MenuLayout.h"
 #include "support/FlowWorld.h"
 
 namespace aqueduct {
@@ -77,6 +80,10 @@ TEST_P(LevelView, ShowsEveryShippedBoardWithItsSourceAndExitWholeAndClearOfTheBu
                        world.app().screenHeight = shape.height;
                    });
     ASSERT_TRUE(game.RunUntil([&] { return game.skyClearCount() > 0; }, 30.0));
+    // The first level's mode card lies over the board until the player is done with it; the
+    // controls that stay are the ones the board is framed clear of.
+    game.world().input().KeyUp(engine::Key::Enter);
+    game.Step();
     LevelLoader& loader = *LevelLoader::Instance;
     loader.delayBeforeLoad = 1e6f;  // the level scene stays; only the camera moves
     CameraMan& director = *SceneController::Instance->cameraMan;
@@ -145,7 +152,8 @@ TEST(LevelViewReframing, AWindowThatChangesShapeIsFramedAgainUnlessThePlayerHasZ
     EXPECT_FLOAT_EQ(camera.orthographicSize, pinched);
 }
 
-// On a portrait screen the menu opens far enough out for its content's width.
+// On a portrait screen the menu opens framed to its tall layout's width, with every button and
+// numeral of the chapter whole on the screen.
 TEST(MenuView, APortraitScreenShowsTheMenuWhole) {
     FlowWorld game(FlowWorld::FreshDataDir("menu-view-portrait"), [](engine::World& world) {
         world.prefs().SetInt("First Start", 0);
@@ -156,7 +164,24 @@ TEST(MenuView, APortraitScreenShowsTheMenuWhole) {
     const CameraMan& director = *SceneController::Instance->cameraMan;
     const engine::Camera& camera = *director.mainCamera;
     EXPECT_GT(camera.orthographicSize, CameraMan::kMenuSize * director.cameraRate());
-    EXPECT_NEAR(camera.orthographicSize * camera.aspect(), director.menuHalfWidth, 1e-3f);
+    EXPECT_NEAR(camera.orthographicSize, MenuLayout::PortraitViewSize(720, 1280), 1e-3f);
+    int seen = 0;
+    for (engine::GameObject* object : game.world().AllObjects()) {
+        auto* collider = object->GetComponent<engine::Collider>();
+        if (!collider || !object->activeInHierarchy())
+            continue;
+        const glm::vec3 half = 0.5f * collider->size * object->transform().lossyScale();
+        for (const glm::vec3 corner :
+             {glm::vec3(-half.x, -half.y, 0.0f), glm::vec3(half.x, half.y, 0.0f)}) {
+            const glm::vec3 p =
+                camera.WorldToScreenPoint(object->transform().TransformPoint(collider->center) +
+                                          object->transform().rotation() * corner);
+            EXPECT_TRUE(p.x >= 0.0f && p.x <= 720.0f && p.y >= 0.0f && p.y <= 1280.0f)
+                << object->name << " at " << p.x << ", " << p.y;
+        }
+        ++seen;
+    }
+    EXPECT_GE(seen, 12 + 12 + 4);
 }
 
 }  // namespace

@@ -147,8 +147,8 @@ struct UnplayableCase {
 
 class UnplayableLevel : public testing::TestWithParam<UnplayableCase> {};
 
-// Levels that the level checker rejects are refused by the game as well: it names the problem
-// and goes to the menu instead of a board that can never be won.
+// Levels that cannot be built into a board and played safely are refused by the game: it names
+// the problem and goes to the menu instead of a board that can never be won.
 TEST_P(UnplayableLevel, IsRefusedWithAMessageAndTheMenuOpens) {
     const auto dir = FlowWorld::FreshDataDir(std::string("unplayable-") + GetParam().name);
     const auto content = dir / "content";
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, UnplayableLevel,
     testing::Values(
         UnplayableCase{"NoExit", [](nlohmann::json& l) { l["LevelGrid"].erase(4); },
-                       "Level_0_0 cannot be played (the border must hold exactly one exit"},
+                       "Level_0_0 cannot be played (the level must hold an exit"},
         UnplayableCase{"ZeroColumns", [](nlohmann::json& l) { l["Cols"] = 0; },
                        "Level_0_0 cannot be played (the board needs at least one column"},
         UnplayableCase{"DuplicateCell",

@@ -22,19 +22,49 @@
 namespace aqueduct {
 namespace {
 
+// A table text with places for numbers or names ("{n} turns") as a pattern that any filling
+// matches.
+std::string Pattern(const std::string& text) {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    static const std::regex place(R"(\\\{[a-z]+\\\})");
+    return std::regex_replace(std::regex_replace(text, special, "\\$&"), place, ".+");
+}
+
 // The texts shown now that a table does not hold, leaving out numbers (the counters, the
-// chapters' Roman numerals) and the lines made of table texts and numbers (the dialog's chapter
-// and level, the loading line).
+// chapters' Roman numerals), dates, the lines made of table texts and numbers (the dialog's
+// chapter and level, the loading line), table texts whose places are filled in, and lines that
+// join such parts with " · ".
 std::vector<std::string> TextsNotFromTheTable(engine::World& world) {
     const LanguageManager& texts = LanguageManager::Instance();
     std::set<std::string> table;
-    for (const std::string& key : texts.GetAllKeys())
-        table.insert(texts.GetTextValue(key));
+    std::string filled = "[0-9]*|[0-9]{4}-[0-9]{2}-[0-9]{2}";
+    for (const std::string& key : texts.GetAllKeys()) {
+        const std::string text = texts.GetTextValue(key);
+        table.insert(text);
+        if (text.find('{') != std::string::npos)
+            filled += "|" + Pattern(text);
+    }
     const std::regex made("[0-9]*|[IVXLCDM]+|[IVXLCDM]+ - " + texts.GetTextValue("Level") +
                           " [0-9]+|" + texts.GetTextValue("Loading") + " [0-9]+");
+    const std::regex filledIn(filled);
+    const std::regex dated("(.+) [0-9]{4}-[0-9]{2}-[0-9]{2}");
+    const auto fromTable = [&](const std::string& part) {
+        std::smatch match;
+        return table.count(part) || std::regex_match(part, made) ||
+               std::regex_match(part, filledIn) ||
+               (std::regex_match(part, match, dated) && table.count(match[1].str()));
+    };
     std::vector<std::string> strays;
     const auto check = [&](const std::string& text) {
-        if (!text.empty() && !table.count(text) && !std::regex_match(text, made))
+        bool known = true;
+        std::size_t from = 0;
+        for (std::size_t at = text.find(" · "); known; at = text.find(" · ", from)) {
+            known = fromTable(text.substr(from, at == std::string::npos ? at : at - from));
+            if (at == std::string::npos)
+                break;
+            from = at + std::string(" · ").size();
+        }
+        if (!text.empty() && !known)
             strays.push_back(text);
     };
     for (engine::GameObject* object : world.AllObjects()) {

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
@@ -219,6 +222,89 @@ TEST(MenuButtons, TheCloudButtonIsShownWhereACloudFolderIsSet) {
     ASSERT_TRUE(game.SettleInMenu());
     EXPECT_TRUE(game.world().Find("CloudSavesButton"));
     std::filesystem::remove_all(dir);
+}
+
+// The open level pulses whenever it is shown: after its chapter has been scrolled away and back,
+// and when the menu opened on another chapter and the player scrolls to it.
+TEST(MenuLevelPulse, TheOpenLevelPulsesWheneverItsChapterIsShown) {
+    const struct {
+        const char* name;
+        int startChapter;
+        std::vector<const char*> taps;
+    } cases[] = {{"scrolled away and back", 1, {"NextChapterButton", "PrevChapterButton"}},
+                 {"reached from the chapter before", 0, {"NextChapterButton"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dir = FlowWorld::FreshDataDir("menu-pulse");
+        Saves saves;
+        saves.ChaptersData =
+            std::vector<LevelsData>{{std::vector<std::int32_t>(12, 3), ""}, {{3, 2, 1, 0, -1}, ""}};
+        ASSERT_FALSE(SaveFile::WriteAt(dir / "sluvet_save.sav", NrbfWriter().Write(saves)));
+        FlowWorld game(dir, [&](engine::World& world) {
+            world.prefs().SetInt("First Start", 0);
+            world.prefs().SetInt(SaveManager::CHAPTER_KEY, c.startChapter);
+        });
+        ASSERT_TRUE(game.SettleInMenu());
+        for (const char* name : c.taps) {
+            engine::GameObject* button = game.world().Find(name);
+            ASSERT_TRUE(button);
+            const glm::vec3 p = engine::Camera::main()->WorldToScreenPoint(
+                button->GetComponent<engine::Collider>()->WorldCenter());
+            game.world().input().PointerDown(0, {p.x, p.y});
+            game.Step(2);
+            game.world().input().PointerUp(0, {p.x, p.y});
+            game.RunFor(1.5);
+        }
+        auto* open = game.world().Find("LevelButton_1_4")->GetComponent<MenuLevelButton>();
+        ASSERT_TRUE(open->gameObject().activeInHierarchy());
+        EXPECT_TRUE(open->pulse.Running());
+        float smallest = 1e9f, largest = 0.0f;
+        for (int frame = 0; frame < 240; ++frame) {
+            game.Step();
+            smallest = std::min(smallest, open->transform().localScale.x);
+            largest = std::max(largest, open->transform().localScale.x);
+        }
+        EXPECT_GT(largest - smallest, 0.01f) << "it swells and settles";
+    }
+}
+
+// The star button says what it does, and on the desktop and the page opens the rating page the
+// release names for that platform, not a phone store's page.
+TEST(MenuRateButton, IsLabelledAndOpensTheRatingPageOfThePlatform) {
+    const struct {
+        engine::Platform platform;
+        const char* link;
+    } cases[] = {{engine::Platform::Desktop, "Desktop"}, {engine::Platform::Web, "Web"}};
+    const auto links = nlohmann::json::parse(
+        std::ifstream(std::string(AQ_SOURCE_DIR) + "/content/Resources/StoreLinks.json"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const auto dir = FlowWorld::FreshDataDir("menu-rate");
+        std::vector<std::string> opened;
+        FlowWorld game(dir, [&](engine::World& world) {
+            world.prefs().SetInt("First Start", 0);
+            world.app().platform = c.platform;
+            world.app().openUrl = [&opened](const std::string& url) {
+                opened.push_back(url);
+                return true;
+            };
+        });
+        ASSERT_TRUE(game.SettleInMenu());
+        engine::GameObject* rate = game.world().Find("RateButton");
+        ASSERT_TRUE(rate);
+        const auto* label = rate->GetComponentInChildren<engine::TextLabel>();
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text, "Rate Aqueduct");
+        const glm::vec3 p = engine::Camera::main()->WorldToScreenPoint(
+            rate->GetComponent<engine::Collider>()->WorldCenter());
+        game.world().input().PointerDown(0, {p.x, p.y});
+        game.Step(2);
+        game.world().input().PointerUp(0, {p.x, p.y});
+        game.Step();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], links.at(c.link).get<std::string>());
+        EXPECT_EQ(opened[0].find("play.google.com"), std::string::npos);
+    }
 }
 
 }  // namespace

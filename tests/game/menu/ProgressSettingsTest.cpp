@@ -193,5 +193,29 @@ TEST_F(ProgressSettingsTest, AChoiceLeftOpenChangesNothing) {
     EXPECT_EQ(Local(), (Progress{{3, 3, 3, O}}));
 }
 
+// The panel says whether the platform keeps the progress, as the platform's answer stands (it
+// may change while the panel is open), in the current language; nothing where it says nothing.
+TEST_F(ProgressSettingsTest, ThePanelSaysWhetherTheBrowserKeepsTheProgress) {
+    Open(true);
+    Tap("SettingsButton");
+    const auto notice = [this] {
+        return game_->world().Find("StorageNotice")->GetComponent<engine::ScreenText>()->text;
+    };
+    const struct {
+        std::optional<bool> kept;
+        const char* text;
+    } rows[] = {{std::nullopt, ""},
+                {false, "The browser may clear the progress if space runs short"},
+                {true, "This browser keeps the progress"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        game_->world().app().dataKept = row.kept;
+        game_->Step();
+        EXPECT_EQ(notice(), row.text);
+    }
+    Tap("Setting_Language");
+    EXPECT_EQ(notice(), "本浏览器会保留进度");
+}
+
 }  // namespace
 }  // namespace aqueduct

@@ -58,7 +58,7 @@ TEST_F(PuzzleEntries, TheDailyButtonShowsTodaysStarsAndTheStreak) {
         prefs.SetInt("Daily last day", today);
         prefs.SetInt("Daily streak", 4);
     });
-    EXPECT_EQ(Status(), "★★★ · 4 days in a row");
+    EXPECT_EQ(Status(), "★★★\n4 days in a row");
 }
 
 TEST_F(PuzzleEntries, AStreakEndedYesterdayStillShowsTodayUntilItIsMissed) {

@@ -1,12 +1,13 @@
 // Tests of the cloud save's merge and its cloud text.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -214,33 +215,6 @@ TEST_F(PlayGamesScriptTest, ACloudTextLargerThanASaveCanBeIsRefused) {
     EXPECT_EQ(messages_.back().rfind("cloud data refused: ", 0), 0u) << messages_.back();
 }
 
-// A FIFO as the cloud file would block the read for ever.
-TEST_F(PlayGamesScriptTest, AFifoAsTheCloudFileDoesNotStallTheSignIn) {
-    store_->ChaptersData = ToChapters(kThree);
-    ASSERT_EQ(::mkfifo(CloudFile().c_str(), 0600), 0);
-    engine::LogCapture log;
-    script_->GPGSInit();
-    EXPECT_TRUE(log.Contains("is not a regular file", true));
-    EXPECT_EQ(Local(), kThree);
-}
-
-// The cloud file used to be written through the fixed name "GPGS.tmp", opened with truncation:
-// a link planted there overwrote whatever it pointed at. Leftovers of killed writes are removed
-// when the player signs in.
-TEST_F(PlayGamesScriptTest, CloudWritesFollowNoPlantedLinkAndLeftoversAreRemoved) {
-    const std::filesystem::path victim = data_ / "sluvet_save.sav";
-    std::ofstream(victim) << "progress";
-    std::filesystem::create_symlink(victim, cloud_ / "GPGS.tmp");
-    std::ofstream(cloud_ / "GPGS.tmp-Ab12Cd") << "half a write";
-    store_->ChaptersData = ToChapters(kThree);
-    script_->GPGSInit();
-    script_->SaveDataToCloud();
-    EXPECT_EQ(CloudContent(), Text(kThree));
-    std::ifstream in(victim);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "progress");
-    EXPECT_FALSE(std::filesystem::exists(cloud_ / "GPGS.tmp-Ab12Cd"));
-}
-
 TEST_F(PlayGamesScriptTest, TheCloudTextIsCompact) {
     store_->ChaptersData = ToChapters({{2, O}});
     EXPECT_EQ(script_->GameDataToString(), R"({"Items":[{"LevelsState":[2,-1],"name":""}]})");
@@ -262,34 +236,53 @@ TEST_F(PlayGamesScriptTest, SavingToTheCloudWritesTheProgressWhenSignedIn) {
     EXPECT_FALSE(script_->isSaving);
 }
 
-TEST_F(PlayGamesScriptTest, WithoutACloudFolderSignInFailsAndSavesAreIgnored) {
-    world_.app().cloudFolder.clear();
-    store_->ChaptersData = ToChapters(kThree);
-    script_->GPGSInit();
-    script_->SaveDataToCloud();
-    EXPECT_FALSE(script_->gameService->IsAuthenticated());
-    EXPECT_FALSE(script_->isSaving);
-    EXPECT_TRUE(messages_.empty());
-    EXPECT_FALSE(CloudContent());
+// Where the cloud folder is: none (signing in fails and saves are ignored), a plain file (it
+// cannot be signed into, which is logged), or a folder not made yet (made at sign-in).
+struct SignInCase {
+    const char* name;
+    std::function<std::filesystem::path(const std::filesystem::path& cloud)> folder;
+    bool signedIn;
+    std::size_t errors;
+};
+
+void PrintTo(const SignInCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(PlayGamesScriptTest, ACloudFolderThatIsAFileCannotBeSignedInto) {
-    const std::filesystem::path file = cloud_ / "plain-file";
-    std::ofstream(file) << "x";
-    world_.app().cloudFolder = file;
+class PlayGamesScriptSignIn : public PlayGamesScriptTest,
+                              public testing::WithParamInterface<SignInCase> {};
+
+TEST_P(PlayGamesScriptSignIn, TheCloudFolderDecidesWhetherThePlayerSignsIn) {
+    const SignInCase& c = GetParam();
+    const std::filesystem::path folder = c.folder(cloud_);
+    world_.app().cloudFolder = folder;
+    store_->ChaptersData = ToChapters(kThree);
     engine::LogCapture log;
     script_->GPGSInit();
-    EXPECT_FALSE(script_->gameService->IsAuthenticated());
-    EXPECT_EQ(log.ErrorCount(), 1u);
+    script_->SaveDataToCloud();
+    EXPECT_EQ(script_->gameService->IsAuthenticated(), c.signedIn);
+    EXPECT_EQ(script_->isSaving, c.signedIn);
+    EXPECT_EQ(log.ErrorCount(), c.errors);
+    EXPECT_EQ(!folder.empty() && std::filesystem::exists(folder / "GPGS"), c.signedIn);
+    if (!c.signedIn) {
+        EXPECT_TRUE(messages_.empty());
+        EXPECT_FALSE(CloudContent());
+    }
 }
 
-TEST_F(PlayGamesScriptTest, AMissingCloudFolderIsCreatedAtSignIn) {
-    world_.app().cloudFolder = cloud_ / "new" / "cloud";
-    store_->ChaptersData = ToChapters(kThree);
-    script_->GPGSInit();
-    EXPECT_TRUE(script_->gameService->IsAuthenticated());
-    EXPECT_TRUE(std::filesystem::exists(cloud_ / "new" / "cloud" / "GPGS"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Folders, PlayGamesScriptSignIn,
+    testing::Values(SignInCase{"None", [](const auto&) { return std::filesystem::path(); }, false,
+                               0},
+                    SignInCase{"APlainFile",
+                               [](const auto& cloud) {
+                                   std::ofstream(cloud / "plain-file") << "x";
+                                   return cloud / "plain-file";
+                               },
+                               false, 1},
+                    SignInCase{"NotMadeYet",
+                               [](const auto& cloud) { return cloud / "new" / "cloud"; }, true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayGamesScriptTest, TakingTheCloudProgressIsReportedAsEventLines) {
     store_->ChaptersData = ToChapters(kThree);

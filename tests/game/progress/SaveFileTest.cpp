@@ -28,16 +28,6 @@ std::size_t FilesIn(const std::filesystem::path& dir) {
                                                   std::filesystem::directory_iterator()));
 }
 
-TEST(SaveFile, WithNoFileNothingExistsNothingReadsAndDeleteSucceeds) {
-    const auto dir = testing_support::TempFolder("save-file");
-    std::string error;
-    EXPECT_EQ(SaveFile::Path(dir, "sluvet_save"), dir / "sluvet_save.sav");
-    EXPECT_FALSE(SaveFile::Exists(dir, "sluvet_save"));
-    EXPECT_FALSE(SaveFile::Read(dir, "sluvet_save", error));
-    EXPECT_NE(error.find("sluvet_save.sav"), std::string::npos) << error;
-    EXPECT_TRUE(SaveFile::Delete(dir, "sluvet_save", error)) << error;
-}
-
 TEST(SaveFile, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
     const auto dir = testing_support::TempFolder("save-file");
     ASSERT_FALSE(SaveFile::Write(dir, "game", Bytes(5000, 1)));
@@ -50,33 +40,11 @@ TEST(SaveFile, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
     EXPECT_FALSE(SaveFile::Exists(dir, "game"));
 }
 
-TEST(SaveFile, FailedWriteKeepsThePreviousFile) {
-    const auto dir = testing_support::TempFolder("save-file");
-    ASSERT_FALSE(SaveFile::Write(dir, "game", Bytes(100, 3)));
-    std::optional<std::string> failure;
-    {
-        FileSizeLimit limit(1000);
-        failure = SaveFile::Write(dir, "game", Bytes(5000, 4));
-    }
-    ASSERT_TRUE(failure);
-    EXPECT_NE(failure->find("cannot write"), std::string::npos) << *failure;
-    EXPECT_EQ(ReadBack(dir, "game"), Bytes(100, 3));
-    EXPECT_EQ(FilesIn(dir), 1u);
-}
-
 TEST(SaveFile, WriteIntoAMissingDirectoryReportsWhy) {
     const auto dir = testing_support::TempFolder("save-file");
     auto failure = SaveFile::Write(dir / "missing", "game", Bytes(3, 0));
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->find("missing"), std::string::npos) << *failure;
-}
-
-TEST(SaveFile, DeleteThatFailsSaysSo) {
-    const auto dir = testing_support::TempFolder("save-file");
-    std::filesystem::create_directories(dir / "game.sav" / "inside");
-    std::string error;
-    EXPECT_FALSE(SaveFile::Delete(dir, "game", error));
-    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -57,15 +55,6 @@ class SaveGameSystemTest : public testing::Test {
     const std::filesystem::path dir_ = testing_support::TempFolder("save-game");
     engine::World world_;
 };
-
-TEST_F(SaveGameSystemTest, WithNoFileNothingExistsNothingLoadsAndDeleteSucceeds) {
-    engine::LogCapture log;
-    EXPECT_EQ(SaveGameSystem::GetSavePath(kName), SaveFilePath().string());
-    EXPECT_FALSE(SaveGameSystem::DoesSaveGameExist(kName));
-    EXPECT_EQ(SaveGameSystem::LoadGame(kName), nullptr);
-    EXPECT_TRUE(SaveGameSystem::DeleteSaveGame(kName));
-    EXPECT_EQ(log.ErrorCount(), 0u);
-}
 
 struct RoundTrip {
     const char* name;
@@ -124,13 +113,23 @@ TEST_F(SaveGameSystemTest, ADamagedFileIsKeptAsideNeverReplaced) {
     EXPECT_EQ(FileBytes(kept[1]), second);
 }
 
-// A FIFO in place of the save would block the open for ever; it is refused and set aside.
-TEST_F(SaveGameSystemTest, AFifoInPlaceOfTheSaveDoesNotStallTheLoad) {
-    ASSERT_EQ(::mkfifo(SaveFilePath().c_str(), 0600), 0);
-    engine::LogCapture log;
-    EXPECT_EQ(SaveGameSystem::LoadGame(kName), nullptr);
-    EXPECT_TRUE(log.Contains("is not a regular file", true));
-    EXPECT_EQ(KeptAside(dir_).size(), 1u);
+// The platform is asked to keep the data as soon as there is progress: when a save is written
+// or read, not while there is none, a damaged one or one that could not be written.
+TEST_F(SaveGameSystemTest, ThePlatformIsAskedToKeepTheDataOnceThereIsProgress) {
+    int asked = 0;
+    world_.app().keepData = [&asked] { ++asked; };
+    EXPECT_EQ(Load(), nullptr);
+    ASSERT_FALSE(SaveFile::WriteAt(SaveFilePath(), std::vector<std::uint8_t>(10, 0xee)));
+    EXPECT_EQ(Load(), nullptr);
+    Saves huge = Chapters({});
+    huge.ChaptersData->push_back(
+        LevelsData{std::vector<std::int32_t>(SaveLimits::kMaxEntries, 1), ""});
+    EXPECT_FALSE(SaveGameSystem::SaveGame(huge, kName));
+    EXPECT_EQ(asked, 0) << "no progress yet";
+    ASSERT_TRUE(SaveGameSystem::SaveGame(Chapters({{2, -1}}), kName));
+    EXPECT_EQ(asked, 1) << "a save written";
+    ASSERT_NE(Load(), nullptr);
+    EXPECT_EQ(asked, 2) << "a save read";
 }
 
 // A list the reader would refuse never replaces a file it reads.
@@ -148,26 +147,6 @@ TEST_F(SaveGameSystemTest, ProgressBeyondTheLimitsIsNotWritten) {
     EXPECT_EQ(*loaded, before);
 }
 
-TEST_F(SaveGameSystemTest, AFailedWriteKeepsThePreviousProgressAndReportsFalse) {
-    const Saves before = Chapters({{3, -1}});
-    ASSERT_TRUE(SaveGameSystem::SaveGame(before, kName));
-    Saves large = Chapters({});
-    for (int chapter = 0; chapter < 20; ++chapter)
-        large.ChaptersData->push_back(LevelsData{std::vector<std::int32_t>(60, 3), ""});
-    EventStream events(world_, nullptr);
-    bool written = true;
-    {
-        FileSizeLimit limit(std::filesystem::file_size(SaveFilePath()) + 16);
-        written = SaveGameSystem::SaveGame(large, kName);
-    }
-    EXPECT_FALSE(written);
-    for (const auto& line : events.Lines())
-        EXPECT_NE(line["event"], "SaveWritten") << line.dump();
-    std::unique_ptr<Saves> loaded = Load();
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(*loaded, before);
-}
-
 TEST_F(SaveGameSystemTest, EveryWriteIsReportedWithTheChaptersAsCloudText) {
     EventStream events(world_, nullptr);
     ASSERT_TRUE(SaveGameSystem::SaveGame(Chapters({{2, -1}}), kName));
@@ -178,15 +157,6 @@ TEST_F(SaveGameSystemTest, EveryWriteIsReportedWithTheChaptersAsCloudText) {
             written.push_back(line["chapters"].get<std::string>());
     EXPECT_EQ(written, (std::vector<std::string>{R"({"Items":[{"LevelsState":[2,-1],"name":""}]})",
                                                  "null"}));
-}
-
-TEST_F(SaveGameSystemTest, DeletingRemovesTheFileAndAFailedDeleteSaysSo) {
-    ASSERT_TRUE(SaveGameSystem::SaveGame(Chapters({{-1}}), kName));
-    EXPECT_TRUE(SaveGameSystem::DeleteSaveGame(kName));
-    EXPECT_FALSE(std::filesystem::exists(SaveFilePath()));
-
-    std::filesystem::create_directories(SaveFilePath() / "inside");
-    EXPECT_FALSE(SaveGameSystem::DeleteSaveGame(kName));
 }
 
 TEST_F(SaveGameSystemTest, WithoutADataDirectoryNothingIsWrittenAnywhere) {

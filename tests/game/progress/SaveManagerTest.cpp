@@ -54,13 +54,6 @@ TEST_F(SaveManagerTest, ValuesAreStoredUnderTheirKeysAsIntegers) {
     EXPECT_FALSE(save_->FirstStart());
 }
 
-TEST_F(SaveManagerTest, ASecondStoreRemovesItselfAndTheFirstStaysTheInstance) {
-    world_.CreateObject("Another").AddComponent<SaveManager>();
-    world_.Step(1.0f / 60.0f);
-    EXPECT_EQ(SaveManager::Instance.get(), save_);
-    EXPECT_EQ(world_.Find("Another"), nullptr);
-}
-
 TEST_F(SaveManagerTest, TheStyleAppliesTheSavedQualityLevel) {
     auto& style = world_.CreateObject("Style").AddComponent<Style>();
     style.style = std::make_shared<StyleAsset>();

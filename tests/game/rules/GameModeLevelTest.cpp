@@ -143,13 +143,48 @@ TEST(GameModeLevel, TheExtraStepsOfferIgnoresItsFirstMomentsAndSaysWhatItOffers)
     EXPECT_EQ(run.game().world().Find("Offer")->GetComponent<engine::ScreenText>()->text,
               "Five more turns?");
     EXPECT_EQ(run.game().world().Find("Rule")->GetComponent<engine::ScreenText>()->text,
-              "A level won with extra turns earns one star at most");
+              "Taking them caps the win at one star.");
 
     run.game().RunFor(ExtraStepsPanel::kDeafSeconds);
-    run.game().world().input().KeyUp(engine::Key::Enter);
-    run.game().Step();
+    ASSERT_TRUE(run.TapScreenObject("VideoGetStepsButton"));
     EXPECT_EQ(run.referee().StepsCounter, 15);
     EXPECT_FALSE(panel.activeSelf());
+}
+
+// The keys of the offer: the one pressed without a thought keeps playing, and the extra turns
+// are taken only by moving to them first. A level that needed two more turns, won after Enter,
+// keeps its stars.
+TEST(GameModeLevel, TheOffersReflexKeysKeepPlayingAndOnlyAChosenFocusTakesTheTurns) {
+    using engine::Key;
+    const struct {
+        const char* name;
+        std::vector<Key> keys;
+        int stepsAfter;
+    } cases[] = {{"Enter", {Key::Enter}, 10},
+                 {"Space", {Key::Space}, 10},
+                 {"N", {Key::N}, 10},
+                 {"Left then Enter", {Key::Left, Key::Enter}, 15},
+                 {"Left, Right, Enter", {Key::Left, Key::Right, Key::Enter}, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelRun run("offer-keys", LevelRun::Row({0, 90, 0, 90}, "LimitedSteps", 11, 0));
+        ASSERT_TRUE(run.StartPlay());
+        run.Turn(kFirstPiece);
+        engine::GameObject& panel = *run.referee().videoPanel;
+        ASSERT_TRUE(run.game().RunUntil([&] { return panel.activeSelf(); }, 1.0));
+        run.game().RunFor(ExtraStepsPanel::kDeafSeconds + 0.1);
+        for (Key key : c.keys) {
+            run.game().world().input().KeyUp(key);
+            run.game().Step();
+        }
+        EXPECT_FALSE(panel.activeSelf());
+        EXPECT_EQ(run.referee().StepsCounter, c.stepsAfter);
+        run.TurnAndWait(kFirstPiece + 2);
+        ASSERT_TRUE(run.game().RunUntilEvent("WinGameEvent"));
+        // Nine turns left is three stars; the extra turns cap the win at one.
+        EXPECT_EQ(run.referee().GetLevelState(),
+                  c.stepsAfter == 15 ? LevelStateEnum::OneStar : LevelStateEnum::ThreeStars);
+    }
 }
 
 // The extra turns are free: a win after taking them earns one star at most, though fourteen

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,9 @@ TEST(LevelEnd, TheBackKeyDuringARestartIsRefusedAndWorksOnceTheRestartIsOver) {
     EXPECT_EQ(SaveManager::Instance->CurrentChapterNum(), 1);
 }
 
+// The first star pops in while the panel still flies in, when its buttons take no presses yet;
+// a restart tapped once they do, with the other stars still to come, stops them and hides the
+// ones shown.
 TEST(LevelEnd, RestartWhileTheStarsPopInStopsThemAndHidesTheOnesShown) {
     LevelRun run("restart-stars", SteppedLevel());
     ASSERT_TRUE(run.StartPlay());
@@ -222,9 +226,15 @@ TEST(LevelEnd, RestartWhileTheStarsPopInStopsThemAndHidesTheOnesShown) {
             .GetComponent<engine::Image>();
     };
     ASSERT_TRUE(run.game().RunUntil([&] { return starImage(0)->enabled(); }, 10.0));
-    dialog.OnClickRestart();
+    EXPECT_FALSE(ButtonsReady(dialog)) << "the panel is still flying in";
+    ASSERT_TRUE(run.AwaitDialogButtons());
+    ASSERT_EQ(dialog.starsCount, 3);
+    ASSERT_TRUE(dialog.starsShowing());
+    ASSERT_FALSE(starImage(2)->enabled()) << "the third star is still to come";
+    const std::size_t before = run.game().LineCount();
+    ASSERT_TRUE(run.TapScreenObject("RestartButton"));
     EXPECT_FALSE(dialog.starsShowing());
-    run.game().RunFor(1.0);
+    EXPECT_TRUE(run.game().RunUntilEvent("RestartEvent", {}, 5.0, before));
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(starImage(i)->enabled()) << "star " << i;
     EXPECT_EQ(dialog.animator->currentState(), "hide");
@@ -280,6 +290,51 @@ TEST(LevelEnd, TheLastLevelOfTheLastChapterAndALossShowNoNextLevel) {
     ASSERT_TRUE(lost.game().RunUntilEvent("GameOverEvent"));
     ASSERT_TRUE(lost.AwaitDialogButtons());
     EXPECT_FALSE(lost.dialog().nextButton->activeSelf());
+}
+
+std::string DialogLine(LevelRun& run, const char* name) {
+    engine::Transform* line = run.dialog().gameObject().transform().Find("Content");
+    line = line ? line->Find(name) : nullptr;
+    if (!line || !line->gameObject().activeInHierarchy())
+        return "(not shown)";
+    return line->gameObject().GetComponent<engine::ScreenText>()->text;
+}
+
+// A lost level says why, and what to try; a won one says neither.
+TEST(LevelEnd, ALossSaysWhatRanOutAndWhatToTry) {
+    const struct {
+        const char* mode;
+        int steps, water;
+        const char* reason;
+    } cases[] = {{"LimitedSteps", 3, 0, "Out of turns"},
+                 {"LimitedWater", 0, 4, "The water ran out"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        LevelRun run(std::string("loss-") + c.mode,
+                     LevelRun::Row({0, 0, 0}, c.mode, c.steps, c.water));
+        ASSERT_TRUE(run.StartPlay());
+        for (int turn = 0; turn < c.steps; ++turn) {
+            run.TurnAndWait(2);
+            if (run.referee().videoPanel->activeSelf()) {
+                ASSERT_TRUE(run.TapOfferChoice("NoPlayVideoButton"));
+            }
+        }
+        ASSERT_TRUE(run.game().RunUntilEvent("GameLooseEvent", {}, 10.0));
+        ASSERT_TRUE(run.AwaitDialogButtons());
+        EXPECT_EQ(run.dialog().title->text, "Level failed");
+        EXPECT_EQ(DialogLine(run, "Reason"), c.reason);
+        EXPECT_EQ(DialogLine(run, "Advice"),
+                  "Restart to try again,\nor ask the light bulb for a hint.");
+        ASSERT_TRUE(run.TapDialogButton("RestartButton"));
+        ASSERT_TRUE(run.game().RunUntil([&] { return run.manager().gameRunning; }, 10.0));
+        EXPECT_EQ(DialogLine(run, "Reason"), "(not shown)");
+    }
+    LevelRun won("loss-none", SteppedLevel());
+    ASSERT_TRUE(won.StartPlay());
+    Solve(won);
+    ASSERT_TRUE(won.AwaitDialogButtons());
+    EXPECT_EQ(DialogLine(won, "Reason"), "(not shown)");
+    EXPECT_EQ(DialogLine(won, "Advice"), "(not shown)");
 }
 
 }  // namespace

@@ -174,5 +174,31 @@ TEST(LevelScenery, ConfettiFliesOnlyAfterTheLastLevelOfAChapterAndIsClearedInThe
     }
 }
 
+// A chapter's last level opened straight away (here by the first start, as a level named on the
+// command line or the daily puzzle is): its win celebrates as a level opened from the menu does,
+// and a second win after a restart celebrates again.
+TEST(LevelScenery, ConfettiCelebratesTheLastLevelOfAChapterHoweverItWasOpened) {
+    LevelRun run("confetti-at-launch", WonByOneTurn("Simple", 0, 0), Chapters(1));
+    ASSERT_TRUE(run.StartPlay());
+    auto* controller = run.game().world().FindComponent<ConfettiController>();
+    ASSERT_NE(controller, nullptr);
+    engine::ParticleSystem& confetti = *controller->particleSystem;
+    for (int win = 0; win < 2; ++win) {
+        SCOPED_TRACE(win == 0 ? "first win" : "after a restart");
+        const std::size_t before = run.game().LineCount();
+        if (win == 1) {
+            ASSERT_TRUE(run.TapDialogButton("RestartButton"));
+            ASSERT_TRUE(run.game().RunUntilEvent("SkyBecomeClear", {}, 10.0, before));
+            confetti.Stop(true, true);
+        }
+        EXPECT_FALSE(confetti.isPlaying());
+        run.TurnAndWait(1);
+        ASSERT_TRUE(run.game().RunUntilEvent("GameWinEvent", {}, 10.0, before));
+        run.game().RunFor(0.5);
+        EXPECT_TRUE(confetti.isPlaying());
+        EXPECT_GT(confetti.particleCount(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace aqueduct

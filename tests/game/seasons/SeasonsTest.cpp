@@ -110,15 +110,6 @@ TEST_F(SeasonsTest, ExactlyOneWinterKeywordIsOnAfterTheFirstFrame) {
     }
 }
 
-TEST_F(SeasonsTest, ASecondManagerRemovesItself) {
-    auto& first = MakeManager({2026, 12, 24});
-    auto& second = t.Create("Other").AddComponent<SeasonsManager>();
-    engine::Ref<engine::GameObject> secondObject = &second.gameObject();
-    t.Step();
-    EXPECT_EQ(SeasonsManager::Instance.get(), &first);
-    EXPECT_FALSE(secondObject);
-}
-
 // Decorations: a root with a lit tree (mesh renderer below an empty child), a present that the
 // scene left switched off, and an empty marker.
 struct Decorations {

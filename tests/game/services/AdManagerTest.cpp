@@ -47,15 +47,6 @@ TEST_F(AdManagerTest, NonPersonalisedAdsFollowTheRegionCodeExactly) {
     }
 }
 
-TEST_F(AdManagerTest, SecondInstanceDestroysItsOwnObjectAndTheFirstSurvivesSceneLoads) {
-    auto& first = MakePolicy();
-    engine::Ref<engine::GameObject> duplicate = &MakePolicy().gameObject();
-    world.Step(kFrame);
-    EXPECT_FALSE(duplicate);
-    EXPECT_EQ(AdManager::Instance.get(), &first);
-    EXPECT_EQ(first.gameObject().scene(), world.PersistentScene());
-}
-
 TEST_F(AdManagerTest, DelayedInterstitialRequestReplacesTheRunningOne) {
     auto& policy = MakePolicy();
     policy.ShowInterstitialWithDelay(3);

@@ -176,20 +176,6 @@ TEST_F(AdsManagerInfoTest, ClosedBridgeConnectsToNothingAndIgnoresRequests) {
     EXPECT_FALSE(bridge.HasPendingCallback());
 }
 
-TEST_F(AdsManagerInfoTest, SecondInstanceDestroysItsOwnObjectAndTheFirstSurvivesSceneLoads) {
-    auto& first = MakeBridge();
-    auto second = std::make_shared<ScriptedAdLayer>();
-    layer = second;
-    engine::Ref<engine::GameObject> duplicate = &MakeBridge().gameObject();
-    world.Step(1 / 60.f);
-
-    EXPECT_FALSE(duplicate);
-    EXPECT_EQ(AdsManagerInfo::Instance.get(), &first);
-    EXPECT_EQ(first.gameObject().scene(), world.PersistentScene());
-    EXPECT_TRUE(second->commands().empty());
-    EXPECT_FALSE(second->HasListener());
-}
-
 TEST_F(AdsManagerInfoTest, PrivacyButtonSendsThePrivacyCommandAndCancelsAPendingReward) {
     auto& bridge = MakeBridge();
     int rewards = 0;

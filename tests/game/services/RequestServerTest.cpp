@@ -6,9 +6,11 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,8 +19,6 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
@@ -46,14 +46,14 @@ class LoopbackServer {
                       : std::make_unique<httplib::Server>()),
           scheme_(tls ? "https" : "http") {
         server_->Post(kPath, [this](const httplib::Request& request, httplib::Response& response) {
+            for (int line = 0; line < extraHeaders_; ++line)
+                response.set_header("X-Padding-" + std::to_string(line), "0123456789");
             form_ = {request.get_param_value("gameid"), request.get_param_value("platid"),
                      request.get_param_value("versionnumber")};
             contentType_ = request.get_header_value("Content-Type");
             if (hold_)
                 hold_->wait_for(std::chrono::seconds(5));
             response.status = status_;
-            for (int line = 0; line < extraHeaders_; ++line)
-                response.set_header("X-Padding-" + std::to_string(line), "0123456789");
             response.set_content(body_, "text/plain");
         });
         port_ = server_->bind_to_any_port("127.0.0.1");
@@ -62,8 +62,7 @@ class LoopbackServer {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LoopbackServer() {
-        if (release_)
-            release_->set_value();
+        ReleaseAnswers();
         server_->stop();
         thread_.join();
     }
@@ -75,10 +74,15 @@ class LoopbackServer {
         body_ = std::move(body);
         status_ = status;
     }
-    // Holds every answer back until the server goes.
+    // Holds every answer back until ReleaseAnswers or the server goes.
     void HoldAnswers() {
         release_ = std::make_unique<std::promise<void>>();
         hold_ = std::make_unique<std::shared_future<void>>(release_->get_future().share());
+    }
+    void ReleaseAnswers() {
+        if (release_)
+            release_->set_value();
+        release_.reset();
     }
     const std::vector<std::string>& form() const { return form_; }
     const std::string& contentType() const { return contentType_; }
@@ -86,9 +90,9 @@ class LoopbackServer {
   private:
     std::unique_ptr<httplib::Server> server_;
     std::string scheme_;
+    int extraHeaders_ = 0;
     std::thread thread_;
     int port_ = 0;
-    int extraHeaders_ = 0;
     std::string body_;
     int status_ = 200;
     std::vector<std::string> form_;
@@ -140,10 +144,12 @@ class RequestServerTest : public ::testing::Test {
         Const::PLAT_ID = 3;
         Const::VERSION_CODE = 12;
     }
-    // Steps frames until the switch request has ended (the reply arrives in real time).
-    void RunRequest() {
-        auto handle = bridge->StartTask(bridge->RequestServer());
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // Steps frames until the switch request has ended. The reply comes over a real socket, in
+    // real time; the minute is only there so that a request that never ends fails the test
+    // instead of hanging it, and no test depends on how long a request takes.
+    void RunRequest() { RunRequest(bridge->StartTask(bridge->RequestServer())); }
+    void RunRequest(const engine::TaskHandle& handle) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (handle.Running() && std::chrono::steady_clock::now() < giveUp) {
             world.Step(1 / 60.f);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -192,61 +198,22 @@ TEST_F(RequestServerTest, FeaturesTheReplyLeavesOutKeepTheirSwitch) {
     EXPECT_EQ(Switches(), (std::vector<bool>{true, false, true, true}));
 }
 
-TEST_F(RequestServerTest, FailedRequestsEndWithAnErrorAndChangeNoSwitch) {
-    struct Case {
-        std::string name;
-        std::string body;
-        int status;
-        std::string logged;
-    };
-    const std::vector<Case> cases = {
-        {"object instead of string", R"({"status":"1"})", 200, "not a JSON string"},
-        {"not JSON", "<html>busy</html>", 200, "not a JSON string"},
-        {"string without object", ServerBody("just text"), 200, "does not hold a JSON object"},
-        {"numeric status", ServerBody({{"status", 1}}), 200, "\"status\" is not a string"},
-        {"numeric feature status",
-         ServerBody({{"status", "1"}, {"data", {{"1002", {{"status", 1}}}}}}), 200,
-         "data \"1002\" \"status\" is not a string"},
-        {"status not a number", ServerBody({{"status", "yes"}}), 200,
-         "\"status\" is not an integer"},
-        {"server error", ServerBody({{"status", "1"}}), 500, "HTTP status 500"},
-    };
-    for (const auto& c : cases) {
-        LoopbackServer server;
-        Const::SERVER_URL = server.url();
-        testing::SwitchGuard::Set(false, true, false, false);
-        server.Answer(c.body, c.status);
-        engine::LogCapture log;
-        RunRequest();
-        EXPECT_TRUE(log.Contains(c.logged, true)) << c.name;
-        EXPECT_EQ(Switches(), (std::vector<bool>{false, true, false, false})) << c.name;
-    }
-}
-
-TEST_F(RequestServerTest, ClosedPortIsATransportError) {
-    ClosedPort closed;
-    const int port = closed.port();
-    ASSERT_GT(port, 0);
-    Const::SERVER_URL = "http://127.0.0.1:" + std::to_string(port) + kPath;
-    engine::LogCapture log;
-    RunRequest();
-    EXPECT_TRUE(log.Contains("Switch request failed: ", true));
-    EXPECT_FALSE(log.Contains("==================="));
-    EXPECT_EQ(Switches(), (std::vector<bool>{false, false, false, false}));
-}
-
-TEST_F(RequestServerTest, SilentServerTimesOutWithoutHoldingUpFrames) {
+// While the server holds its answer the frames go on and the task waits; the answer, once it
+// comes, is taken.
+TEST_F(RequestServerTest, FramesGoOnWhileTheServerHoldsItsAnswer) {
     LoopbackServer server;
     server.HoldAnswers();
     server.Answer(ServerBody({{"status", "1"}}));
     Const::SERVER_URL = server.url();
-    bridge->serverTimeoutSeconds = 0.2f;
-    engine::LogCapture log;
-    const auto framesBefore = world.clock().frameCount;
-    RunRequest();
-    EXPECT_GT(world.clock().frameCount - framesBefore, 5u);
-    EXPECT_TRUE(log.Contains("Switch request failed: ", true));
+    bridge->serverTimeoutSeconds = 60.0f;
+    const engine::TaskHandle handle = bridge->StartTask(bridge->RequestServer());
+    for (int frame = 0; frame < 30; ++frame)
+        world.Step(1 / 60.f);
+    EXPECT_TRUE(handle.Running()) << "the answer is held: the frames did not wait for it";
     EXPECT_FALSE(Const::adShow);
+    server.ReleaseAnswers();
+    RunRequest(handle);
+    EXPECT_TRUE(Const::adShow);
 }
 
 // A loopback server whose reply body comes from `chunk`, called again and again until it fails.
@@ -274,34 +241,112 @@ class StreamingServer {
     std::thread listener_;
 };
 
-// A server whose reply never ends: the body is cut off at its limit. (It used to grow the
-// process by gigabytes.)
-TEST_F(RequestServerTest, AnEndlessReplyIsCutOffAtTheBodyLimit) {
-    StreamingServer server([](httplib::DataSink& sink) {
-        const std::string chunk(16384, '"');
-        return sink.write(chunk.data(), chunk.size());
-    });
-    Const::SERVER_URL = server.url();
-    engine::LogCapture log;
-    RunRequest();
-    EXPECT_TRUE(log.Contains("the reply is longer than 65536 bytes", true));
-    EXPECT_FALSE(Const::adShow);
+// A server that fails the switch request, started for one case; `start` answers its address and
+// what keeps it running.
+struct FailingServer {
+    const char* name;
+    std::function<std::shared_ptr<void>(std::string& url)> start;
+    const char* logged;  // the error the request ends with
+    bool replyLogged;    // whether an HTTP reply came back, its body logged as it is
+    float timeoutSeconds = 10.0f;
+    float deadlineSeconds = 20.0f;
+};
+
+// A loopback server answering every request with `body` and `status`.
+std::function<std::shared_ptr<void>(std::string&)> Answering(std::string body, int status = 200) {
+    return [body, status](std::string& url) {
+        auto server = std::make_shared<LoopbackServer>();
+        server->Answer(body, status);
+        url = server->url();
+        return std::shared_ptr<void>(server);
+    };
 }
 
-// A server that sends a byte every 0.1 s never lets a single read time out; the request as a
-// whole ends at its deadline (twice the timeout here: 0.6 s).
-TEST_F(RequestServerTest, ATricklingServerEndsAtTheDeadline) {
-    StreamingServer server([](httplib::DataSink& sink) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return sink.write("\"", 1);
-    });
-    Const::SERVER_URL = server.url();
-    bridge->serverTimeoutSeconds = 0.3f;
-    engine::LogCapture log;
-    RunRequest();
-    EXPECT_TRUE(log.Contains("no whole reply within", true));
-    EXPECT_FALSE(Const::adShow);
+std::function<std::shared_ptr<void>(std::string&)> Streaming(StreamingServer::Chunk chunk) {
+    return [chunk](std::string& url) {
+        auto server = std::make_shared<StreamingServer>(chunk);
+        url = server->url();
+        return std::shared_ptr<void>(server);
+    };
 }
+
+void PrintTo(const FailingServer& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RequestServerFailure : public RequestServerTest,
+                             public ::testing::WithParamInterface<FailingServer> {};
+
+TEST_P(RequestServerFailure, EndsWithAnErrorAndChangesNoSwitch) {
+    const FailingServer& c = GetParam();
+    std::string url;
+    const std::shared_ptr<void> server = c.start(url);
+    testing::SwitchGuard::Set(false, true, false, false);
+    engine::LogCapture log;
+    RunRequest(bridge->StartTask(RequestServer::Run({.url = url,
+                                                     .gameId = Const::GAME_ID,
+                                                     .platId = Const::PLAT_ID,
+                                                     .versionCode = Const::VERSION_CODE,
+                                                     .timeoutSeconds = c.timeoutSeconds,
+                                                     .deadlineSeconds = c.deadlineSeconds})));
+    EXPECT_TRUE(log.Contains(c.logged, true)) << c.logged;
+    EXPECT_EQ(log.Contains("==================="), c.replyLogged);
+    EXPECT_EQ(Switches(), (std::vector<bool>{false, true, false, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, RequestServerFailure,
+    ::testing::Values(
+        FailingServer{"AnObjectInsteadOfAString", Answering(R"({"status":"1"})"),
+                      "not a JSON string", true},
+        FailingServer{"NotJson", Answering("<html>busy</html>"), "not a JSON string", true},
+        FailingServer{"AStringWithoutAnObject", Answering(ServerBody("just text")),
+                      "does not hold a JSON object", true},
+        FailingServer{"ANumericStatus", Answering(ServerBody({{"status", 1}})),
+                      "\"status\" is not a string", true},
+        FailingServer{
+            "ANumericFeatureStatus",
+            Answering(ServerBody({{"status", "1"}, {"data", {{"1002", {{"status", 1}}}}}})),
+            "data \"1002\" \"status\" is not a string", true},
+        FailingServer{"AStatusThatIsNoNumber", Answering(ServerBody({{"status", "yes"}})),
+                      "\"status\" is not an integer", true},
+        FailingServer{"AServerError", Answering(ServerBody({{"status", "1"}}), 500),
+                      "HTTP status 500", false},
+        // A loopback port whose socket is bound, so that no one else takes it, but never listens.
+        FailingServer{"AClosedPort",
+                      [](std::string& url) {
+                          auto closed = std::make_shared<ClosedPort>();
+                          // No port bound: no address, and the request fails otherwise.
+                          if (closed->port() > 0)
+                              url = "http://127.0.0.1:" + std::to_string(closed->port()) + kPath;
+                          return std::shared_ptr<void>(closed);
+                      },
+                      "Switch request failed: ", false},
+        // A server that never answers: the request times out.
+        FailingServer{"ASilentServer",
+                      [](std::string& url) {
+                          auto server = std::make_shared<LoopbackServer>();
+                          server->HoldAnswers();
+                          server->Answer(ServerBody({{"status", "1"}}));
+                          url = server->url();
+                          return std::shared_ptr<void>(server);
+                      },
+                      "Switch request failed: ", false, 0.2f, 0.4f},
+        // A reply that never ends is cut off at the body limit (it used to grow the process by
+        // gigabytes).
+        FailingServer{"AnEndlessReply", Streaming([](httplib::DataSink& sink) {
+                          const std::string chunk(16384, '"');
+                          return sink.write(chunk.data(), chunk.size());
+                      }),
+                      "the reply is longer than 65536 bytes", false},
+        // A byte every 0.1 s never lets a read time out (a read may wait a minute here); the
+        // request as a whole ends at its deadline.
+        FailingServer{"ATricklingServer", Streaming([](httplib::DataSink& sink) {
+                          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                          return sink.write("\"", 1);
+                      }),
+                      "no whole reply within", false, 60.0f, 0.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A server on the loopback interface that answers the first connection with `first` and then
 // `more` again and again, 16 KB a millisecond, until the client hangs up.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -258,6 +259,54 @@ TEST_F(LevelTool, MakeChaptersMakesEveryShippedSeededLevelAgain) {
     }
     EXPECT_EQ(made, seeded);
     EXPECT_GT(seeded, 0);
+}
+
+// The first two water-limited levels, in play order, must last a newcomer at three seconds a
+// turn (6 x the fewest turns + 2 units); later ones only the player at a second a turn.
+TEST_F(LevelTool, CheckHoldsTheFirstTwoWaterLevelsToANewcomersPace) {
+    // A row of straights, those at angle 0 to be turned; the exit after the last.
+    const auto row = [](const std::vector<int>& angles, const std::string& mode, int units) {
+        nlohmann::json grid = nlohmann::json::array();
+        grid.push_back({{"Position", {-1, 0, 0}},
+                        {"Rotation", {0, 90, 0}},
+                        {"ShapeType", "Straight"},
+                        {"LinkType", "In"}});
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            grid.push_back({{"Position", {i, 0, 0}},
+                            {"Rotation", {0, angles[i], 0}},
+                            {"ShapeType", "Straight"}});
+        grid.push_back({{"Position", {angles.size(), 0, 0}},
+                        {"Rotation", {0, 90, 0}},
+                        {"ShapeType", "Straight"},
+                        {"LinkType", "Out"}});
+        return nlohmann::json{
+            {"Cols", angles.size()},
+            {"Rows", 1},
+            {"LevelGrid", grid},
+            {"LevelFeatures", {{"GameMode", mode}, {"StepsNum", 0}, {"WaterNum", units}}}}
+            .dump();
+    };
+    Write("Level_0_0.json", row({0}, "Simple", 0));
+    Write("Level_0_1.json", row({0, 90}, "LimitedWater", 8));          // one turn: 8 is enough
+    Write("Level_0_2.json", row({0, 90, 0}, "LimitedWater", 13));      // two turns: 14 needed
+    Write("Level_0_3.json", row({0, 90, 90, 90}, "LimitedWater", 7));  // the third: 7 will do
+    const ToolRun run = Tool("check " + dir.string());
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    const auto line = [&](const std::string& level) {
+        const std::size_t at = run.out.find(level + ":");
+        return at == std::string::npos ? std::string()
+                                       : run.out.substr(at, run.out.find('\n', at) - at);
+    };
+    EXPECT_EQ(line("Level_0_1").find("FAILED"), std::string::npos) << run.out;
+    EXPECT_NE(line("Level_0_2")
+                  .find("FAILED: WaterNum 13 is too little for a newcomer at three "
+                        "seconds a turn in one of the first 2 water-limited levels "
+                        "(needs 14)"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(line("Level_0_3").find("FAILED"), std::string::npos)
+        << "the third is not held to it: " << run.out;
+    EXPECT_NE(line("Level_0_3").find("stars"), std::string::npos) << run.out;
 }
 
 }  // namespace

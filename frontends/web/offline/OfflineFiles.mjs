@@ -1,7 +1,8 @@
-// Makes the built page installable and playable offline: draws the icons, writes the web app
-// manifest, and writes the service worker with the list of the site's files and a version taken
-// from their contents, so that every build that changes a file is a new version.
-//   node make-offline.mjs SITE_DIR
+// What makes the built page installable and playable offline: the icons (drawn here), the web
+// app manifest, and the service worker with the list of the site's files and a version taken
+// from their contents, so that every build that changes a file is a new version. The worker
+// is told which files are named by their contents: those it may take from what the page
+// already downloaded, or from the browser's cache, since under that name they never change.
 import {createHash} from 'node:crypto';
 import {readFileSync, readdirSync, statSync, writeFileSync} from 'node:fs';
 import {dirname, join} from 'node:path';
@@ -18,8 +19,10 @@ const ICONS = [
   {file: 'icon-maskable-512.png', size: 512, fullBleed: true, purpose: 'maskable'},
   {file: 'icon-180.png', size: 180, fullBleed: true, purpose: null},  // the home screen of iOS
 ];
+// Compressed copies are the server's business: the worker caches what the browser decoded.
+const COMPRESSED = /\.(br|gz)$/;
 
-function writeIfChanged(file, bytes) {
+export function writeIfChanged(file, bytes) {
   let old = null;
   try {
     old = readFileSync(file);
@@ -46,7 +49,8 @@ function manifest() {
 }
 
 function siteFiles(site) {
-  return readdirSync(site).filter((name) => name !== WORKER && statSync(join(site, name)).isFile()).sort();
+  return readdirSync(site).filter((name) => name !== WORKER && !COMPRESSED.test(name) &&
+    statSync(join(site, name)).isFile()).sort();
 }
 
 function version(site, files) {
@@ -55,16 +59,15 @@ function version(site, files) {
   return hash.digest('hex').slice(0, 16);
 }
 
-const site = process.argv[2];
-if (!site) {
-  console.error('usage: node make-offline.mjs SITE_DIR');
-  process.exit(2);
+// `isContentNamed(name)`: whether a file's name changes with its contents.
+export function writeOfflineFiles(site, isContentNamed) {
+  for (const icon of ICONS)
+    writeIfChanged(join(site, icon.file), encodePng(icon.size, icon.size, paintIcon(icon.size, icon)));
+  writeIfChanged(join(site, 'manifest.webmanifest'), manifest());
+  const files = siteFiles(site);
+  const worker = readFileSync(join(here, WORKER), 'utf8')
+    .replace('@VERSION@', version(site, files))
+    .replace('@FILES@', JSON.stringify(['./', ...files]))
+    .replace('@CONTENT_NAMED@', JSON.stringify(files.filter(isContentNamed)));
+  writeIfChanged(join(site, WORKER), worker);
 }
-for (const icon of ICONS)
-  writeIfChanged(join(site, icon.file), encodePng(icon.size, icon.size, paintIcon(icon.size, icon)));
-writeIfChanged(join(site, 'manifest.webmanifest'), manifest());
-const files = siteFiles(site);
-const worker = readFileSync(join(here, WORKER), 'utf8')
-  .replace('@VERSION@', version(site, files))
-  .replace('@FILES@', JSON.stringify(['./', ...files]));
-writeIfChanged(join(site, WORKER), worker);

@@ -111,6 +111,7 @@ run_board() {
 export -f board_arguments run_board
 export game levels work seconds cores self
 results=$work/results
+# shellcheck disable=SC2016 # run_board's argument is expanded by the shell xargs starts
 printf '%s\n' "${boards[@]}" | xargs -P "$jobs" -I{} bash -c 'run_board "$1"' _ {} |
     tee "$results"
 

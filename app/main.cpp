@@ -23,6 +23,7 @@
 #include "frontends/headless/EventStream.h"
 #include "frontends/headless/HeadlessRunner.h"
 #include "frontends/headless/ScriptPlayer.h"
+#include "game/audio/MusicPreparation.h"
 #include "game/board/BoardManager.h"
 #include "game/board/ChaptersAsset.h"
 #include "game/board/Tags.h"
@@ -97,7 +98,10 @@ int RunInWindow(engine::World& world, const aqueduct::CommandLine& cl,
     if (headless.script)
         player.emplace(*headless.script, events, headless.cells);
     int scriptStatus = 0;
+    // The music is made while the window and its renderer start, and is ready by the first frame.
+    aqueduct::MusicPreparation music(world);
     options.beforeFrame = [&](engine::World& w) {
+        music.Wait();
         if (!player)
             return;
         const auto state = player->Update(w);

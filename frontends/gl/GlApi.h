@@ -21,4 +21,18 @@ inline bool IsDesktopGl() {
 #endif
 }
 
+// Waits until everything handed to OpenGL so far is drawn. A software renderer keeps what it has
+// made of the triangles of each piece of work in a pile of its own until it takes that pile up
+// again, and it takes the first pile that is free: work handed in after a wait goes to the pile
+// the next work frees, rather than to one that may keep it for many frames. The page's WebGL
+// draws in the browser's own process, where a finish is a round trip and nothing piles up, so
+// it flushes.
+inline void WaitForTheDrawing() {
+#ifdef __EMSCRIPTEN__
+    glFlush();
+#else
+    glFinish();
+#endif
+}
+
 }  // namespace desktop

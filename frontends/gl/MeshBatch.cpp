@@ -24,16 +24,6 @@ glm::u8vec4 Bytes(const glm::vec4& v) {
     return glm::u8vec4(glm::round(glm::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// Waits for one part of a large batch to be drawn (see Draw). The page's WebGL draws in the
-// browser's own process, where a finish is a round trip and nothing piles up, so it flushes.
-void EndPart() {
-#ifdef __EMSCRIPTEN__
-    glFlush();
-#else
-    glFinish();
-#endif
-}
-
 }  // namespace
 
 MeshBatch::MeshBatch() {
@@ -73,6 +63,13 @@ void MeshBatch::Add(const DrawList::MeshItem& item) {
     added.look = MaterialLook::Of(item.material);
     items_.push_back(added);
     meshes_.push_back(item.mesh);
+}
+
+bool MeshBatch::Shrinks() const {
+    std::size_t vertices = 0;
+    for (const Item& item : items_)
+        vertices += item.share.vertexCount;
+    return vertices < vertexCount_;
 }
 
 bool MeshBatch::End() {
@@ -216,16 +213,18 @@ void MeshBatch::UpdateBounds() {
 
 // A software renderer keeps what it has made of every triangle of a frame buffer until it has
 // drawn them all; a large board's hundreds of thousands at once cost tens of megabytes. So a
-// large batch goes in parts of a bounded size, each drawn to the end before the next is handed
-// in. Only flushed, the parts would pile up while the first is drawn, and the renderer keeps
-// what each pile held until it needs that room again: a whole board's worth, long after the
-// frame that drew it.
+// large batch goes in parts of a bounded size, each handed in once all before it is drawn. Only
+// flushed, the parts would pile up while the first is drawn, and the renderer keeps what each
+// pile held until it needs that room again: a whole board's worth, long after the frame that
+// drew it. The first part waits too: handed in while the renderer still draws the work before
+// it, it would go to a pile of its own, which keeps a part's worth until that pile is needed.
 int MeshBatch::Draw() const {
     glBindVertexArray(buffers_.vao());
     int calls = 0;
+    const bool inParts = indexCount_ > kIndicesPerDraw;
     for (GLsizei first = 0; first < indexCount_; first += kIndicesPerDraw, ++calls) {
-        if (calls > 0)
-            EndPart();
+        if (inParts)
+            WaitForTheDrawing();
         const auto offset = static_cast<std::size_t>(first) * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, std::min(kIndicesPerDraw, indexCount_ - first),
                        GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));

@@ -43,7 +43,9 @@ class MeshBatch {
     void Add(const DrawList::MeshItem& item);
     // Uploads what changed since the last frame; true when anything did.
     bool End();
-    static constexpr GLsizei kIndicesPerDraw = 3 * 20'000;
+    // A software renderer holds about 330 bytes for each lit triangle of a part until the part
+    // is drawn: 1.7 MB for one of 5000, which a redrawn board then costs at most at once.
+    static constexpr GLsizei kIndicesPerDraw = 3 * 5'000;
 
     // Draws everything added: one call for each kIndicesPerDraw indices, so one for most
     // batches. Returns the calls made, 0 when there is nothing to draw.
@@ -51,6 +53,8 @@ class MeshBatch {
 
     bool empty() const { return indexCount_ == 0; }
     std::size_t vertexCount() const { return vertexCount_; }
+    // Whether the items added since Begin hold fewer vertices than the buffers do now.
+    bool Shrinks() const;
     // Items written into the buffers since the batch was made (a measure for tests).
     std::uint64_t writes() const { return writes_; }
     // World-space bounds of everything in the batch.

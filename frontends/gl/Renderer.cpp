@@ -3,6 +3,7 @@
 #include "frontends/gl/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -128,6 +129,8 @@ Renderer::Renderer(TextRasteriser& texts)
     // The full-screen triangle is made in the vertex shader; the core profile still wants a
     // vertex array bound.
     glGenVertexArrays(1, &screenVao_);
+    // Every program of the renderer is built by now.
+    ShaderProgram::ReleaseCompiler();
 }
 
 Renderer::~Renderer() {
@@ -167,9 +170,13 @@ void Renderer::Render(engine::World& world, glm::ivec2 size, GLuint framebuffer)
     texts_.Sweep();
 }
 
+// A target of another size replaces the old one, which goes first: made before it went, the new
+// one would stand beside it, the two a full frame's colour and depth each.
 const Renderer::Target& Renderer::Offscreen(std::unique_ptr<Target>& target, glm::ivec2 size) {
-    if (!target || target->size != size)
+    if (!target || target->size != size) {
+        target.reset();
         target = std::make_unique<Target>(size);
+    }
     return *target;
 }
 
@@ -206,9 +213,17 @@ void Renderer::SortOpaque() {
             (moving ? movingCasters_ : stillCasters_).Add(item);
     }
     motion_.EndFrame();
-    stillChanged_ = stillCasters_.End();
-    movingCasters_.End();
-    others_.End();
+    // Batches that shrink give their buffers up before those that grow make new ones: when a
+    // whole board settles at once (or starts to move), the still and the moving batch would
+    // otherwise hold it side by side.
+    std::array<MeshBatch*, 3> batches{&movingCasters_, &others_, &stillCasters_};
+    std::stable_partition(batches.begin(), batches.end(),
+                          [](const MeshBatch* batch) { return batch->Shrinks(); });
+    for (MeshBatch* batch : batches) {
+        const bool changed = batch->End();
+        if (batch == &stillCasters_)
+            stillChanged_ = changed;
+    }
 }
 
 // The still casters' shadows are drawn again only when they change or the sun's view of the
@@ -251,6 +266,9 @@ Renderer::Shadows Renderer::PrepareShadows(engine::World& world) {
 }
 
 void Renderer::DrawShadowPass(ShadowMap& map, const ShadowMap* keep, const MeshBatch& casters) {
+    // The still shadows are drawn seldom and whole: see DrawStillLayer.
+    if (!keep)
+        WaitForTheDrawing();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -289,6 +307,10 @@ void Renderer::DrawStillLayer(const engine::Camera& camera, const Lighting& ligh
     stillKey_ = std::move(key);
     stillLayerValid_ = true;
     stillShadowsChanged_ = false;
+    // Drawn once and kept, the layer must not leave its triangles behind in the software
+    // renderer for long: handed in while that still draws the work before it, they would go to
+    // a pile of their own, kept (a whole board's worth) until that pile is needed again.
+    WaitForTheDrawing();
     glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
     glViewport(0, 0, size.x, size.y);
     glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, 1.0f);
@@ -462,8 +484,7 @@ void Renderer::DrawScreenLayer(glm::ivec2 size) {
 }
 
 RgbaImage Renderer::RenderToPixels(engine::World& world, glm::ivec2 size) {
-    if (!target_ || target_->size != size)
-        target_ = std::make_unique<Target>(size);
+    Offscreen(target_, size);
     Render(world, size, target_->framebuffer);
     RgbaImage image;
     image.width = size.x;

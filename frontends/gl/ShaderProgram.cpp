@@ -64,6 +64,17 @@ GLuint ShaderProgram::Compile(GLenum stage, std::string_view source) {
     return shader;
 }
 
+// Part of OpenGL ES and of desktop OpenGL from 4.1; a 3.3 context has it with the ES 2
+// compatibility extension.
+void ShaderProgram::ReleaseCompiler() {
+#ifndef __EMSCRIPTEN__
+    if (IsDesktopGl() && epoxy_gl_version() < 41 &&
+        !epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
+        return;
+#endif
+    glReleaseShaderCompiler();
+}
+
 GLint ShaderProgram::Location(const char* uniform) {
     auto found = locations_.find(uniform);
     if (found != locations_.end())

@@ -21,6 +21,11 @@ class ShaderProgram {
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
+    // Lets the context free what its shader compiler keeps between compilations (Mesa keeps
+    // several megabytes of built-in functions), for when every program is built; a later
+    // compilation makes it again.
+    static void ReleaseCompiler();
+
     void Use() const { glUseProgram(program_); }
     GLint Location(const char* uniform);
 

@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 
 #include "engine/app/Application.h"
@@ -24,6 +28,17 @@ namespace desktop {
 namespace {
 constexpr float kLongestStep = 0.1f;  // a stall (a drag of the window) is not a leap in game time
 constexpr double kHoldPoll = 0.02;    // how often a held frame reads its events, in seconds
+constexpr std::uint64_t kTrimEveryFrames = 30;
+
+// Hands the whole free pages of the heap back to the system. A software renderer allocates and
+// frees megabytes a frame in small blocks among the game's longer-lived allocations; what it
+// frees stays resident in the holes between them, so the process's resident memory grows by
+// tens of megabytes over a few minutes of play while what it uses stays the same.
+void ReturnFreeHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 }  // namespace
 
 DesktopRunner::DesktopRunner(engine::World& world, const DesktopOptions& options)
@@ -172,6 +187,8 @@ int DesktopRunner::Run() {
             break;
         }
         window_->Swap();
+        if (++frames_ % kTrimEveryFrames == 0)
+            ReturnFreeHeap();
         stats_->FramePresented(renderer_->drawCalls(), Now() - frameStartSeconds_);
         if (world_.app().QuitRequested() || TimeIsUp())
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "frontends/sdl/DesktopOptions.h"
@@ -57,6 +58,7 @@ class DesktopRunner {
     double lastFrameSeconds_ = 0.0;
     double frameStartSeconds_ = 0.0;
     double nextFrameSeconds_ = 0.0;  // when the next frame is due, on a steady schedule
+    std::uint64_t frames_ = 0;       // presented
 };
 
 // Runs the world in a window until it ends; see DesktopRunner.

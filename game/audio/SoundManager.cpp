@@ -64,6 +64,10 @@ void SoundManager::SubscribeToSceneChanges(bool subscribe) {
     subscribed_ = subscribe;
 }
 
+bool SoundManager::MusicHeard(const engine::Preferences& prefs) {
+    return prefs.GetInt(Tags::SOUND_ON, 1) == 1 && prefs.GetInt(Tags::MUSIC_ON, 1) != 0;
+}
+
 bool SoundManager::soundOn() const {
     return engine::World::Current().prefs().GetInt(Tags::SOUND_ON, 1) == 1;
 }

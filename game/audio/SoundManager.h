@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SharedInstance.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskHandle.h"
 #include "game/audio/AudioClipEnum.h"
@@ -55,6 +56,8 @@ class SoundManager : public engine::Component, public engine::SharedInstance<Sou
     Clip GameMusic;
     Clip MenuMusic;  // replaced by "Music/main" once it has loaded
 
+    // Whether these preferences let the music be heard: the sound switch and the music both on.
+    static bool MusicHeard(const engine::Preferences& prefs);
     // The "sound" preference: on unless it holds something other than 1.
     bool soundOn() const;
     void SetSoundOn(bool on);

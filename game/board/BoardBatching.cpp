@@ -190,14 +190,12 @@ void BoardBatching::InitialBatchBoard() {
     AssignParts(*meshFilter->mesh, indicesGroups);
     if (meshRenderer)
         meshRenderer->SetEnabled(true);
-    vertices = meshFilter->mesh->vertices;
-    normals = meshFilter->mesh->normals;
 }
 
 void BoardBatching::SetPieceBrightness(engine::GameObject* pieceMesh, float brightness) {
     const int k = pieceMesh ? IndexOf(pieceMesh->GetComponentInChildren<ShapeMesh>()) : -1;
     if (k < 0 || static_cast<std::size_t>(k) + 1 >= indicesGroups.size() || !meshFilter ||
-        !meshFilter->mesh)
+        !meshFilter->mesh || IsTurning(k))
         return;
     if (k != glowingPiece_)
         LiftOut(k);
@@ -240,16 +238,15 @@ engine::GameObject& BoardBatching::GlowObject() {
 void BoardBatching::LiftOut(int piece) {
     PutBack();
     engine::Mesh& merged = *meshFilter->mesh;
-    const auto from = static_cast<std::size_t>(indicesGroups[piece]);
-    const auto to = std::min(static_cast<std::size_t>(indicesGroups[piece + 1]), vertices.size());
-    if (from >= to || merged.vertices.size() != vertices.size())
+    const auto [from, to] = RangeOf(piece);
+    if (from >= to)
         return;
     auto glow = std::make_shared<engine::Mesh>();
     glow->name = "GlowingPiece";
     glow->dynamic = true;
-    glow->vertices.assign(vertices.begin() + from, vertices.begin() + to);
-    glow->normals.assign(normals.begin() + std::min(from, normals.size()),
-                         normals.begin() + std::min(to, normals.size()));
+    glow->vertices.assign(merged.vertices.begin() + from, merged.vertices.begin() + to);
+    glow->normals.assign(merged.normals.begin() + std::min(from, merged.normals.size()),
+                         merged.normals.begin() + std::min(to, merged.normals.size()));
     glow->colors.assign(merged.colors.begin() + std::min(from, merged.colors.size()),
                         merged.colors.begin() + std::min(to, merged.colors.size()));
     glow->uv.assign(merged.uv.begin() + std::min(from, merged.uv.size()),
@@ -269,11 +266,13 @@ void BoardBatching::LiftOut(int piece) {
         renderer->castShadows = !meshRenderer || meshRenderer->castShadows;
     }
     object.SetActive(true);
-    std::fill(merged.vertices.begin() + from, merged.vertices.begin() + to, vertices[from]);
+    std::fill(merged.vertices.begin() + from, merged.vertices.begin() + to, merged.vertices[from]);
     merged.MarkPartChanged(static_cast<std::size_t>(piece));
     glowingPiece_ = piece;
 }
 
+// The lifted mesh holds the piece's vertices as they stood when it was lifted out; nothing
+// moves them meanwhile (a turn puts the piece back first), so they go back as they are.
 void BoardBatching::PutBack() {
     if (glowingPiece_ < 0)
         return;
@@ -281,9 +280,13 @@ void BoardBatching::PutBack() {
     glowingPiece_ = -1;
     if (glowFilter_)
         glowFilter_->gameObject().SetActive(false);
-    if (meshFilter && meshFilter->mesh &&
-        static_cast<std::size_t>(piece) + 1 < indicesGroups.size())
-        WriteBack(*meshFilter->mesh, piece);
+    const engine::Mesh* glow = glowFilter_ ? glowFilter_->mesh.get() : nullptr;
+    const auto [from, to] = RangeOf(piece);
+    if (!glow || from >= to || glow->vertices.size() != to - from)
+        return;
+    engine::Mesh& merged = *meshFilter->mesh;
+    std::copy(glow->vertices.begin(), glow->vertices.end(), merged.vertices.begin() + from);
+    merged.MarkPartChanged(static_cast<std::size_t>(piece));
 }
 
 void BoardBatching::AddGroundTiles(std::vector<MergeInput>& inputs) {
@@ -317,7 +320,17 @@ void BoardBatching::AddToBatch(engine::GameObject* /*pieceMesh*/) {}
 void BoardBatching::RotateShapeMesh(engine::GameObject* pieceMesh, bool clockwise) {
     if (!boardBatching || !pieceMesh)
         return;
-    StartTask(RotationAnim(pieceMesh->GetComponentInChildren<ShapeMesh>(), clockwise));
+    ShapeMesh* piece = pieceMesh->GetComponentInChildren<ShapeMesh>();
+    const int k = IndexOf(piece);
+    engine::TaskHandle turn = StartTask(RotationAnim(piece, clockwise));
+    if (k >= 0)
+        turns_.emplace_back(k, std::move(turn));
+}
+
+bool BoardBatching::IsTurning(int piece) {
+    std::erase_if(turns_, [](const auto& turn) { return !turn.second.Running(); });
+    return std::any_of(turns_.begin(), turns_.end(),
+                       [piece](const auto& turn) { return turn.first == piece; });
 }
 
 int BoardBatching::IndexOf(const ShapeMesh* piece) const {
@@ -329,30 +342,36 @@ int BoardBatching::IndexOf(const ShapeMesh* piece) const {
     return -1;
 }
 
-// The merged mesh gets the piece's range, and only its part is marked changed; the rest of it
-// already matches the working copies (a big board holds tens of thousands of vertices, and
-// several turns may run at once).
-void BoardBatching::WriteBack(engine::Mesh& mesh, int piece) const {
-    const auto from = static_cast<std::size_t>(indicesGroups[piece]);
-    const auto to = std::min(static_cast<std::size_t>(indicesGroups[piece + 1]), vertices.size());
-    if (mesh.vertices.size() != vertices.size() || mesh.normals.size() != normals.size()) {
-        mesh.vertices = vertices;
-        mesh.normals = normals;
-        mesh.MarkChanged();
+std::pair<std::size_t, std::size_t> BoardBatching::RangeOf(int piece) const {
+    const engine::Mesh* merged = meshFilter ? meshFilter->mesh.get() : nullptr;
+    if (!merged || piece < 0 || static_cast<std::size_t>(piece) + 1 >= indicesGroups.size())
+        return {0, 0};
+    const std::size_t size = merged->vertices.size();
+    return {std::min(static_cast<std::size_t>(indicesGroups[piece]), size),
+            std::min(static_cast<std::size_t>(indicesGroups[piece + 1]), size)};
+}
+
+// One step of a turn, in the merged mesh, and only the piece's part is marked changed (a big
+// board holds hundreds of thousands of vertices, and several turns may run at once). A rebuild
+// in the middle of a turn may have changed the arrays; the range stays inside them.
+void BoardBatching::Turn(int piece, const glm::mat3& turn, const glm::vec3& centre,
+                         const glm::vec3& raise) {
+    const auto [from, to] = RangeOf(piece);
+    if (from >= to)
         return;
+    engine::Mesh& merged = *meshFilter->mesh;
+    for (std::size_t i = from; i < to; ++i) {
+        merged.vertices[i] = turn * (merged.vertices[i] - centre) + centre + raise;
+        if (i < merged.normals.size())
+            merged.normals[i] = turn * merged.normals[i];
     }
-    if (from < to) {
-        std::copy(vertices.begin() + from, vertices.begin() + to, mesh.vertices.begin() + from);
-        std::copy(normals.begin() + from, normals.begin() + to, mesh.normals.begin() + from);
-    }
-    mesh.MarkPartChanged(static_cast<std::size_t>(piece));
+    merged.MarkPartChanged(static_cast<std::size_t>(piece));
 }
 
 engine::Task BoardBatching::RotationAnim(engine::Ref<ShapeMesh> piece, bool clockwise) {
     const int k = IndexOf(piece.get());
     if (k < 0 || static_cast<std::size_t>(k) + 1 >= indicesGroups.size())
         co_return;
-    // A turning piece turns inside the merged mesh.
     if (k == glowingPiece_)
         PutBack();
     const glm::vec3 centre = piece->transform().position();
@@ -373,17 +392,7 @@ engine::Task BoardBatching::RotationAnim(engine::Ref<ShapeMesh> piece, bool cloc
         const float lift = liftCurve.Evaluate(t) * liftHeight;
         const glm::quat q = engine::Transform::EulerToQuat({base.x, angle - previousAngle, base.z});
         const glm::vec3 raise(0.0f, lift - previousLift, 0.0f);
-        // A rebuild in the middle of a turn may have changed the arrays; stay inside them.
-        const auto from = static_cast<std::size_t>(indicesGroups[k]);
-        const auto to = std::min(static_cast<std::size_t>(indicesGroups[k + 1]), vertices.size());
-        const glm::mat3 turn = glm::mat3_cast(q);  // cheaper per vertex than the quaternion
-        for (std::size_t i = from; i < to; ++i) {
-            vertices[i] = turn * (vertices[i] - centre) + centre + raise;
-            if (i < normals.size())
-                normals[i] = turn * normals[i];
-        }
-        if (meshFilter && meshFilter->mesh)
-            WriteBack(*meshFilter->mesh, k);
+        Turn(k, glm::mat3_cast(q), centre, raise);  // a matrix: cheaper per vertex
         previousAngle = angle;
         previousLift = lift;
         co_await engine::NextFrame{};

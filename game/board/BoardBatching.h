@@ -12,6 +12,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/TaskHandle.h"
 
 namespace aqueduct {
 
@@ -45,9 +46,10 @@ class BoardBatching : public engine::Component {
     engine::Ref<engine::MeshFilter> meshFilter;
     engine::Ref<engine::MeshRenderer> meshRenderer;
     // The vertices of piece k are indicesGroups[k] .. indicesGroups[k + 1] - 1 of the merged mesh.
+    // A turn moves them in the merged mesh itself: no working copy of its vertices and normals
+    // stands beside it (a large board's would be megabytes), and a glowing piece keeps its own
+    // vertices in the lifted mesh while the merged mesh holds it collapsed.
     std::vector<std::int32_t> indicesGroups;
-    std::vector<glm::vec3> vertices;
-    std::vector<glm::vec3> normals;
 
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -60,7 +62,8 @@ class BoardBatching : public engine::Component {
     // Brightens that piece (1: as built), so a glow shows on a board whose pieces draw as one
     // mesh. The glowing piece is lifted out of the merged mesh into a small mesh of its own for
     // as long as it glows: the merged mesh changes only when a glow starts and ends, and the
-    // renderer keeps drawing the still board from its cache meanwhile.
+    // renderer keeps drawing the still board from its cache meanwhile. A piece that turns turns
+    // inside the merged mesh, unlit, and glows again once its turn has ended.
     void SetPieceBrightness(engine::GameObject* pieceMesh, float brightness);
     // Puts a glowing piece back into the merged mesh.
     void EndPieceGlow(engine::GameObject* pieceMesh);
@@ -78,7 +81,11 @@ class BoardBatching : public engine::Component {
     // One merge input per cell of the built board: its ground tile where the cell stands.
     void AddGroundTiles(std::vector<MergeInput>& inputs);
     int IndexOf(const ShapeMesh* piece) const;
-    void WriteBack(engine::Mesh& mesh, int piece) const;
+    // Whether a turn of piece k runs (and forgets the turns that have ended).
+    bool IsTurning(int piece);
+    // The merged mesh's vertex range of piece k, clipped to the mesh (empty without one).
+    std::pair<std::size_t, std::size_t> RangeOf(int piece) const;
+    void Turn(int piece, const glm::mat3& turn, const glm::vec3& centre, const glm::vec3& raise);
     BoardManager* Manager();
     void LiftOut(int piece);
     void PutBack();
@@ -86,6 +93,7 @@ class BoardBatching : public engine::Component {
 
     bool collected_ = false;
     int glowingPiece_ = -1;  // the piece drawn apart while it glows, -1 for none
+    std::vector<std::pair<int, engine::TaskHandle>> turns_;  // each turn's piece and task
     engine::Ref<engine::MeshFilter> glowFilter_;
 };
 

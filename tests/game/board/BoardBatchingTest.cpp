@@ -37,7 +37,7 @@ class BoardBatchingTest : public BoardFixture {
 TEST_F(BoardBatchingTest, IndicesGroupsFollowTheVertexCountsOfThePieces) {
     engine::GameObject& holder = BatchPieces({MeshOf(24), MeshOf(36)});
     EXPECT_EQ(batching->indicesGroups, (std::vector<std::int32_t>{0, 24, 60}));
-    EXPECT_EQ(batching->vertices.size(), 60u);
+    EXPECT_EQ(holder.GetComponent<engine::MeshFilter>()->mesh->vertices.size(), 60u);
     EXPECT_TRUE(holder.GetComponent<engine::MeshRenderer>()->enabled());
     for (const auto& piece : batching->shapeMeshes)
         EXPECT_FALSE(piece->meshRenderer->enabled());
@@ -162,8 +162,9 @@ TEST_F(BoardBatchingTest, EachPieceIsAPartOfTheMergedMeshAndATurnChangesOnlyItsP
 }
 
 // A glowing piece is drawn apart: the merged mesh changes when the glow starts and when it ends,
-// never on the frames between (the renderer draws a still board from its cache), and the piece
-// turns inside the merged mesh again.
+// never on the frames between (the renderer draws a still board from its cache); the piece turns
+// inside the merged mesh again, and glowing on after its turn it is drawn apart where it now
+// stands.
 TEST_F(BoardBatchingTest, AGlowingPieceIsDrawnApartAndPutBackWhenItEndsOrTurns) {
     Build(Row({"Straight", "Corner", "Tee"}, {0, 90, 180}));
     game->gameRunning = true;
@@ -193,10 +194,25 @@ TEST_F(BoardBatchingTest, AGlowingPieceIsDrawnApartAndPutBackWhenItEndsOrTurns) 
     Step(2);
     ASSERT_TRUE(apart->activeInHierarchy());
     corner->OnClick();
-    for (int frame = 0; frame < 20; ++frame) {
-        Step();
+    Step();
+    for (int frame = 0; frame < 20 && corner->rotating; ++frame) {
         ExpectBatchMatchesPieces();
+        Step();
     }
+    ASSERT_FALSE(corner->rotating);
+    Step(2);
+    ASSERT_TRUE(apart->activeInHierarchy());
+    const engine::Mesh& relifted = *apart->GetComponent<engine::MeshFilter>()->mesh;
+    const glm::mat4 placement = corner->meshFilter->transform().localToWorldMatrix();
+    const std::vector<glm::vec3>& own = corner->meshFilter->mesh->vertices;
+    ASSERT_EQ(relifted.vertices.size(), own.size());
+    for (std::size_t v = 0; v < own.size(); ++v)
+        ASSERT_NEAR(
+            glm::distance(relifted.vertices[v], glm::vec3(placement * glm::vec4(own[v], 1))), 0.0f,
+            1e-4f)
+            << "vertex " << v << " of the glowing piece, turned";
+    glow->StopImmediatelyPulseAnimation();
+    ExpectBatchMatchesPieces();
 }
 
 TEST_F(BoardBatchingTest, WithBatchingOffPiecesKeepTheirOwnRenderers) {

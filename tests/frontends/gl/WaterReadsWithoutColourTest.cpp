@@ -166,6 +166,8 @@ TEST_F(WaterReadsWithoutColour, WetAndDryChannelsStayApartByLightnessInEveryVisi
         const float dry = ChannelLuminance(image, channels, false, vision.matrix);
         EXPECT_GE(Contrast(wet, dry), 3.0f)
             << vision.name << ": wet " << wet << ", dry " << dry << " (luminance)";
+        // The figure itself, in the test's report (--gtest_output=xml).
+        RecordProperty(std::string("contrast, ") + vision.name, std::to_string(Contrast(wet, dry)));
     }
 }
 

@@ -35,6 +35,7 @@
 #include "support/FingerTap.h"
 #include "support/FlowWorld.h"
 #include "support/SceneryBoxes.h"
+#include "support/ScreenWalk.h"
 
 namespace aqueduct {
 namespace {
@@ -69,10 +70,9 @@ engine::GameObject* Holder(engine::GameObject& text) {
     return nullptr;
 }
 
-class ScreenTextFit : public testing::TestWithParam<Case> {
+class ScreenTextFit : public testing::TestWithParam<Case>, protected testing_support::ScreenWalk {
   protected:
     std::filesystem::path dir = FlowWorld::FreshDataDir("text-fit");
-    std::unique_ptr<FlowWorld> game;
     desktop::TtfTextRasteriser fonts;
     std::vector<std::string> failures;
     std::size_t measured = 0;
@@ -167,35 +167,6 @@ class ScreenTextFit : public testing::TestWithParam<Case> {
                     failures.push_back(screen + ": the dialog " + Describe(card) +
                                        " stands over a control " + Describe(control));
         }
-    }
-    void Key(engine::Key key) {
-        game->world().input().KeyUp(key);
-        game->RunFor(0.6);
-    }
-    void Tap(const std::string& name) {
-        ASSERT_TRUE(game->TapScreenObject(name)) << name;
-        game->RunFor(0.8);
-    }
-    void TurnPiece(int cell) {
-        const BoardManager* board = BoardManager::Instance.get();
-        ASSERT_TRUE(board && static_cast<std::size_t>(cell) < board->boardCellList.size());
-        engine::GameObject* object = board->boardCellList[static_cast<std::size_t>(cell)].get();
-        ASSERT_TRUE(testing_support::TapCollider(game->world(), *object, [this] { game->Step(); }));
-        game->RunFor(0.4);
-    }
-    // The board's first piece, by its cell.
-    int FirstPiece() {
-        const BoardManager* board = BoardManager::Instance.get();
-        for (std::size_t i = 0; board && i < board->boardCellList.size(); ++i)
-            if (board->boardCellList[i] && board->boardCellList[i]->GetComponentInChildren<Shape>())
-                return static_cast<int>(i);
-        return -1;
-    }
-    bool AwaitDialog() {
-        return game->RunUntil([this] {
-            const auto* dialog = game->world().FindComponent<GameOverDialog>();
-            return dialog && dialog->buttonsTakePresses();
-        });
     }
     void SceneryClear(const std::string& screen) {
         for (const std::string& overlap : testing_support::SceneryOverControls(game->world()))

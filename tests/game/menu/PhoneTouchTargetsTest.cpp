@@ -24,6 +24,7 @@
 #include "game/rules/GameOverDialog.h"
 #include "support/FingerTap.h"
 #include "support/FlowWorld.h"
+#include "support/ScreenWalk.h"
 
 namespace aqueduct {
 namespace {
@@ -37,10 +38,10 @@ struct PhoneShape {
     int width, height;
 };
 
-class PhoneTouchTargets : public testing::TestWithParam<PhoneShape> {
+class PhoneTouchTargets : public testing::TestWithParam<PhoneShape>,
+                          protected testing_support::ScreenWalk {
   protected:
     std::filesystem::path dir = FlowWorld::FreshDataDir("phone-touch");
-    std::unique_ptr<FlowWorld> game;
     std::vector<std::string> failures;
 
     // A returning player: the first level won, the second open.
@@ -84,35 +85,6 @@ class PhoneTouchTargets : public testing::TestWithParam<PhoneShape> {
                 failures.push_back(line.str());
             }
         }
-    }
-    void Key(engine::Key key) {
-        game->world().input().KeyUp(key);
-        game->RunFor(0.6);
-    }
-    void Tap(const std::string& name) {
-        ASSERT_TRUE(game->TapScreenObject(name)) << name;
-        game->RunFor(0.8);
-    }
-    void TurnPiece(int cell) {
-        const BoardManager* board = BoardManager::Instance.get();
-        ASSERT_TRUE(board && static_cast<std::size_t>(cell) < board->boardCellList.size());
-        engine::GameObject* object = board->boardCellList[static_cast<std::size_t>(cell)].get();
-        ASSERT_TRUE(testing_support::TapCollider(game->world(), *object, [this] { game->Step(); }));
-        game->RunFor(0.4);
-    }
-    // The board's first turnable piece, by its cell.
-    int FirstPiece() {
-        const BoardManager* board = BoardManager::Instance.get();
-        for (std::size_t i = 0; board && i < board->boardCellList.size(); ++i)
-            if (board->boardCellList[i] && board->boardCellList[i]->GetComponentInChildren<Shape>())
-                return static_cast<int>(i);
-        return -1;
-    }
-    bool AwaitDialog() {
-        return game->RunUntil([this] {
-            const auto* dialog = game->world().FindComponent<GameOverDialog>();
-            return dialog && dialog->buttonsTakePresses();
-        });
     }
 };
 

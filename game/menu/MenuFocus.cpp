@@ -255,6 +255,7 @@ void MenuFocus::TakeKeys() {
             continue;
         // The first key shows where the focus stands; the next ones move it.
         if (!shown_) {
+            KeepValid();
             shown_ = true;
             if (engine::GameObject* at = focus_.get())
                 engine::EventLog::Emit("MenuFocus", {{"object", at->name}});
@@ -270,8 +271,12 @@ void MenuFocus::TakeKeys() {
         Press();
 }
 
+// The focus is kept valid frame by frame only while it is shown: finding it asks every control
+// whether a finger on its middle would press it, a walk over the whole scene for each, which a
+// player with a mouse or a finger would pay for in every frame. The key that shows it finds it.
 void MenuFocus::OnFrame() {
-    KeepValid();
+    if (shown_)
+        KeepValid();
     TakeKeys();
     PlaceRing();
 }
